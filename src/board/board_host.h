@@ -1,0 +1,22 @@
+#pragma once
+// What a board screen needs of the screens around it. The screen registry
+// provides it in the game; widget tests give the board a fake.
+
+#include <QColor>
+
+namespace tessolo {
+
+class BoardHost {
+public:
+    virtual ~BoardHost() = default;
+    // Unloads the Fastest Times screen if it is loaded: every board command does this first.
+    virtual void closeFastestTimes() = 0;
+    // The "Fastest Times" command: the tables of the chosen size, frames in the board's colour.
+    virtual void showFastestTimes(const QColor& background) = 0;
+    // After a new fastest time: the name box over row newrank of the current level.
+    virtual void askForName() = 0;
+    // The board's "Exit": the start screen, loaded afresh.
+    virtual void showStartScreen() = 0;
+};
+
+}  // namespace tessolo

@@ -1,0 +1,54 @@
+#include "core/fonts.h"
+
+#include "core/twips.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace tessolo {
+
+namespace {
+
+QString tahomaFamily;
+bool loaded = false;
+
+}  // namespace
+
+void loadGameFonts()
+{
+    if (loaded)
+        return;
+    loaded = true;
+    // Wine's free Tahoma lies outside fontconfig's folders.
+    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        if (id >= 0 && tahomaFamily.isEmpty()) {
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (!families.isEmpty())
+                tahomaFamily = families.first();
+        }
+    }
+}
+
+QFont gameFont(Face face, double points, bool bold)
+{
+    QFont font;
+    switch (face) {
+    case Face::Arial:
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        break;
+    case Face::Tahoma:
+        font.setFamilies({tahomaFamily.isEmpty() ? QStringLiteral("Tahoma") : tahomaFamily,
+                          QStringLiteral("DejaVu Sans")});
+        break;
+    case Face::ArialRounded:
+        font.setFamilies({QStringLiteral("Quicksand"), QStringLiteral("Comfortaa"), QStringLiteral("DejaVu Sans")});
+        break;
+    }
+    font.setPixelSize(pointsToPixels(points));
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace tessolo

@@ -1,0 +1,17 @@
+#pragma once
+// The faces the screens are designed in, mapped to the free fonts that stand
+// in for them on this system. Sizes are given in points and drawn in pixels.
+
+#include <QFont>
+
+namespace tessolo {
+
+enum class Face { Arial, Tahoma, ArialRounded };
+
+// Loads the fonts that fontconfig does not find by itself. Call once, after
+// the QGuiApplication exists; later calls do nothing.
+void loadGameFonts();
+
+QFont gameFont(Face face, double points, bool bold);
+
+}  // namespace tessolo

@@ -1,0 +1,42 @@
+#pragma once
+// The one record every screen reads and writes: the player's options, the
+// size and level of the next game, and the nine fastest-times tables.
+// Plain data: the screens change the fields in place.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace tessolo {
+
+// Nine tables, one per board size and level, of 11 slots each. Slots 0..4 are
+// ranks 1..5 (the only ones shown and saved); slot 5 takes the entry pushed out
+// of rank 5; slots 6..10 are never used. Wherever the nine are listed, the order
+// is size-major: 4x4 level 1, 4x4 level 2, ..., 6x6 level 3.
+struct FastestTimes {
+    static constexpr int kTables = 9;
+    static constexpr int kSlots = 11;
+    static constexpr int kRanks = 5;
+
+    // Index of the table of board size s (0..2) and level l (0..2).
+    static constexpr int tableIndex(int s, int l) { return 3 * s + l; }
+
+    std::array<std::array<int16_t, kSlots>, kTables> besttime{};  // 0 = empty slot
+    std::array<std::array<QString, kSlots>, kTables> bestname{};
+};
+
+struct GameState {
+    int16_t soundon = 0;      // Play Sound: sounds only when 1
+    int16_t timerson = 0;     // Timers On: clock, "Fastest Times", fastest-time check when 1
+    int16_t hidedesktop = 0;  // Hide Desktop: the backdrop is on view when 1
+    int16_t level = 0;        // 0..2, shown as 1..3; never saved
+    int16_t boardsize = 0;    // 0 = 4x4, 1 = 5x5, 2 = 6x6
+    FastestTimes times;
+    int16_t newrank = 0;      // slot where the latest fastest time came to rest
+    int16_t loadfailed = 0;   // 1 when the saved files could not be read whole
+};
+
+// The process-wide instance.
+GameState& gameState();
+
+}  // namespace tessolo

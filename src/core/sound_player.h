@@ -1,0 +1,30 @@
+#pragma once
+// Every sound of the game goes through playwav. Callers test soundon == 1
+// first; playwav itself never looks at the option. Play is asynchronous, a new
+// sound stops the one still playing, and a missing or unreadable file plays
+// the system's default sound instead of failing.
+
+#include <QString>
+#include <QStringList>
+
+namespace tessolo {
+
+class SoundSink {
+public:
+    virtual ~SoundSink() = default;
+    virtual void play(const QString& gameName) = 0;
+};
+
+// Plays "wav\click.wav" and the like, named as the game names its files.
+void playwav(const QString& path);
+
+// Tests put a recording sink behind playwav; nullptr brings back the real player.
+void setSoundSink(SoundSink* sink);
+
+class RecordingSoundSink final : public SoundSink {
+public:
+    void play(const QString& gameName) override { played.append(gameName); }
+    QStringList played;
+};
+
+}  // namespace tessolo
