@@ -1,0 +1,1 @@
+#include "board/start_keys.h"
