@@ -16,4 +16,8 @@ namespace tessolo {
 // indexed r * N + c. No value means the grid is correct.
 std::optional<RegionFault> judgeGrid(const BoardVariant& variant, std::span<const int16_t> placed);
 
+// Whether the region's cells hold each picture 1..N exactly once.
+bool holdsEveryPictureOnce(const BoardVariant& variant, const RuleRegion& region,
+                           std::span<const int16_t> placed);
+
 }  // namespace tessolo

@@ -36,6 +36,10 @@ struct SolutionState {
 
 void setsolution(const BoardVariant& variant, RandomSource& random, SolutionState& state);
 
+// Quarter turns clockwise that setsolution gave the grid: turns + 1 on 4x4 and
+// 5x5, two for a 6x6 half turn. The starting keys turn back by as many.
+int quarterTurnsApplied(const BoardVariant& variant, const SolutionState& state);
+
 // Whether every row, column and rule region of the size holds each picture once.
 bool obeysEveryRule(const BoardVariant& variant, const SolutionGrid& grid);
 

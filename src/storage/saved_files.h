@@ -22,4 +22,14 @@ void readSavedFiles(GameState& state, const QString& folder = QString());
 // "highscore.inf"). Returns whether both were written.
 bool writeSavedFiles(const GameState& state, const QString& folder = QString());
 
+// A player's name as the tables keep it: without control characters or line
+// breaks (which would break the one-name-a-line file) and at most
+// kMaxNameLength characters, so that a saved file always reads back.
+// The name box passes what is typed through it.
+inline constexpr int kMaxNameLength = 255;
+QString cleanPlayerName(const QString& name);
+
+// The largest saved file the game reads; anything bigger is not one it wrote.
+inline constexpr qint64 kMaxSavedFileSize = 64 * 1024;
+
 }  // namespace tessolo

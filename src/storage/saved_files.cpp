@@ -1,0 +1,261 @@
+// The two saved files, byte for byte: one value a line, every line ended by
+// CR LF, integers in the plain "0" format, names as UTF-8.
+//
+// Reading is lenient only where a file written elsewhere could differ and
+// the meaning is still plain:
+// - a line may end in a bare LF, and the last line may lack its line end;
+// - an integer line may have spaces around the number and leading zeros;
+//   an empty integer line, a "+" sign, or any other text before or after the
+//   number is a failure, like a number outside -32768..32767;
+// - a name line that is not valid UTF-8 is taken as Windows-1252, the code
+//   page such files were written in elsewhere;
+// - lines after the last value are ignored;
+// - a file over kMaxSavedFileSize is refused before it is read.
+// Names lose any control character or line break, on the way in and out,
+// so the one-name-a-line format holds whatever a name contained.
+//
+// Each file is written to a temporary file beside it and renamed over the
+// old one, so a failure leaves the old file whole.
+
+#include "storage/saved_files.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace tessolo {
+
+namespace {
+
+QString pathIn(const QString& folder, const char* name)
+{
+    const QString file = QString::fromLatin1(name);
+    return folder.isEmpty() ? file : QDir(folder).filePath(file);
+}
+
+// The lines of one saved file, read whole into memory (it is small).
+class LineReader {
+public:
+    bool open(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        if (file.size() > kMaxSavedFileSize)
+            return false;
+        // A device that reports no size (a pipe) is still read no further
+        // than one byte past the limit.
+        data_ = file.read(kMaxSavedFileSize + 1);
+        return file.error() == QFileDevice::NoError && data_.size() <= kMaxSavedFileSize;
+    }
+
+    std::optional<QByteArrayView> nextLine()
+    {
+        if (pos_ >= data_.size())
+            return std::nullopt;
+        const qsizetype end = data_.indexOf('\n', pos_);
+        const qsizetype stop = end < 0 ? data_.size() : end;
+        QByteArrayView line(data_.constData() + pos_, stop - pos_);
+        pos_ = end < 0 ? data_.size() : end + 1;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        return line;
+    }
+
+private:
+    QByteArray data_;
+    qsizetype pos_ = 0;
+};
+
+std::optional<int16_t> parseInt16(QByteArrayView text)
+{
+    qsizetype i = 0;
+    qsizetype end = text.size();
+    while (i < end && text[i] == ' ')
+        ++i;
+    while (end > i && text[end - 1] == ' ')
+        --end;
+    bool negative = false;
+    if (i < end && text[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    if (i == end)
+        return std::nullopt;
+    long value = 0;
+    for (; i < end; ++i) {
+        const char ch = text[i];
+        if (ch < '0' || ch > '9')
+            return std::nullopt;
+        value = value * 10 + (ch - '0');
+        if (value > 32768)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value > 32767)
+        return std::nullopt;
+    return static_cast<int16_t>(value);
+}
+
+// Windows-1252 bytes 0x80..0x9F; the rest of the page is Latin-1. The five
+// bytes the page leaves undefined keep their C1 code, which the name cleaning
+// then drops.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString fromCp1252(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        text.append(b >= 0x80 && b < 0xA0 ? QChar(kCp1252High[b - 0x80]) : QChar(b));
+    }
+    return text;
+}
+
+QString decodeName(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = fromCp1252(bytes);
+    return cleanPlayerName(text);
+}
+
+bool readLastGame(GameState& state, const QString& folder)
+{
+    LineReader reader;
+    if (!reader.open(pathIn(folder, kLastGameFile)))
+        return false;
+    int16_t* const fields[] = {&state.soundon, &state.timerson, &state.hidedesktop, &state.boardsize};
+    for (int16_t* field : fields) {
+        const auto line = reader.nextLine();
+        if (!line)
+            return false;
+        const auto value = parseInt16(*line);
+        if (!value)
+            return false;
+        *field = *value;
+    }
+    // Only the three sizes exist; anything else starts at 4x4.
+    if (state.boardsize < 0 || state.boardsize > 2)
+        state.boardsize = 0;
+    return true;
+}
+
+bool readHighScores(FastestTimes& times, const QString& folder)
+{
+    LineReader reader;
+    if (!reader.open(pathIn(folder, kHighScoreFile)))
+        return false;
+    for (std::size_t slot = 0; slot < FastestTimes::kRanks; ++slot) {
+        for (auto& table : times.besttime) {
+            const auto line = reader.nextLine();
+            if (!line)
+                return false;
+            const auto value = parseInt16(*line);
+            if (!value)
+                return false;
+            table[slot] = *value;
+        }
+        for (auto& table : times.bestname) {
+            const auto line = reader.nextLine();
+            if (!line)
+                return false;
+            table[slot] = decodeName(*line);
+        }
+    }
+    return true;
+}
+
+void appendLine(QByteArray& out, const QByteArray& text)
+{
+    out.append(text);
+    out.append("\r\n");
+}
+
+void appendNumber(QByteArray& out, int16_t value)
+{
+    appendLine(out, QByteArray::number(value));
+}
+
+bool writeWhole(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace
+
+QString cleanPlayerName(const QString& name)
+{
+    QString clean;
+    clean.reserve(name.size());
+    int kept = 0;
+    for (qsizetype i = 0; i < name.size() && kept < kMaxNameLength; ++i) {
+        const QChar ch = name[i];
+        char32_t code = ch.unicode();
+        bool pair = false;
+        if (ch.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(ch, name[i + 1]);
+            pair = true;
+        } else if (ch.isSurrogate()) {
+            continue;  // half a character has no way into a UTF-8 file
+        }
+        const QChar::Category category = QChar::category(code);
+        if (category != QChar::Other_Control && category != QChar::Separator_Line
+            && category != QChar::Separator_Paragraph) {
+            clean.append(ch);
+            if (pair)
+                clean.append(name[i + 1]);
+            ++kept;
+        }
+        if (pair)
+            ++i;
+    }
+    return clean;
+}
+
+void readSavedFiles(GameState& state, const QString& folder)
+{
+    // A failed options file skips the tables altogether.
+    const bool ok = readLastGame(state, folder) && readHighScores(state.times, folder);
+    state.loadfailed = ok ? 0 : 1;
+}
+
+bool writeSavedFiles(const GameState& state, const QString& folder)
+{
+    QByteArray options;
+    for (const int16_t value : {state.soundon, state.timerson, state.hidedesktop, state.boardsize})
+        appendNumber(options, value);
+    if (!writeWhole(pathIn(folder, kLastGameFile), options))
+        return false;
+
+    QByteArray scores;
+    for (std::size_t slot = 0; slot < FastestTimes::kRanks; ++slot) {
+        for (const auto& table : state.times.besttime)
+            appendNumber(scores, table[slot]);
+        for (const auto& table : state.times.bestname)
+            appendLine(scores, cleanPlayerName(table[slot]).toUtf8());
+    }
+    return writeWhole(pathIn(folder, kHighScoreFile), scores);
+}
+
+}  // namespace tessolo

@@ -1,0 +1,474 @@
+#include "storage/saved_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <random>
+
+namespace tessolo {
+namespace {
+
+class SavedFiles : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    void put(const char* name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QByteArray get(const char* name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // A state whose every field shows whether the reading reached it.
+    static GameState marked()
+    {
+        GameState state;
+        state.soundon = state.timerson = state.hidedesktop = 9;
+        state.boardsize = 2;
+        for (auto& table : state.times.besttime)
+            table.fill(777);
+        for (auto& table : state.times.bestname)
+            table.fill("old");
+        return state;
+    }
+
+    static QByteArray options(const char* a, const char* b, const char* c, const char* d)
+    {
+        return QByteArray(a) + "\r\n" + b + "\r\n" + c + "\r\n" + d + "\r\n";
+    }
+
+    // 90 lines: the time of slot i of table k is 100 i + k + 1, its name "n<i><k>".
+    static QByteArray scores(int lines = 90)
+    {
+        QByteArray out;
+        for (int i = 0; i < 5; ++i) {
+            for (int k = 0; k < 9; ++k)
+                out += QByteArray::number(100 * i + k + 1) + "\r\n";
+            for (int k = 0; k < 9; ++k)
+                out += "n" + QByteArray::number(i) + QByteArray::number(k) + "\r\n";
+        }
+        const QList<QByteArray> all = out.split('\n');
+        return all.mid(0, lines).join('\n') + (lines > 0 ? "\n" : "");
+    }
+
+    QTemporaryDir dir;
+};
+
+QByteArray defaultScores()
+{
+    QByteArray block = QByteArray("0\r\n").repeated(9) + QByteArray("\r\n").repeated(9);
+    return block.repeated(5);
+}
+
+TEST_F(SavedFiles, DefaultStateWritesTheExactBytes)
+{
+    GameState state;
+    state.soundon = state.timerson = state.hidedesktop = 1;
+    ASSERT_TRUE(writeSavedFiles(state, dir.path()));
+    EXPECT_EQ(get("lastgame.inf"), QByteArray("1\r\n1\r\n1\r\n0\r\n"));
+    EXPECT_EQ(get("highscore.inf"), defaultScores());
+    EXPECT_EQ(get("highscore.inf").count("\r\n"), 90);
+    // Nothing else is left in the folder.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+}
+
+TEST_F(SavedFiles, TablesGoToTheirLines)
+{
+    GameState state;
+    state.times.besttime[FastestTimes::tableIndex(2, 1)][3] = -42;  // table 7, slot 3
+    state.times.bestname[FastestTimes::tableIndex(0, 2)][4] = "Zed";  // table 2, slot 4
+    ASSERT_TRUE(writeSavedFiles(state, dir.path()));
+    const QList<QByteArray> lines = get("highscore.inf").split('\n');
+    ASSERT_EQ(lines.size(), 91);  // the last line end leaves an empty piece
+    EXPECT_EQ(lines[18 * 3 + 7], "-42\r");       // line 18 i + 1 + k, from 1
+    EXPECT_EQ(lines[18 * 4 + 9 + 2], "Zed\r");   // line 18 i + 10 + k, from 1
+}
+
+TEST_F(SavedFiles, RoundTripKeepsEveryValueAndByte)
+{
+    GameState state;
+    state.soundon = 1;
+    state.timerson = 0;
+    state.hidedesktop = 1;
+    state.boardsize = 2;
+    const QString names[] = {
+        "Smith, John", "\"Quoted\"", "  spaces both ends  ", "", "Zoë Ørsted", "東京", "🎲 dice",
+        "a'b;c", "-1",
+    };
+    int n = 0;
+    for (int k = 0; k < 9; ++k)
+        for (int i = 0; i < 5; ++i) {
+            state.times.besttime[k][i] = static_cast<int16_t>(k * 1000 + i * 7 - 32768 * (k == 8 && i == 4));
+            state.times.bestname[k][i] = names[(n++) % 9];
+        }
+    state.times.besttime[0][0] = 32767;
+    ASSERT_TRUE(writeSavedFiles(state, dir.path()));
+    const QByteArray first = get("highscore.inf");
+
+    GameState back = marked();
+    readSavedFiles(back, dir.path());
+    EXPECT_EQ(back.loadfailed, 0);
+    EXPECT_EQ(back.soundon, 1);
+    EXPECT_EQ(back.timerson, 0);
+    EXPECT_EQ(back.hidedesktop, 1);
+    EXPECT_EQ(back.boardsize, 2);
+    for (int k = 0; k < 9; ++k)
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(back.times.besttime[k][i], state.times.besttime[k][i]) << k << " " << i;
+            EXPECT_EQ(back.times.bestname[k][i], state.times.bestname[k][i]) << k << " " << i;
+        }
+    // Slots that are not saved are not read.
+    EXPECT_EQ(back.times.besttime[0][5], 777);
+
+    ASSERT_TRUE(writeSavedFiles(back, dir.path()));
+    EXPECT_EQ(get("highscore.inf"), first);
+}
+
+TEST_F(SavedFiles, ReadsOptionsAndTables)
+{
+    put("lastgame.inf", options("1", "1", "0", "2"));
+    put("highscore.inf", scores());
+    GameState state = marked();
+    state.loadfailed = 1;
+    readSavedFiles(state, dir.path());
+    EXPECT_EQ(state.loadfailed, 0);
+    EXPECT_EQ(state.soundon, 1);
+    EXPECT_EQ(state.timerson, 1);
+    EXPECT_EQ(state.hidedesktop, 0);
+    EXPECT_EQ(state.boardsize, 2);
+    EXPECT_EQ(state.times.besttime[8][4], 409);
+    EXPECT_EQ(state.times.bestname[8][4], "n48");
+    EXPECT_EQ(state.times.besttime[0][0], 1);
+    EXPECT_EQ(state.times.bestname[3][2], "n23");
+}
+
+struct IntegerLine {
+    const char* text;
+    bool ok;
+    int16_t value;
+};
+
+// The first line of "lastgame.inf" holds each text; the other lines are good.
+TEST_F(SavedFiles, IntegerLines)
+{
+    const IntegerLine cases[] = {
+        {"1", true, 1}, {"  1  ", true, 1}, {"-32768", true, -32768}, {"32767", true, 32767},
+        {"007", true, 7}, {"-0", true, 0},
+        {"", false, 0}, {"   ", false, 0}, {"32768", false, 0}, {"-32769", false, 0},
+        {"99999999999999999999", false, 0}, {"+1", false, 0}, {"1x", false, 0}, {"1 2", false, 0},
+        {"x", false, 0}, {"-", false, 0}, {"1.0", false, 0}, {"\t1", false, 0},
+    };
+    put("highscore.inf", scores());
+    for (const IntegerLine& c : cases) {
+        SCOPED_TRACE(c.text);
+        put("lastgame.inf", options(c.text, "0", "0", "1"));
+        GameState state = marked();
+        readSavedFiles(state, dir.path());
+        EXPECT_EQ(state.loadfailed, c.ok ? 0 : 1);
+        EXPECT_EQ(state.soundon, c.ok ? c.value : 9);
+        // A failure stops the reading at once.
+        EXPECT_EQ(state.timerson, c.ok ? 0 : 9);
+        EXPECT_EQ(state.times.besttime[0][0], c.ok ? 1 : 777);
+    }
+}
+
+TEST_F(SavedFiles, LineEndsOtherThanCrLf)
+{
+    put("lastgame.inf", "1\n0\r\n1\n1");  // bare LF, no end on the last line
+    put("highscore.inf", scores().replace("\r\n", "\n"));
+    GameState state = marked();
+    readSavedFiles(state, dir.path());
+    EXPECT_EQ(state.loadfailed, 0);
+    EXPECT_EQ(state.soundon, 1);
+    EXPECT_EQ(state.timerson, 0);
+    EXPECT_EQ(state.boardsize, 1);
+    EXPECT_EQ(state.times.bestname[8][4], "n48");
+}
+
+TEST_F(SavedFiles, BoardSizeOutsideTheSizesReadsAsFourByFour)
+{
+    put("highscore.inf", scores());
+    for (const char* size : {"7", "-1", "3", "32767"}) {
+        SCOPED_TRACE(size);
+        put("lastgame.inf", options("1", "1", "1", size));
+        GameState state = marked();
+        readSavedFiles(state, dir.path());
+        EXPECT_EQ(state.boardsize, 0);
+        EXPECT_EQ(state.loadfailed, 0);
+    }
+}
+
+TEST_F(SavedFiles, CutShortKeepsWhatWasRead)
+{
+    put("lastgame.inf", options("1", "0", "1", "1"));
+    put("highscore.inf", scores(30));
+    GameState state = marked();
+    readSavedFiles(state, dir.path());
+    EXPECT_EQ(state.loadfailed, 1);
+    EXPECT_EQ(state.soundon, 1);
+    // Lines 1..30: slot 0 whole, slot 1's times and its first three names.
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_EQ(state.times.besttime[k][0], k + 1);
+        EXPECT_EQ(state.times.bestname[k][0], QString("n0%1").arg(k));
+        EXPECT_EQ(state.times.besttime[k][1], 101 + k);
+        EXPECT_EQ(state.times.bestname[k][1], k < 3 ? QString("n1%1").arg(k) : QString("old"));
+        EXPECT_EQ(state.times.besttime[k][2], 777);
+    }
+}
+
+TEST_F(SavedFiles, MissingOrUnreadableFiles)
+{
+    const struct {
+        const char* name;
+        bool lastgame;  // present and good
+        bool highscore;
+        bool lastgameIsFolder;
+        bool optionsRead;
+    } cases[] = {
+        {"no files", false, false, false, false},
+        {"no options file: the tables are not read either", false, true, false, false},
+        {"no tables", true, false, false, true},
+        {"a folder in place of the options file", false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir here;
+        if (c.lastgame) {
+            QFile f(here.filePath("lastgame.inf"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(options("1", "1", "1", "1"));
+        }
+        if (c.lastgameIsFolder) {
+            ASSERT_TRUE(QDir(here.path()).mkdir("lastgame.inf"));
+        }
+        if (c.highscore) {
+            QFile f(here.filePath("highscore.inf"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(scores());
+        }
+        GameState state = marked();
+        readSavedFiles(state, here.path());
+        EXPECT_EQ(state.loadfailed, 1);
+        EXPECT_EQ(state.soundon, c.optionsRead ? 1 : 9);
+        EXPECT_EQ(state.times.besttime[0][0], 777);
+    }
+}
+
+TEST_F(SavedFiles, NamesFromElsewhere)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString read;
+    } cases[] = {
+        {"UTF-8", "Ren\xc3\xa9 \xe2\x82\xac", QString::fromUtf8("René €")},
+        {"Windows-1252", "Ren\xe9 \x80 \x93x\x94", QString::fromUtf8("René € “x”")},
+        {"undefined Windows-1252 byte", "a\x81z\xff", QString::fromUtf8("azÿ")},
+        {"overlong UTF-8 is no UTF-8", "\xc0\xaf", QString::fromUtf8("À¯")},
+        {"control characters", "a\tb\x01" "c\x7f", "abc"},
+        {"a lone CR inside", "left\rright", "leftright"},
+    };
+    put("lastgame.inf", options("0", "0", "0", "0"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray file = scores();
+        file.replace("n00\r\n", c.bytes + "\r\n");
+        put("highscore.inf", file);
+        GameState state = marked();
+        readSavedFiles(state, dir.path());
+        EXPECT_EQ(state.loadfailed, 0);
+        EXPECT_EQ(state.times.bestname[0][0], c.read);
+        EXPECT_EQ(state.times.bestname[1][0], "n01");
+    }
+}
+
+TEST_F(SavedFiles, NamesNeverBreakTheLines)
+{
+    GameState state;
+    state.times.bestname[0][0] = "two\r\nlines";
+    state.times.bestname[4][2] = QString("para") + QChar(0x2029) + "graph" + QChar(0x0085);
+    ASSERT_TRUE(writeSavedFiles(state, dir.path()));
+    const QByteArray bytes = get("highscore.inf");
+    EXPECT_EQ(bytes.count('\n'), 90);
+    EXPECT_EQ(bytes.count('\r'), 90);
+    GameState back;
+    readSavedFiles(back, dir.path());
+    EXPECT_EQ(back.loadfailed, 0);
+    EXPECT_EQ(back.times.bestname[0][0], "twolines");
+    EXPECT_EQ(back.times.bestname[4][2], "paragraph");
+}
+
+TEST(CleanPlayerName, KeepsPrintableTextWhole)
+{
+    const QString emoji = QString::fromUtf8("🎲");
+    const struct {
+        const char* name;
+        QString in;
+        QString out;
+    } cases[] = {
+        {"plain", "  Ann, \"Bo\"  ", "  Ann, \"Bo\"  "},
+        {"controls and separators", QString("a\nb\r\tc") + QChar(0x2028) + QChar(0x9f) + "d", "abcd"},
+        {"characters beyond 16 bits", emoji + "x", emoji + "x"},
+        {"half a character", QString("a") + QChar(0xd83c) + "b" + QChar(0xdfb2), "ab"},
+        {"longest name", QString(300, 'x'), QString(kMaxNameLength, 'x')},
+        {"longest name of wide characters", emoji.repeated(300), emoji.repeated(kMaxNameLength)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cleanPlayerName(c.in), c.out) << c.name;
+    }
+}
+
+TEST_F(SavedFiles, LongestNamesStillReadBack)
+{
+    GameState state;
+    for (auto& table : state.times.bestname)
+        table.fill(QString::fromUtf8("🎲").repeated(1000));
+    ASSERT_TRUE(writeSavedFiles(state, dir.path()));
+    EXPECT_LE(get("highscore.inf").size(), kMaxSavedFileSize);
+    GameState back;
+    readSavedFiles(back, dir.path());
+    EXPECT_EQ(back.loadfailed, 0);
+    EXPECT_EQ(back.times.bestname[8][4].size(), 2 * kMaxNameLength);
+}
+
+TEST_F(SavedFiles, GarbageFails)
+{
+    std::mt19937 gen(12345);
+    QByteArray garbage;
+    for (int i = 0; i < 4000; ++i)
+        garbage.append(static_cast<char>(gen() & 0xff));
+    garbage.prepend("\x01\xfe");  // never a number, whatever follows
+    put("lastgame.inf", options("1", "1", "1", "1"));
+    put("highscore.inf", garbage);
+    GameState state = marked();
+    readSavedFiles(state, dir.path());
+    EXPECT_EQ(state.loadfailed, 1);
+    EXPECT_EQ(state.soundon, 1);
+    EXPECT_EQ(state.times.besttime[0][0], 777);
+
+    put("lastgame.inf", garbage);
+    state = marked();
+    readSavedFiles(state, dir.path());
+    EXPECT_EQ(state.loadfailed, 1);
+    EXPECT_EQ(state.soundon, 9);
+}
+
+TEST_F(SavedFiles, FileOverTheLimitIsRefusedUnread)
+{
+    put("lastgame.inf", options("1", "1", "1", "1"));
+    // Good lines to the exact limit read; one byte more is refused.
+    QByteArray good = scores();
+    const QByteArray fill = QByteArray(static_cast<qsizetype>(kMaxSavedFileSize) - good.size(), '#');
+    put("highscore.inf", good + fill);
+    GameState state = marked();
+    readSavedFiles(state, dir.path());
+    EXPECT_EQ(state.loadfailed, 0);
+
+    put("highscore.inf", good + fill + "#");
+    state = marked();
+    readSavedFiles(state, dir.path());
+    EXPECT_EQ(state.loadfailed, 1);
+    EXPECT_EQ(state.soundon, 1);
+    EXPECT_EQ(state.times.besttime[0][0], 777);
+
+    put("highscore.inf", QByteArray("0\r\n").repeated(10 * 1024 * 1024 / 3));
+    state = marked();
+    readSavedFiles(state, dir.path());
+    EXPECT_EQ(state.loadfailed, 1);
+    EXPECT_EQ(state.times.besttime[0][0], 777);
+
+    put("lastgame.inf", options("1", "1", "1", "1") + QByteArray(10 * 1024 * 1024, '\n'));
+    state = marked();
+    readSavedFiles(state, dir.path());
+    EXPECT_EQ(state.loadfailed, 1);
+    EXPECT_EQ(state.soundon, 9);
+}
+
+TEST_F(SavedFiles, WritingReplacesLongerFilesWhole)
+{
+    put("lastgame.inf", QByteArray(5000, 'x'));
+    put("highscore.inf", QByteArray(50000, 'y'));
+    GameState state;
+    ASSERT_TRUE(writeSavedFiles(state, dir.path()));
+    EXPECT_EQ(get("lastgame.inf"), QByteArray("0\r\n0\r\n0\r\n0\r\n"));
+    EXPECT_EQ(get("highscore.inf"), defaultScores());
+}
+
+// Tests run as root, so a folder cannot be made unwritable by its mode:
+// a regular file or a folder stands where the path needs the other.
+TEST_F(SavedFiles, FailedWritingLeavesOldFilesAlone)
+{
+    GameState state;
+    state.soundon = 1;
+
+    // The game folder is a regular file: nothing can be made in it.
+    put("notafolder", "plain");
+    EXPECT_FALSE(writeSavedFiles(state, path("notafolder")));
+    EXPECT_EQ(get("notafolder"), QByteArray("plain"));
+
+    // The options file cannot be replaced: the tables are not written.
+    QTemporaryDir first;
+    ASSERT_TRUE(QDir(first.path()).mkdir("lastgame.inf"));
+    {
+        QFile old(first.filePath("highscore.inf"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old scores");
+    }
+    EXPECT_FALSE(writeSavedFiles(state, first.path()));
+    {
+        QFile old(first.filePath("highscore.inf"));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("old scores"));
+    }
+    EXPECT_EQ(QDir(first.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+
+    // The tables cannot be replaced: the options are, the failure is reported.
+    QTemporaryDir second;
+    ASSERT_TRUE(QDir(second.path()).mkdir("highscore.inf"));
+    EXPECT_FALSE(writeSavedFiles(state, second.path()));
+    QFile options(second.filePath("lastgame.inf"));
+    ASSERT_TRUE(options.open(QIODevice::ReadOnly));
+    EXPECT_EQ(options.readAll(), QByteArray("1\r\n0\r\n0\r\n0\r\n"));
+    EXPECT_EQ(QDir(second.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+}
+
+}  // namespace
+}  // namespace tessolo
+
+namespace tessolo {
+namespace {
+
+// The game names its files relative to its working folder.
+TEST(SavedFilesInWorkingFolder, WritesAndReadsThere)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    GameState state;
+    state.boardsize = 1;
+    state.times.besttime[4][0] = 12;
+    const bool written = writeSavedFiles(state);
+    GameState back;
+    readSavedFiles(back);
+    QDir::setCurrent(before);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(QFile::exists(dir.filePath("lastgame.inf")));
+    EXPECT_EQ(back.loadfailed, 0);
+    EXPECT_EQ(back.boardsize, 1);
+    EXPECT_EQ(back.times.besttime[4][0], 12);
+}
+
+}  // namespace
+}  // namespace tessolo
