@@ -1,0 +1,111 @@
+#include "art_output.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace art {
+
+namespace {
+
+QByteArray encode(const QImage& image, const char* format, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    if (!writer.write(image))
+        return {};
+    return bytes;
+}
+
+}  // namespace
+
+QByteArray encodeJpeg(const QImage& image)
+{
+    // Pieces are opaque; flatten first so the encoder never sees alpha.
+    return encode(image.convertToFormat(QImage::Format_RGB32), "jpeg", 90);
+}
+
+QByteArray encodePng(const QImage& image)
+{
+    return encode(image, "png", -1);
+}
+
+bool writeFileIfChanged(const QString& path, const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    QFile existing(path);
+    if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+        return true;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString gamePath(const QString& gameDir, std::string_view gameName)
+{
+    QString relative = QString::fromLatin1(gameName.data(), static_cast<qsizetype>(gameName.size()));
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir(gameDir).filePath(relative);
+}
+
+bool writeGameJpeg(const QString& gameDir, std::string_view gameName, const QImage& image)
+{
+    return writeFileIfChanged(gamePath(gameDir, gameName), encodeJpeg(image));
+}
+
+QString itemName(std::string_view gameName)
+{
+    QString base = QString::fromLatin1(gameName.data(), static_cast<qsizetype>(gameName.size()));
+    base = base.mid(base.lastIndexOf(QLatin1Char('\\')) + 1);
+    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        base.truncate(dot);
+    for (const char* size : {"4x4", "5x5", "6x6"}) {
+        if (base.endsWith(QLatin1StringView(size))) {
+            base.chop(3);
+            if (base.endsWith(QLatin1Char('-')))
+                base.chop(1);
+            break;
+        }
+    }
+    return base;
+}
+
+QImage blankCanvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+QFont artFont(ArtFace face, double pixelSize, bool bold)
+{
+    QFont font;
+    if (face == ArtFace::Rounded)
+        font.setFamilies({QStringLiteral("Quicksand"), QStringLiteral("Comfortaa"), QStringLiteral("DejaVu Sans")});
+    else
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(qMax(1, qRound(pixelSize)));
+    font.setBold(bold);
+    // Hinting follows the screen; pictures are drawn for every screen alike.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+}  // namespace art

@@ -1,0 +1,155 @@
+#include "rule_examples.h"
+
+#include "art_output.h"
+#include "marks.h"
+#include "picture_sets.h"
+
+#include "board/board_variant.h"
+#include "board/picture_catalogue.h"
+#include "core/random_source.h"
+#include "core/twips.h"
+
+#include <QPainter>
+
+#include <random>
+
+namespace art {
+
+namespace {
+
+// The examples are shown with this level's given cells: the easiest puzzle
+// explains the rules best.
+constexpr int kExampleLevel = 0;
+// The rules screen's picture elements are 5400 twips square.
+constexpr int kExampleTwips = 5400;
+// The theme the examples are drawn in: offered on every board size, and its
+// shapes are told apart at a glance even at the example's scale.
+constexpr std::string_view kExampleTheme = "shapes";
+
+// Draws from a generator with a fixed seed, so every build shows the same
+// example. Reseeding keeps the sequence going rather than restarting it.
+class FixedRandom final : public tessolo::RandomSource {
+public:
+    explicit FixedRandom(std::uint32_t seed) : gen_(seed) {}
+    void reseed() override {}
+    float rnd() override { return static_cast<float>(gen_() >> 8) * (1.0f / 16777216.0f); }
+
+private:
+    std::mt19937 gen_;
+};
+
+QColor toColour(tessolo::Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+
+const tessolo::PictureSet& exampleSet(int boardsize)
+{
+    for (const tessolo::PictureSet& set : tessolo::pictureCatalogue(boardsize))
+        if (set.theme == kExampleTheme)
+            return set;
+    return tessolo::pictureCatalogue(boardsize).front();
+}
+
+}  // namespace
+
+RuleExample makeRuleExample(int boardsize)
+{
+    const tessolo::BoardVariant& variant = tessolo::boardVariant(boardsize);
+    // One seed per size, so the three examples do not share a pattern.
+    FixedRandom random(20261218u + static_cast<std::uint32_t>(boardsize));
+    RuleExample example;
+    example.boardsize = boardsize;
+    tessolo::setsolution(variant, random, example.solution);
+    tessolo::setstartKeys(variant, random, example.solution, kExampleLevel, example.keys);
+    return example;
+}
+
+int ruleExampleSide()
+{
+    return tessolo::toPixels(kExampleTwips);
+}
+
+QImage drawRuleExample(const RuleExample& example, bool solved)
+{
+    const tessolo::BoardVariant& variant = tessolo::boardVariant(example.boardsize);
+    const int side = ruleExampleSide();
+    QImage image = blankCanvas(side, side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    // The board's grid as the board draws it: the region rectangles behind
+    // the cells, mapped from twips onto the picture with a white margin.
+    QRectF span;
+    for (const tessolo::RegionShape& shape : variant.shapes)
+        span |= QRectF(shape.rect.left, shape.rect.top, shape.rect.width, shape.rect.height);
+    const double margin = side * 0.025;
+    const double scale = (side - 2 * margin) / qMax(span.width(), span.height());
+    auto map = [&](const tessolo::TwipRect& r) {
+        return QRectF(margin + (r.left - span.left()) * scale, margin + (r.top - span.top()) * scale, r.width * scale,
+                      r.height * scale);
+    };
+    p.setPen(Qt::NoPen);
+    for (const tessolo::RegionShape& shape : variant.shapes) {
+        p.setBrush(toColour(shape.colour));
+        p.drawRect(map(shape.rect));
+    }
+
+    const tessolo::PictureSet& set = exampleSet(example.boardsize);
+    const QString theme = QString::fromLatin1(set.theme.data(), static_cast<qsizetype>(set.theme.size()));
+    const int n = variant.n;
+    const double markSide = variant.markSize * scale;
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            const int k = n * r + c;
+            const QRectF cell = map(variant.cellRect(k));
+            const bool given = example.keys.fixed[static_cast<std::size_t>(k)] == 1;
+            p.fillRect(cell, Qt::white);
+            if (given || solved) {
+                const int picture = example.solution.soln.at(c, r);
+                const std::string_view file = set.pictures[static_cast<std::size_t>(picture - 1)];
+                paintThemePicture(p, cell, theme, itemName(file), n, picture);
+            }
+            if (given && !solved) {
+                // The given cells carry the board's own mark on their corner.
+                const int m = qMax(4, qRound(markSide));
+                p.drawImage(QRectF(cell.right() - m, cell.top(), m, m), drawMark(markColour(variant, {c, r}), m * 2));
+            }
+            p.setPen(QPen(QColor(0, 0, 0), 1.0));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(cell);
+            p.setPen(Qt::NoPen);
+        }
+    }
+    return image;
+}
+
+std::string_view rulePuzzleFile(int boardsize)
+{
+    // The board's own folder is "Images"; the rules screen writes it
+    // "images", which the game's resolver matches without regard to case.
+    static constexpr std::string_view files[] = {"Images\\4x4puzzle.jpg", "Images\\5x5puzzle.jpg",
+                                                 "Images\\6x6puzzle2.jpg"};
+    return files[boardsize];
+}
+
+std::string_view ruleSolutionFile(int boardsize)
+{
+    static constexpr std::string_view files[] = {"Images\\4x4solution.jpg", "Images\\5x5solution.jpg",
+                                                 "Images\\6x6solution2.jpg"};
+    return files[boardsize];
+}
+
+bool writeRuleExamples(const QString& gameDir)
+{
+    bool ok = true;
+    for (int size = 0; size < 3; ++size) {
+        const RuleExample example = makeRuleExample(size);
+        ok = writeGameJpeg(gameDir, rulePuzzleFile(size), drawRuleExample(example, false)) && ok;
+        ok = writeGameJpeg(gameDir, ruleSolutionFile(size), drawRuleExample(example, true)) && ok;
+    }
+    return ok;
+}
+
+}  // namespace art

@@ -1,0 +1,26 @@
+#pragma once
+// The six sounds of the game, synthesised at build time: "click.wav",
+// "click1.wav", "space.wav", "METAL2.wav", "fanf3.wav" and "boink.wav".
+// Each is 16-bit PCM mono at 44100 Hz and ends in 300 ms of digital silence,
+// because the sound player cuts about the last 170 ms off every sound and
+// plays nothing at all of a sound of 150 ms or less.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace art {
+
+// The file names, in the order the game folder lists them.
+QStringList soundNames();
+
+// The bytes of one WAV file named in soundNames(); empty for another name.
+// The same bytes on every run: noise comes from a generator with a fixed seed.
+QByteArray synthesiseSound(const QString& name);
+
+// Writes the six files into `wavFolder`, creating it when needed. A file whose
+// bytes are already right is left untouched. False when a file could not be
+// written.
+bool writeSounds(const QString& wavFolder);
+
+}  // namespace art

@@ -1,0 +1,233 @@
+#include "core/ui_elements.h"
+
+#include "core/file_resolver.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tessolo {
+
+QRect toPixelRect(const TwipRect& rect)
+{
+    return {toPixels(rect.left), toPixels(rect.top), toPixels(rect.width), toPixels(rect.height)};
+}
+
+void placeAt(QWidget* widget, const TwipRect& rect)
+{
+    widget->setGeometry(toPixelRect(rect));
+}
+
+QPixmap loadScaledPicture(const QString& gameName, QSize size)
+{
+    QImageReader reader(resolveGameFile(gameName));
+    QImage image = reader.read();
+    if (image.isNull() || size.isEmpty())
+        return {};
+    if (image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(std::move(image));
+}
+
+// ---------------------------------------------------------------- pictures
+
+PictureElement::PictureElement(QWidget* parent, const QString& name, const TwipRect& rect, bool framed)
+    : QWidget(parent), framed_(framed)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+    placeAt(this, rect);
+}
+
+void PictureElement::setPictureFile(const QString& gameName)
+{
+    setPicture(loadScaledPicture(gameName, size()));
+}
+
+void PictureElement::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void PictureElement::setFramed(bool framed)
+{
+    framed_ = framed;
+    update();
+}
+
+void PictureElement::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!picture_.isNull())
+        painter.drawPixmap(rect(), picture_);
+    if (framed_) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureElement::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void PictureElement::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+void PictureElement::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();  // the element takes the move; the window behind does not see it
+}
+
+// ---------------------------------------------------------------- captions
+
+CaptionLabel::CaptionLabel(QWidget* parent, const QString& name, const TwipRect& rect, const QString& text,
+                           const CaptionStyle& style)
+    : QLabel(parent), border_(style.border)
+{
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setFont(style.font);
+    setAlignment(style.alignment);
+    setWordWrap(style.wordWrap);
+    setMouseTracking(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, style.text);
+    setPalette(pal);
+    if (border_)
+        setContentsMargins(1, 1, 1, 1);
+    if (style.background)
+        setBackground(*style.background);
+    setText(text);
+    placeAt(this, rect);
+}
+
+void CaptionLabel::setBackground(const QColor& colour)
+{
+    background_ = colour;
+    update();
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        if (background_)
+            painter.fillRect(rect(), *background_);
+        if (border_) {
+            // A sunken single line, light below and right, as the game's labels show it.
+            const QRect r = rect().adjusted(0, 0, -1, -1);
+            painter.setPen(QColor(128, 128, 128));
+            painter.drawLine(r.topLeft(), r.topRight());
+            painter.drawLine(r.topLeft(), r.bottomLeft());
+            painter.setPen(QColor(224, 224, 224));
+            painter.drawLine(r.bottomLeft(), r.bottomRight());
+            painter.drawLine(r.topRight(), r.bottomRight());
+        }
+    }
+    QLabel::paintEvent(event);
+}
+
+void CaptionLabel::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void CaptionLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+void CaptionLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit pointerMoved();
+}
+
+void shrinkToFit(QLabel* label, const QFont& designed)
+{
+    QFont font = designed;
+    const QRect room = label->contentsRect();
+    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    while (font.pixelSize() > 8
+           && QFontMetrics(font).boundingRect(room, flags, label->text()).height() > room.height())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+}
+
+CaptionLabel* makeCommand(QWidget* parent, const QString& name, const TwipRect& rect, const QString& text,
+                          const QFont& font)
+{
+    CaptionStyle style;
+    style.font = font;
+    style.background = QColor(Qt::black);
+    style.alignment = Qt::AlignCenter;
+    style.border = true;
+    return new CaptionLabel(parent, name, rect, text, style);
+}
+
+// ---------------------------------------------------------------- the hand pointer
+
+std::optional<QPoint> cursorHotspot(const QByteArray& bytes)
+{
+    // Header: reserved (0), type (2 = cursor), count; then 16-byte entries
+    // whose bytes 4..7 hold the hotspot's x and y, little-endian.
+    if (bytes.size() < 6 + 16)
+        return std::nullopt;
+    auto word = [&bytes](int at) {
+        return static_cast<int>(static_cast<unsigned char>(bytes[at]))
+               | (static_cast<int>(static_cast<unsigned char>(bytes[at + 1])) << 8);
+    };
+    if (word(0) != 0 || word(2) != 2 || word(4) < 1)
+        return std::nullopt;
+    return QPoint(word(6 + 4), word(6 + 6));
+}
+
+namespace {
+
+QCursor readHandCursor()
+{
+    QFile file(resolveGameFile(QStringLiteral("Images\\H_POINT.cur")));
+    if (!file.open(QIODevice::ReadOnly))
+        return QCursor(Qt::ArrowCursor);
+    const QByteArray bytes = file.read(1 << 20);
+    const std::optional<QPoint> hotspot = cursorHotspot(bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "cur");
+    const QImage image = reader.read();
+    if (!hotspot || image.isNull())
+        return QCursor(Qt::ArrowCursor);
+    const int x = std::min(hotspot->x(), image.width() - 1);
+    const int y = std::min(hotspot->y(), image.height() - 1);
+    return QCursor(QPixmap::fromImage(image), x, y);
+}
+
+}  // namespace
+
+const QCursor& handCursor()
+{
+    static const QCursor cursor = readHandCursor();
+    return cursor;
+}
+
+}  // namespace tessolo

@@ -1,0 +1,118 @@
+#pragma once
+// The building blocks of every game window: pictures, captions and command
+// labels, each placed by its rectangle in twips, and the hand pointer.
+//
+// Every element takes the pointer's moves while it lies under it (as the
+// game's elements do), so a move over a caption or a picture never reaches the
+// window behind it. Captions are always plain text: a name typed by a player
+// is shown as written, never read as markup.
+
+#include "core/twips.h"
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+namespace tessolo {
+
+// The pixel rectangle of a rectangle in twips.
+QRect toPixelRect(const TwipRect& rect);
+// Puts `widget` at `rect` (twips) within its parent.
+void placeAt(QWidget* widget, const TwipRect& rect);
+
+// Reads a picture named as the game names its files ("Images\dice\dice.jpg")
+// and scales it smoothly to `size` pixels once, so that every element showing
+// it shares the one scaled copy. A missing or unreadable file gives a null
+// pixmap, which the elements show as an empty picture.
+QPixmap loadScaledPicture(const QString& gameName, QSize size);
+
+// An image element: a picture scaled to the element, with an optional thin
+// single-line frame. Without a picture it shows only its frame.
+class PictureElement : public QWidget {
+    Q_OBJECT
+public:
+    PictureElement(QWidget* parent, const QString& name, const TwipRect& rect, bool framed = false);
+
+    // Loads `gameName` at the element's size; a missing file empties the picture.
+    void setPictureFile(const QString& gameName);
+    // Shows an already scaled picture (drawn at the element's size either way).
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+    bool hasPicture() const { return !picture_.isNull(); }
+
+    void setFramed(bool framed);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool framed_ = false;
+    bool pressed_ = false;
+};
+
+struct CaptionStyle {
+    QFont font;
+    QColor text{255, 255, 0};
+    std::optional<QColor> background;  // none: the window shows through
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool border = false;  // a thin single-line border
+    bool wordWrap = true;
+};
+
+// A label showing plain text; it reports a click (press and release of the
+// left button on it) through clicked() and a pointer move through pointerMoved().
+class CaptionLabel : public QLabel {
+    Q_OBJECT
+public:
+    CaptionLabel(QWidget* parent, const QString& name, const TwipRect& rect, const QString& text,
+                 const CaptionStyle& style);
+
+    void setBackground(const QColor& colour);
+    std::optional<QColor> background() const { return background_; }
+
+signals:
+    void clicked();
+    void pointerMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    std::optional<QColor> background_;
+    bool border_ = false;
+    bool pressed_ = false;
+};
+
+// Gives `label` its designed font, made smaller only as far as needed for its
+// wrapped text to fit the label (the free fonts run wider than the designed ones).
+void shrinkToFit(QLabel* label, const QFont& designed);
+
+// A command: yellow caption centred on black in a single-line border.
+CaptionLabel* makeCommand(QWidget* parent, const QString& name, const TwipRect& rect, const QString& text,
+                          const QFont& font);
+
+// The hotspot recorded in a Windows cursor file's first image entry, or none
+// when `bytes` is not a cursor file.
+std::optional<QPoint> cursorHotspot(const QByteArray& bytes);
+
+// The hand pointer of "Images\H_POINT.cur", read once on first use; the
+// standard arrow when the file is missing or unreadable.
+const QCursor& handCursor();
+
+}  // namespace tessolo

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Real sound comes out of the game's sound player: under a headless PulseAudio
+# whose only sink is a null sink, record its monitor while the player plays the
+# game folder's sounds, and check what the recording holds.
+#   $1: the game folder (holding wav/), $2: the build folder.
+set -euo pipefail
+
+game=${1:?game folder}
+build=${2:?build folder}
+
+player=$(find "$build" -type f -name tessolo_play_sound -perm -u+x | head -n 1)
+if [ -z "$player" ]; then
+    echo "FAIL: tessolo_play_sound is not built under $build" >&2
+    exit 1
+fi
+if [ ! -f "$game/wav/click.wav" ]; then
+    echo "FAIL: $game/wav holds no sounds" >&2
+    exit 1
+fi
+
+work=$(mktemp -d)
+pulse_pid=
+cleanup() {
+    if [ -n "$pulse_pid" ]; then
+        kill "$pulse_pid" 2>/dev/null || true
+        wait "$pulse_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A game folder of our own: the game's sounds, and a few files that are no sound.
+mkdir -p "$work/game" "$work/run" "$work/home"
+chmod 700 "$work/run"
+cp -r "$game/wav" "$work/game/wav"
+head -c 4000 /dev/urandom >"$work/game/wav/broken.wav"
+: >"$work/game/wav/empty.wav"
+printf 'RIFF' >"$work/game/wav/riff.wav"
+head -c 2000 "$game/wav/fanf3.wav" >"$work/game/wav/cut.wav"
+
+export XDG_RUNTIME_DIR=$work/run HOME=$work/home QT_QPA_PLATFORM=offscreen
+export PULSE_SERVER=unix:$work/run/pulse/native
+
+pulseaudio --daemonize=no -n --exit-idle-time=-1 \
+    -L "module-native-protocol-unix auth-anonymous=1" \
+    -L "module-null-sink sink_name=capture norewinds=1" >"$work/pulse.log" 2>&1 &
+pulse_pid=$!
+for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+done
+if ! pactl info >/dev/null 2>&1; then
+    echo "FAIL: PulseAudio did not start" >&2
+    cat "$work/pulse.log" >&2
+    exit 1
+fi
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Plays the steps while recording; sets $peak (per mille of full scale) and
+# $sounding (ms from the first to the last sound above -40 dBFS).
+record() {
+    local capture=$work/capture.raw
+    rm -f "$capture"
+    parec -d capture.monitor --latency-msec=20 --raw >"$capture" &
+    local rec=$!
+    for _ in $(seq 100); do
+        [ -s "$capture" ] && break
+        sleep 0.05
+    done
+    local rc=0
+    timeout 30 "$player" "$work/game" "$@" >"$work/play.log" 2>&1 || rc=$?
+    sleep 0.2
+    kill "$rec"
+    wait "$rec" 2>/dev/null || true
+    if [ "$rc" -ne 0 ]; then
+        fail "playing $* ended with status $rc"
+        cat "$work/play.log" >&2
+    fi
+    local measured
+    measured=$("$player" --measure "$capture")
+    peak=$(awk '/^peak/ { printf "%d", $2 * 1000 }' <<<"$measured")
+    sounding=$(awk '/^sounding/ { print $2 }' <<<"$measured")
+}
+
+# Each sound is heard whole: the shortest it may sound (ms) is near its full
+# length, which the player's habit of dropping the end of a sound would cut.
+while read -r name shortest; do
+    record "$name" +1800
+    echo "$name: peak ${peak}/1000, sounding ${sounding} ms"
+    [ "$peak" -ge 100 ] || fail "$name is not heard (peak ${peak}/1000)"
+    [ "$sounding" -ge "$shortest" ] || fail "$name sounds ${sounding} ms, less than ${shortest} ms"
+done <<'EOF'
+wav\click.wav 20
+wav\click1.wav 10
+wav\space.wav 450
+wav\METAL2.wav 1000
+wav\fanf3.wav 1100
+wav\boink.wav 450
+WAV\CLICK.WAV 20
+EOF
+
+# A new sound cuts off the one still playing.
+record 'wav\fanf3.wav' +250 'wav\click1.wav' +1500
+echo "fanfare cut by a tick: sounding ${sounding} ms"
+[ "$sounding" -gt 0 ] || fail "nothing heard of the fanfare cut by a tick"
+[ "$sounding" -lt 600 ] || fail "the fanfare went on under the tick (${sounding} ms)"
+
+# The same sound asked for again starts again from its beginning.
+record 'wav\fanf3.wav' +300 'wav\fanf3.wav' +2000
+echo "fanfare started twice, 300 ms apart: sounding ${sounding} ms"
+[ "$sounding" -ge 1350 ] || fail "the second fanfare did not start afresh (${sounding} ms)"
+
+# What is no sound file, or a sound file cut short, gives the default sound:
+# no crash, no hang when the program ends, and the next sound still plays.
+for bad in 'wav\nothere.wav' 'nowhere\click.wav' 'wav' 'wav\broken.wav' 'wav\empty.wav' \
+    'wav\riff.wav' 'wav\cut.wav'; do
+    record "$bad" +400 'wav\click.wav' +1000
+    echo "$bad then a click: peak ${peak}/1000"
+    [ "$peak" -ge 100 ] || fail "no click after $bad"
+done
+
+# With no sound server at all the player returns at once and nothing hangs.
+kill "$pulse_pid"
+wait "$pulse_pid" 2>/dev/null || true
+pulse_pid=
+rc=0
+timeout 30 "$player" "$work/game" 'wav\fanf3.wav' +100 'wav\click.wav' 'wav\nothere.wav' +300 \
+    >"$work/play.log" 2>&1 || rc=$?
+[ "$rc" -eq 0 ] || { fail "with no sound server the player ended with status $rc"; cat "$work/play.log" >&2; }
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures sound check(s) failed" >&2
+    exit 1
+fi
+echo "sound: all checks passed"
