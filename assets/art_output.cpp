@@ -1,5 +1,7 @@
 #include "art_output.h"
 
+#include "core/fonts.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -96,10 +98,7 @@ QImage blankCanvas(int width, int height)
 QFont artFont(ArtFace face, double pixelSize, bool bold)
 {
     QFont font;
-    if (face == ArtFace::Rounded)
-        font.setFamilies({QStringLiteral("Quicksand"), QStringLiteral("Comfortaa"), QStringLiteral("DejaVu Sans")});
-    else
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(tessolo::faceFamilies(face == ArtFace::Rounded ? tessolo::Face::ArialRounded : tessolo::Face::Arial));
     font.setPixelSize(qMax(1, qRound(pixelSize)));
     font.setBold(bold);
     // Hinting follows the screen; pictures are drawn for every screen alike.

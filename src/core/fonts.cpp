@@ -31,21 +31,23 @@ void loadGameFonts()
     }
 }
 
+QStringList faceFamilies(Face face)
+{
+    switch (face) {
+    case Face::Arial:
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+    case Face::Tahoma:
+        return {tahomaFamily.isEmpty() ? QStringLiteral("Tahoma") : tahomaFamily, QStringLiteral("DejaVu Sans")};
+    case Face::ArialRounded:
+        break;
+    }
+    return {QStringLiteral("Quicksand"), QStringLiteral("Comfortaa"), QStringLiteral("DejaVu Sans")};
+}
+
 QFont gameFont(Face face, double points, bool bold)
 {
     QFont font;
-    switch (face) {
-    case Face::Arial:
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-        break;
-    case Face::Tahoma:
-        font.setFamilies({tahomaFamily.isEmpty() ? QStringLiteral("Tahoma") : tahomaFamily,
-                          QStringLiteral("DejaVu Sans")});
-        break;
-    case Face::ArialRounded:
-        font.setFamilies({QStringLiteral("Quicksand"), QStringLiteral("Comfortaa"), QStringLiteral("DejaVu Sans")});
-        break;
-    }
+    font.setFamilies(faceFamilies(face));
     font.setPixelSize(pointsToPixels(points));
     font.setBold(bold);
     return font;

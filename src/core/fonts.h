@@ -3,6 +3,7 @@
 // in for them on this system. Sizes are given in points and drawn in pixels.
 
 #include <QFont>
+#include <QStringList>
 
 namespace tessolo {
 
@@ -13,5 +14,9 @@ enum class Face { Arial, Tahoma, ArialRounded };
 void loadGameFonts();
 
 QFont gameFont(Face face, double points, bool bold);
+
+// The families that stand in for a face, best first; the asset generator
+// draws its lettering with the same ones.
+QStringList faceFamilies(Face face);
 
 }  // namespace tessolo
