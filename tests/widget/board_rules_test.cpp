@@ -1,0 +1,189 @@
+// The rules of dragging and dropping, on rectangles in twips, without a window.
+
+#include "board/board_variant.h"
+#include "board/drag_drop.h"
+#include "core/ui_elements.h"
+
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <vector>
+
+namespace tessolo {
+namespace {
+
+struct SnapCase {
+    int boardsize;
+    int dx, dy;  // offset of the dropped corner from cell 5's corner
+    bool snaps;
+};
+
+void PrintTo(const SnapCase& t, std::ostream* out)
+{
+    std::ostream& os = *out;
+    os << "size " << t.boardsize << " offset " << t.dx << "," << t.dy;
+}
+
+class SnapZone : public ::testing::TestWithParam<SnapCase> {};
+
+TEST_P(SnapZone, CornerMustLieStrictlyWithinHalfACell)
+{
+    const SnapCase& t = GetParam();
+    const BoardVariant& v = boardVariant(t.boardsize);
+    const TwipRect cell = v.cellRect(5);
+    EXPECT_EQ(inCaptureZone({cell.left + t.dx, cell.top + t.dy}, cell), t.snaps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, SnapZone,
+                         ::testing::Values(SnapCase{0, 780, 0, false}, SnapCase{0, -780, 0, false},
+                                           SnapCase{0, 0, 780, false}, SnapCase{0, 0, -780, false},
+                                           SnapCase{0, 765, 0, true}, SnapCase{0, -765, 0, true},
+                                           SnapCase{0, 0, 765, true}, SnapCase{0, 765, -765, true},
+                                           SnapCase{1, 570, 0, false}, SnapCase{1, 555, 0, true},
+                                           SnapCase{1, 0, -570, false}, SnapCase{1, 0, -555, true},
+                                           SnapCase{2, 510, 0, false}, SnapCase{2, 495, 0, true},
+                                           SnapCase{2, 0, 510, false}, SnapCase{2, 0, 495, true}));
+
+struct MarginCase {
+    const char* side;
+    TwipPoint pointer;  // relative to a 4x4 piece at (3000, 3000)
+    bool accepted;
+};
+
+void PrintTo(const MarginCase& t, std::ostream* out)
+{
+    std::ostream& os = *out;
+    os << t.side;
+}
+
+class DragMargin : public ::testing::TestWithParam<MarginCase> {};
+
+TEST_P(DragMargin, WholeMoveRefusedNearerThanTheMargin)
+{
+    const MarginCase& t = GetParam();
+    const TwipRect piece{3000, 3000, 1560, 1560};
+    const std::optional<TwipPoint> to = dragTarget(piece, t.pointer, 15360, 11520);
+    ASSERT_EQ(to.has_value(), t.accepted) << t.side;
+    if (to) {
+        EXPECT_EQ(*to, (TwipPoint{piece.left + t.pointer.x - 780, piece.top + t.pointer.y - 780}));
+    }
+}
+
+// Left edge at 120 is the nearest allowed; 105 is one pixel too near. The
+// other sides likewise at 15360 - 120 and 11520 - 120.
+INSTANTIATE_TEST_SUITE_P(
+    Edges, DragMargin,
+    ::testing::Values(MarginCase{"left at 120", {120 + 780 - 3000, 780}, true},
+                      MarginCase{"left at 105", {105 + 780 - 3000, 780}, false},
+                      MarginCase{"right at width-120", {15240 - 780 - 3000, 780}, true},
+                      MarginCase{"right at width-105", {15255 - 780 - 3000, 780}, false},
+                      MarginCase{"top at 120", {780, 120 + 780 - 3000}, true},
+                      MarginCase{"top at 105", {780, 105 + 780 - 3000}, false},
+                      MarginCase{"bottom at height-120", {780, 11400 - 780 - 3000}, true},
+                      MarginCase{"bottom at height-105", {780, 11415 - 780 - 3000}, false},
+                      MarginCase{"left too near, top fine", {105 + 780 - 3000, 2000}, false},
+                      MarginCase{"inside", {-2000, 4000}, true}));
+
+struct DropFixture : ::testing::Test {
+    const BoardVariant& v = boardVariant(0);
+    std::vector<TwipPoint> pieces;
+    std::vector<TwipRect> cells, homes;
+    void SetUp() override
+    {
+        for (int k = 0; k < v.cellCount(); ++k) {
+            cells.push_back(v.cellRect(k));
+            homes.push_back(v.trayRect(k));
+            pieces.push_back(v.trayRect(k).topLeft());
+        }
+    }
+};
+
+TEST_F(DropFixture, SnapsIntoTheCellNearItsCorner)
+{
+    pieces[9] = {cells[6].left + 765, cells[6].top - 765};
+    const DropResult r = dropPiece(9, pieces, cells, homes);
+    EXPECT_EQ(pieces[9], cells[6].topLeft());
+    EXPECT_EQ(r.clicks, 1);
+    EXPECT_EQ(r.filledCells, 1);
+}
+
+TEST_F(DropFixture, BetweenZonesStaysWhereLetGo)
+{
+    const TwipPoint between{cells[6].left + 900, cells[6].top};
+    pieces[9] = between;
+    const DropResult r = dropPiece(9, pieces, cells, homes);
+    EXPECT_EQ(pieces[9], between);
+    EXPECT_EQ(r.clicks, 0);
+    EXPECT_EQ(r.filledCells, 0);
+}
+
+TEST_F(DropFixture, NearAnotherHomeSlotGoesToItsOwn)
+{
+    pieces[9] = {homes[3].left + 300, homes[3].top + 300};
+    const DropResult r = dropPiece(9, pieces, cells, homes);
+    EXPECT_EQ(pieces[9], homes[9].topLeft());
+    // Its own home lies in its own zone again: a second click, as the game plays it.
+    EXPECT_EQ(r.clicks, 2);
+}
+
+TEST_F(DropFixture, OnAnOccupiedCellIsPushedOffUpAndRight)
+{
+    pieces[0] = cells[6].topLeft();
+    pieces[9] = {cells[6].left + 100, cells[6].top + 100};
+    const DropResult r = dropPiece(9, pieces, cells, homes);
+    EXPECT_EQ(pieces[0], cells[6].topLeft());
+    EXPECT_EQ(pieces[9], (TwipPoint{cells[6].left + 600, cells[6].top - 600}));
+    EXPECT_EQ(r.clicks, 1);
+    EXPECT_EQ(r.filledCells, 1);
+}
+
+TEST_F(DropFixture, PlacedPicturesReadFromThePieceGroups)
+{
+    pieces[0] = cells[0].topLeft();   // picture 1
+    pieces[7] = cells[5].topLeft();   // picture 2
+    pieces[15] = cells[15].topLeft();  // picture 4
+    const std::vector<int16_t> placed = placedPictures(v, pieces);
+    std::vector<int16_t> expected(16, 0);
+    expected[0] = 1;
+    expected[5] = 2;
+    expected[15] = 4;
+    EXPECT_EQ(placed, expected);
+}
+
+struct HotspotCase {
+    const char* what;
+    QByteArray bytes;
+    std::optional<QPoint> hotspot;
+};
+
+QByteArray cursorHeader(int type, int x, int y)
+{
+    QByteArray b(6 + 16, '\0');
+    b[2] = static_cast<char>(type);
+    b[4] = 1;
+    b[6] = 32;
+    b[7] = 32;
+    b[10] = static_cast<char>(x & 0xff);
+    b[11] = static_cast<char>(x >> 8);
+    b[12] = static_cast<char>(y & 0xff);
+    b[13] = static_cast<char>(y >> 8);
+    return b;
+}
+
+TEST(CursorHotspot, ReadFromTheFirstEntry)
+{
+    const HotspotCase cases[] = {
+        {"cursor", cursorHeader(2, 9, 1), QPoint(9, 1)},
+        {"wide values", cursorHeader(2, 300, 258), QPoint(300, 258)},
+        {"icon, not cursor", cursorHeader(1, 9, 1), std::nullopt},
+        {"cut short", cursorHeader(2, 9, 1).left(12), std::nullopt},
+        {"empty", QByteArray(), std::nullopt},
+    };
+    for (const HotspotCase& t : cases)
+        EXPECT_EQ(cursorHotspot(t.bytes), t.hotspot) << t.what;
+}
+
+}  // namespace
+}  // namespace tessolo
