@@ -1,0 +1,146 @@
+#include "app/screen_registry.h"
+
+#include "board/board_screen.h"
+#include "board/board_variant.h"
+#include "core/game_state.h"
+#include "fastest/fastest_times_screen.h"
+#include "screens/backdrop.h"
+#include "screens/rules_screen.h"
+#include "screens/start_screen.h"
+#include "screens/title_screen.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+
+namespace tessolo {
+
+ScreenRegistry::ScreenRegistry() = default;
+
+ScreenRegistry::~ScreenRegistry()
+{
+    // The panel first: it lies over a board.
+    fastest_.reset();
+}
+
+TitleScreen& ScreenRegistry::title()
+{
+    if (!title_)
+        title_ = std::make_unique<TitleScreen>(*this);
+    return *title_;
+}
+
+Backdrop& ScreenRegistry::backdrop()
+{
+    if (!backdrop_)
+        backdrop_ = std::make_unique<Backdrop>();
+    return *backdrop_;
+}
+
+StartScreen& ScreenRegistry::start()
+{
+    if (!start_)
+        start_ = std::make_unique<StartScreen>(*this);
+    return *start_;
+}
+
+RulesScreen& ScreenRegistry::rules()
+{
+    if (!rules_)
+        rules_ = std::make_unique<RulesScreen>();
+    return *rules_;
+}
+
+BoardScreen& ScreenRegistry::board(int boardsize)
+{
+    const auto size = static_cast<std::size_t>(boardsize >= 0 && boardsize <= 2 ? boardsize : 0);
+    if (!boards_[size])
+        boards_[size] = std::make_unique<BoardScreen>(boardVariant(static_cast<int>(size)), *this);
+    return *boards_[size];
+}
+
+FastestTimesScreen& ScreenRegistry::fastestTimes()
+{
+    if (!fastest_)
+        fastest_ = std::make_unique<FastestTimesScreen>();
+    return *fastest_;
+}
+
+Screen* ScreenRegistry::existing(const QString& name) const
+{
+    const std::array<Screen*, 8> screens{title_.get(),     backdrop_.get(),  start_.get(),     rules_.get(),
+                                         boards_[0].get(), boards_[1].get(), boards_[2].get(), fastest_.get()};
+    for (Screen* screen : screens) {
+        if (screen && screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+void ScreenRegistry::quit()
+{
+    if (quitHandler_) {
+        quitHandler_();
+        return;
+    }
+    // At once: no screen gets to run anything more, and nothing is saved.
+    QCoreApplication::exit(0);
+}
+
+void ScreenRegistry::openAddress(const QUrl& address)
+{
+    if (addressOpener_)
+        addressOpener_(address);
+    else
+        QDesktopServices::openUrl(address);
+}
+
+void ScreenRegistry::closeFastestTimes()
+{
+    if (fastest_ && fastest_->isLoaded())
+        fastest_->unload();
+}
+
+namespace {
+
+// The board the panel lies over: the one of the chosen size if it is open,
+// else any open board.
+QWidget* openBoardWindow(const std::array<std::unique_ptr<BoardScreen>, 3>& boards)
+{
+    const int chosen = gameState().boardsize;
+    if (chosen >= 0 && chosen <= 2) {
+        const auto& board = boards[static_cast<std::size_t>(chosen)];
+        if (board && board->isLoaded())
+            return board->window();
+    }
+    for (const auto& board : boards) {
+        if (board && board->isLoaded())
+            return board->window();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ScreenRegistry::showFastestTimes(const QColor& background)
+{
+    FastestTimesScreen& panel = fastestTimes();
+    panel.setOwnerWindow(openBoardWindow(boards_));
+    panel.setBackground(background);
+    panel.show();
+}
+
+void ScreenRegistry::askForName()
+{
+    FastestTimesScreen& panel = fastestTimes();
+    panel.setOwnerWindow(openBoardWindow(boards_));
+    const GameState& state = gameState();
+    panel.openNameEntry(state.level, state.newrank);
+    panel.show();
+}
+
+void ScreenRegistry::showStartScreen()
+{
+    start().show();
+}
+
+}  // namespace tessolo

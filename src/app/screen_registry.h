@@ -1,0 +1,71 @@
+#pragma once
+// The eight screens of the game, each at most once. A screen object is made
+// the first time it is asked for (making it is not loading it: that happens
+// when it is shown or one of its elements is touched) and lives as long as
+// the registry, so its own fields outlast every unload.
+//
+// The registry is also what a board calls on the screens around it.
+
+#include "board/board_host.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace tessolo {
+
+class Screen;
+class TitleScreen;
+class Backdrop;
+class StartScreen;
+class RulesScreen;
+class BoardScreen;
+class FastestTimesScreen;
+
+class ScreenRegistry final : public QObject, public BoardHost {
+    Q_OBJECT
+public:
+    ScreenRegistry();
+    ~ScreenRegistry() override;
+
+    TitleScreen& title();              // Titlefrm
+    Backdrop& backdrop();              // Grey
+    StartScreen& start();              // Startplay2
+    RulesScreen& rules();              // Fandlerules
+    BoardScreen& board(int boardsize); // jigsaw, jigsaw5x5, jigsaw6x6 (any other size: 4x4)
+    FastestTimesScreen& fastestTimes();  // highscores
+
+    // The screen of that name if it has been made, else nullptr; never makes one.
+    Screen* existing(const QString& name) const;
+
+    // Ends the game at once, saving nothing (the title screen's "Exit").
+    void quit();
+    // Opens a web address in the player's browser.
+    void openAddress(const QUrl& address);
+
+    // Tests watch these instead of ending the process or starting a browser.
+    void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
+    void setAddressOpener(std::function<void(const QUrl&)> opener) { addressOpener_ = std::move(opener); }
+
+    // BoardHost
+    void closeFastestTimes() override;
+    void showFastestTimes(const QColor& background) override;
+    void askForName() override;
+    void showStartScreen() override;
+
+private:
+    std::unique_ptr<TitleScreen> title_;
+    std::unique_ptr<Backdrop> backdrop_;
+    std::unique_ptr<StartScreen> start_;
+    std::unique_ptr<RulesScreen> rules_;
+    std::array<std::unique_ptr<BoardScreen>, 3> boards_;
+    std::unique_ptr<FastestTimesScreen> fastest_;
+    std::function<void()> quitHandler_;
+    std::function<void(const QUrl&)> addressOpener_;
+};
+
+}  // namespace tessolo

@@ -1,0 +1,64 @@
+#pragma once
+// The Fastest Times panel (highscores): the three level tables of the chosen
+// board size, five rows each, laid over the top of the board. In view mode it
+// only shows the tables; in name-entry mode a name box lies over the new
+// entry's name and a 100 ms capture copies what is typed into the table, so
+// the name is kept however the panel is left.
+
+#include "app/screen.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+
+class QFrame;
+class QLineEdit;
+
+namespace tessolo {
+
+class CaptionLabel;
+class ScreenWindow;
+
+class FastestTimesScreen final : public Screen {
+    Q_OBJECT
+public:
+    static constexpr int kNameLength = 25;
+
+    explicit FastestTimesScreen(QObject* parent = nullptr);
+
+    // The window the panel lies over; it stays above that window.
+    void setOwnerWindow(QWidget* owner);
+
+    // View mode: the frames and the panel in the board's colour (loads the panel first).
+    void setBackground(const QColor& colour);
+    // Name-entry mode: the name box of `level` over the name of row `rank`, the
+    // prompt and the capture. An open panel is not loaded again.
+    void openNameEntry(int level, int rank);
+    bool inNameEntry() const;
+
+    // "Continue": the name (in name-entry mode) is stored, the panel unloaded.
+    void continueClicked();
+    // One tick of the name capture.
+    void captureName();
+
+protected:
+    QWidget* createWindow() override;
+    void formLoad() override;
+    void forgetElements() override;
+
+private:
+    ScreenWindow* window_ = nullptr;
+    CaptionLabel* title_ = nullptr;
+    CaptionLabel* prompt_ = nullptr;
+    std::array<QFrame*, 3> frames_{};
+    std::array<CaptionLabel*, 15> names_{};  // Label8(5 * level + rank)
+    std::array<CaptionLabel*, 15> times_{};  // Label9(5 * level + rank)
+    std::array<QLineEdit*, 3> nameBoxes_{};  // Text1(level)
+    QTimer* capture_ = nullptr;              // Timer1
+    QPointer<QWidget> owner_;
+};
+
+}  // namespace tessolo

@@ -1,0 +1,52 @@
+#pragma once
+// The rules screen (Fandlerules): the rule of each board size with an example
+// puzzle and its solution, over the start screen in the game window's size.
+// It always opens on the 4x4 rules.
+
+#include "app/screen.h"
+
+#include <QString>
+
+#include <array>
+
+class QRadioButton;
+
+namespace tessolo {
+
+class CaptionLabel;
+class PictureElement;
+
+struct BoardRules {
+    const char* puzzle;    // Image3
+    const char* solution;  // Image4
+    const char* name;      // Label1(6)
+    const char* text;      // Label1(2)
+};
+
+// The rules of board size 0 (4x4), 1 (5x5) and 2 (6x6).
+const std::array<BoardRules, 3>& boardRules();
+
+class RulesScreen final : public Screen {
+    Q_OBJECT
+public:
+    explicit RulesScreen(QObject* parent = nullptr);
+
+    void sizeClicked(int index);  // Option1_Click
+    void exitClicked();           // Label3_Click
+
+protected:
+    QWidget* createWindow() override;
+    void formLoad() override;
+    void forgetElements() override;
+
+private:
+    QWidget* window_ = nullptr;
+    PictureElement* title_ = nullptr;     // Image1(0)
+    PictureElement* logo_ = nullptr;      // Image2
+    PictureElement* puzzle_ = nullptr;    // Image3
+    PictureElement* solution_ = nullptr;  // Image4
+    CaptionLabel* boardName_ = nullptr;   // Label1(6)
+    CaptionLabel* ruleText_ = nullptr;    // Label1(2)
+};
+
+}  // namespace tessolo

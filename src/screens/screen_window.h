@@ -1,0 +1,34 @@
+#pragma once
+// The top-level window of a front screen or of the Fastest Times panel:
+// frameless, a fixed client size, a plain background colour. A close from
+// the window system runs the screen's own way out instead of just vanishing.
+
+#include <QColor>
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+
+namespace tessolo {
+
+class ScreenWindow : public QWidget {
+    Q_OBJECT
+public:
+    ScreenWindow(QSize clientSize, const QColor& background, QWidget* parent = nullptr,
+                 Qt::WindowFlags extraFlags = {});
+
+    void setBackground(const QColor& colour);
+    QColor background() const;
+
+    // What a close from the window system does; the window itself stays until
+    // the handler unloads its screen.
+    void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::function<void()> closeHandler_;
+};
+
+}  // namespace tessolo

@@ -1,0 +1,62 @@
+#pragma once
+// The start screen (Startplay2): the options, the board size and the levels
+// that start a game; the rules, the publishers' web site, and the way back to
+// the title screen.
+
+#include "app/screen.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <array>
+
+class QCheckBox;
+class QRadioButton;
+
+namespace tessolo {
+
+class CaptionLabel;
+class PictureElement;
+class ScreenRegistry;
+class ScreenWindow;
+
+class StartScreen final : public Screen {
+    Q_OBJECT
+public:
+    explicit StartScreen(ScreenRegistry& registry, QObject* parent = nullptr);
+
+    // The publishers' web address: "address" in the [publisher] group of
+    // "tessolo.ini" in the game folder when it is an http or https address,
+    // else the game's own default.
+    static QUrl webAddress(const QString& settingsFile = QStringLiteral("tessolo.ini"));
+    static QUrl defaultWebAddress();
+    // Whether the game may open `address`: http or https, a host, no user name.
+    static bool isOpenableAddress(const QUrl& address);
+
+    void playSoundClicked();           // Check1_Click
+    void timersOnClicked();            // Check2_Click
+    void hideDesktopClicked();         // Check3_Click
+    void sizeClicked(int index);       // Option1_Click
+    void levelClicked(int index);      // Label1_Click
+    void webLinkClicked();             // Label2_Click (12)
+    void rulesClicked();               // Label6_Click
+    void exitClicked(int index = 0);   // Label3_Click
+
+protected:
+    QWidget* createWindow() override;
+    void formLoad() override;
+    void forgetElements() override;
+
+private:
+    ScreenRegistry& registry_;
+    ScreenWindow* window_ = nullptr;
+    PictureElement* title_ = nullptr;  // Image1(0)
+    PictureElement* logo_ = nullptr;   // Image2
+    QCheckBox* playSound_ = nullptr;   // Check1
+    QCheckBox* timersOn_ = nullptr;    // Check2
+    QCheckBox* hideDesktop_ = nullptr; // Check3
+    std::array<QRadioButton*, 3> sizes_{};  // Option1(0..2)
+    QUrl address_;
+};
+
+}  // namespace tessolo

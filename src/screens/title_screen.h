@@ -1,0 +1,42 @@
+#pragma once
+// The title screen (Titlefrm): the first screen of the game. Its load step
+// reads the saved files; "OK" (or a click on a picture) opens the game behind
+// the backdrop, "Exit" ends it. Brought back by the start screen's "Exit", it
+// shows "Cancel" in place of "OK" and has read the saved files again.
+
+#include "app/screen.h"
+
+namespace tessolo {
+
+class CaptionLabel;
+class PictureElement;
+class ScreenRegistry;
+class ScreenWindow;
+
+class TitleScreen final : public Screen {
+    Q_OBJECT
+public:
+    explicit TitleScreen(ScreenRegistry& registry, QObject* parent = nullptr);
+
+    // Label5's caption, "OK" as designed; setting it loads the screen first.
+    void setOkCaption(const QString& caption);
+    QString okCaption();
+
+    void okClicked();    // Label5_Click and Image1_Click
+    void exitClicked();  // Label7_Click
+
+protected:
+    QWidget* createWindow() override;
+    void formLoad() override;
+    void forgetElements() override;
+
+private:
+    ScreenRegistry& registry_;
+    ScreenWindow* window_ = nullptr;
+    PictureElement* title_ = nullptr;    // Image1(0)
+    PictureElement* opening_ = nullptr;  // Image1(1)
+    PictureElement* logo_ = nullptr;     // Image2
+    CaptionLabel* ok_ = nullptr;         // Label5
+};
+
+}  // namespace tessolo
