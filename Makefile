@@ -1,9 +1,10 @@
-# The two commands: `make run` and `make test`. `make bench` prints the benchmark table.
+# The two commands: `make run` and `make test`. `make bench` prints the benchmark
+# table; `make fuzz` runs the saved-file fuzzer.
 BUILD ?= build
 GAME := $(BUILD)/game
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench fuzz clean
 
 deps:
 	@bash scripts/install-deps
@@ -22,6 +23,11 @@ test: build
 
 bench: build
 	@bash scripts/run-bench $(BUILD)
+
+# The saved-file reader under libFuzzer: make fuzz SECONDS=600
+SECONDS ?= 600
+fuzz: build
+	@bash scripts/run-fuzz $(BUILD) $(SECONDS)
 
 clean:
 	rm -rf $(BUILD)

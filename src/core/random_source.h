@@ -3,9 +3,9 @@
 // precision), Int rounds down. Each board owns one source; tests replace it
 // with a scripted one to replay exact draws.
 
+#include <array>
 #include <cstdint>
 #include <deque>
-#include <random>
 
 namespace tessolo {
 
@@ -18,9 +18,18 @@ public:
     virtual float rnd() = 0;
 };
 
-// Int(x): the largest whole number not greater than x.
-int16_t vbInt(float x);
+// Int(x): the largest whole number not greater than x. Inline and without a
+// library call, since a new puzzle takes it some 4,000 times.
+inline int16_t vbInt(float x)
+{
+    const int truncated = static_cast<int>(x);
+    return static_cast<int16_t>(truncated - (static_cast<float>(truncated) > x ? 1 : 0));
+}
 
+// xoshiro128** behind the board: a new puzzle takes some 4,000 draws and
+// several reseeds, and both must stay cheap. The random device is read once;
+// each reseed folds a high-resolution clock reading and a counter into the
+// running state, so it only ever adds entropy.
 class SystemRandom final : public RandomSource {
 public:
     SystemRandom();
@@ -28,7 +37,11 @@ public:
     float rnd() override;
 
 private:
-    std::mt19937 gen_;
+    std::uint32_t next();
+    void mix(std::uint64_t value);
+
+    std::array<std::uint32_t, 4> state_{};
+    std::uint64_t reseeds_ = 0;
 };
 
 // Returns the draws it was given, in order; reseed does nothing.

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
 #include <limits>
+#include <set>
+#include <vector>
 
 namespace tessolo {
 namespace {
@@ -59,6 +62,40 @@ TEST(RandomSource, TwoQuickSourcesDiffer)
     for (int i = 0; i < 16; ++i)
         same += a.rnd() == b.rnd() ? 1 : 0;
     EXPECT_LT(same, 16);
+}
+
+}  // namespace
+}  // namespace tessolo
+
+namespace tessolo {
+namespace {
+
+// Quick puzzles must never repeat: a reseed right after another, or two
+// boards made in the same instant, still give unrelated draws.
+TEST(RandomSource, QuickReseedsNeverRepeatADrawSequence)
+{
+    SystemRandom first;
+    SystemRandom second;
+    std::set<std::vector<float>> seen;
+    for (int i = 0; i < 2000; ++i) {
+        SystemRandom& random = i % 2 ? first : second;
+        random.reseed();
+        std::vector<float> draws;
+        for (int d = 0; d < 8; ++d)
+            draws.push_back(random.rnd());
+        EXPECT_TRUE(seen.insert(draws).second) << "sequence repeated after reseed " << i;
+    }
+}
+
+TEST(RandomSource, SystemDrawsAreEvenlySpread)
+{
+    SystemRandom random;
+    std::array<int, 10> buckets{};
+    const int draws = 100000;
+    for (int i = 0; i < draws; ++i)
+        ++buckets[static_cast<std::size_t>(vbInt(random.rnd() * 10.0f))];
+    for (int count : buckets)
+        EXPECT_NEAR(count, draws / 10, draws / 100) << "a tenth of the interval drew " << count;
 }
 
 }  // namespace
