@@ -107,4 +107,40 @@ QFont artFont(ArtFace face, double pixelSize, bool bold)
     return font;
 }
 
+// The text as an outline scaled to fit `box`, centred in it.
+QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF b = path.boundingRect();
+    if (b.isEmpty())
+        return path;
+    const qreal scale = qMin(box.height() / b.height(), box.width() / b.width());
+    QTransform t;
+    t.translate(box.center().x(), box.center().y());
+    t.scale(scale, scale);
+    t.translate(-b.center().x(), -b.center().y());
+    return t.map(path);
+}
+
+void paintFourTiles(QPainter& p, const QRectF& r, const QColor& background,
+                    const std::function<void(QPainter&, const QRectF&, int)>& paintTile)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(r, background);
+    const double gap = r.width() * 0.035;
+    const double tile = (r.width() - 3 * gap) / 2;
+    for (int i = 0; i < 4; ++i) {
+        const QRectF t(r.left() + gap + (i % 2) * (tile + gap), r.top() + gap + (i / 2) * (tile + gap), tile, tile);
+        QPainterPath clip;
+        clip.addRoundedRect(t, tile * 0.08, tile * 0.08);
+        p.save();
+        p.setClipPath(clip, Qt::IntersectClip);
+        paintTile(p, t, i);
+        p.restore();
+    }
+    p.restore();
+}
+
 }  // namespace art

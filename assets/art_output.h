@@ -7,8 +7,12 @@
 #include <QByteArray>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <string_view>
 
 namespace art {
@@ -41,5 +45,13 @@ QImage blankCanvas(int width, int height);
 enum class ArtFace { Rounded, Sans };
 // Rounded is Quicksand (or Comfortaa), Sans is Liberation Sans.
 QFont artFont(ArtFace face, double pixelSize, bool bold);
+
+// The text as an outline scaled to fit `box`, centred in it.
+QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box);
+
+// A thumbnail of four pictures as rounded tiles, two by two, on `background`:
+// `paintTile` paints tile i (0..3) into its square, clipped to the tile.
+void paintFourTiles(QPainter& p, const QRectF& r, const QColor& background,
+                    const std::function<void(QPainter&, const QRectF&, int)>& paintTile);
 
 }  // namespace art

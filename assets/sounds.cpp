@@ -1,5 +1,7 @@
 #include "sounds.h"
 
+#include "art_output.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -300,24 +302,6 @@ constexpr SoundRecipe recipes[] = {
     {"METAL2.wav", metal},  {"fanf3.wav", fanfare}, {"boink.wav", boink},
 };
 
-bool writeIfChanged(const QString& path, const QByteArray& bytes)
-{
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size()
-        && existing.readAll() == bytes)
-        return true;
-    existing.close();
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 }  // namespace
 
 QStringList soundNames()
@@ -345,7 +329,7 @@ bool writeSounds(const QString& wavFolder)
     bool ok = true;
     for (const SoundRecipe& r : recipes) {
         const QString name = QString::fromLatin1(r.name);
-        ok = writeIfChanged(dir.filePath(name), synthesiseSound(name)) && ok;
+        ok = writeFileIfChanged(dir.filePath(name), synthesiseSound(name)) && ok;
     }
     return ok;
 }

@@ -4,6 +4,7 @@
 // wears a handlebar moustache, Skippy a cap and freckles, Scruff messy hair
 // and stubble. All share one drawing style: soft shading, dark ink outlines.
 
+#include "art_output.h"
 #include "theme_art.h"
 
 #include <QLinearGradient>
@@ -460,23 +461,11 @@ void paintFacePicture(QPainter& p, const QRectF& r, const QString& item, int /*n
 
 void paintFaceThumbnail(QPainter& p, const QRectF& r)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(r, QColor(0x3a, 0x2a, 0x4a));
-    const char* names[4] = {"zumi", "bim", "skippy", "moustache"};
-    const double gap = r.width() * 0.035;
-    const double tile = (r.width() - 3 * gap) / 2;
-    for (int i = 0; i < 4; ++i) {
-        const QRectF t(r.left() + gap + (i % 2) * (tile + gap), r.top() + gap + (i / 2) * (tile + gap), tile, tile);
-        QPainterPath clip;
-        clip.addRoundedRect(t, tile * 0.08, tile * 0.08);
-        p.save();
-        p.setClipPath(clip, Qt::IntersectClip);
-        mapUnits(p, t);
-        paintFaceUnits(p, QLatin1String(names[i]));
-        p.restore();
-    }
-    p.restore();
+    static const char* const names[4] = {"zumi", "bim", "skippy", "moustache"};
+    paintFourTiles(p, r, QColor(0x3a, 0x2a, 0x4a), [](QPainter& tp, const QRectF& t, int i) {
+        mapUnits(tp, t);
+        paintFaceUnits(tp, QLatin1String(names[i]));
+    });
 }
 
 const ThemeRegistration registration({"faces", paintFacePicture, paintFaceThumbnail});

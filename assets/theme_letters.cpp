@@ -29,22 +29,6 @@ QFont letterFont()
     return artFont(ArtFace::Sans, 200, true);
 }
 
-// The text as an outline scaled to fit `box`, centred in it.
-QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box)
-{
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF b = path.boundingRect();
-    if (b.isEmpty())
-        return path;
-    const qreal scale = qMin(box.height() / b.height(), box.width() / b.width());
-    QTransform t;
-    t.translate(box.center().x(), box.center().y());
-    t.scale(scale, scale);
-    t.translate(-b.center().x(), -b.center().y());
-    return t.map(path);
-}
-
 QColor mix(const QColor& a, const QColor& b, qreal t)
 {
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,

@@ -29,22 +29,6 @@ QFont numeralFont()
     return artFont(ArtFace::Rounded, 200, true);
 }
 
-// The text as an outline scaled to fit `box`, centred in it.
-QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box)
-{
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF b = path.boundingRect();
-    if (b.isEmpty())
-        return path;
-    const qreal scale = qMin(box.height() / b.height(), box.width() / b.width());
-    QTransform t;
-    t.translate(box.center().x(), box.center().y());
-    t.scale(scale, scale);
-    t.translate(-b.center().x(), -b.center().y());
-    return t.map(path);
-}
-
 // A raised tile of colour `c` filling `r`: a dark rim, a face shaded from
 // light at the top to the full colour below, and a gloss on its upper half.
 void paintTile(QPainter& p, const QRectF& r, const QColor& c)

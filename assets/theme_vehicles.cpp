@@ -3,6 +3,7 @@
 // on the sea. Each differs from the others in outline as well as in colour:
 // a tall white van, a long red truck, a low sedan, a sail.
 
+#include "art_output.h"
 #include "theme_art.h"
 
 #include <QLinearGradient>
@@ -467,28 +468,16 @@ void paintVehiclePicture(QPainter& p, const QRectF& r, const QString& item, int 
 
 void paintVehicleThumbnail(QPainter& p, const QRectF& r)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(r, QColor(0x2a, 0x3a, 0x52));
     // The four pictures of the set as small tiles, two by two.
-    const char* names[4] = {"ambulance", "fire", "police", "boat"};
-    const double gap = r.width() * 0.035;
-    const double tile = (r.width() - 3 * gap) / 2;
-    for (int i = 0; i < 4; ++i) {
-        const QRectF t(r.left() + gap + (i % 2) * (tile + gap), r.top() + gap + (i / 2) * (tile + gap), tile, tile);
-        QPainterPath clip;
-        clip.addRoundedRect(t, tile * 0.08, tile * 0.08);
-        p.save();
-        p.setClipPath(clip, Qt::IntersectClip);
-        mapUnits(p, t);
+    static const char* const names[4] = {"ambulance", "fire", "police", "boat"};
+    paintFourTiles(p, r, QColor(0x2a, 0x3a, 0x52), [](QPainter& tp, const QRectF& t, int i) {
+        mapUnits(tp, t);
         // Crop a little of the sky and road so the vehicle fills the tile.
-        p.translate(50, 58);
-        p.scale(1.12, 1.12);
-        p.translate(-50, -58);
-        paintVehicleUnits(p, QLatin1String(names[i]));
-        p.restore();
-    }
-    p.restore();
+        tp.translate(50, 58);
+        tp.scale(1.12, 1.12);
+        tp.translate(-50, -58);
+        paintVehicleUnits(tp, QLatin1String(names[i]));
+    });
 }
 
 const ThemeRegistration registration({"vehicles", paintVehiclePicture, paintVehicleThumbnail});
