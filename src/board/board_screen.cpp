@@ -467,7 +467,9 @@ void BoardScreen::pieceReleased(int k)
     for (int i = 0; i < result.clicks; ++i)
         play("wav\\click1.wav");
     if (result.filledCells == cellcount) {
-        timer2_->start();
+        // Arming the check again while it waits keeps its first deadline.
+        if (!timer2_->isActive())
+            timer2_->start();
     } else {
         commands_[kNewPuzzle]->hide();
         commands_[kShowSolution]->show();

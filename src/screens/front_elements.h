@@ -1,10 +1,13 @@
 #pragma once
-// What the title and start screens share: their window size and the line
-// naming the publishers at their foot.
+// What the front screens share: the title and start screens' window size and
+// the line naming the publishers at their foot, and the option and tick boxes
+// of the start and rules screens.
 
 #include "core/twips.h"
 
+#include <QCheckBox>
 #include <QColor>
+#include <QRadioButton>
 #include <QSize>
 #include <QString>
 
@@ -21,5 +24,23 @@ inline const QColor kCommandYellow{255, 255, 0};
 
 // The publishers' notice: one centred line, blue, Arial 9 pt.
 CaptionLabel* makeNotice(QWidget* parent, const QString& name, const TwipRect& rect);
+
+// A size option and a tick box take a click anywhere on their element, not
+// only on the round or square mark and the words beside it.
+class OptionButton final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class TickBox final : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
 
 }  // namespace tessolo

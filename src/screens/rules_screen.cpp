@@ -53,7 +53,7 @@ QWidget* RulesScreen::createWindow()
     const auto& rules = boardRules();
     for (int i = 0; i < 3; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        auto* option = new QRadioButton(QString::fromLatin1(rules[at].name), w);
+        auto* option = new OptionButton(QString::fromLatin1(rules[at].name), w);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
         option->setFont(gameFont(Face::Arial, 15.75, true));
         QPalette p = option->palette();

@@ -38,7 +38,7 @@ void setBlueOnWhite(QWidget* widget)
 
 QCheckBox* makeBox(QWidget* parent, const QString& name, const TwipRect& rect, const QString& text, bool ticked)
 {
-    auto* box = new QCheckBox(text, parent);
+    auto* box = new TickBox(text, parent);
     box->setObjectName(name);
     box->setFont(gameFont(Face::Arial, 12, true));
     setBlueOnWhite(box);
@@ -105,7 +105,7 @@ QWidget* StartScreen::createWindow()
     makeHeading(window_, QStringLiteral("Label2_1"), {120, 1620, 3960, 600}, QStringLiteral("Board Size"));
     static constexpr std::array<int, 3> sizeTops{2295, 3180, 4065};
     for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(QStringLiteral("%1x%1").arg(i + 4), window_);
+        auto* option = new OptionButton(QStringLiteral("%1x%1").arg(i + 4), window_);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
         option->setFont(gameFont(Face::Arial, 36, true));
         setBlueOnWhite(option);

@@ -117,6 +117,24 @@ TEST_F(BoardFixture, PieceTakenOutDuringTheWaitIsJudgedWrong)
     EXPECT_EQ(label("Label7")->text(), "Wrong, Try Again");
 }
 
+TEST_F(BoardFixture, ARepeatedFullGridDropKeepsTheFirstDeadline)
+{
+    BoardScreen& b = open({.boardsize = 0, .level = 0});
+    solveByDropping();
+    QTimer* check = timer("Timer2");
+    ASSERT_TRUE(check->isActive());
+    QTest::qWait(400);
+    // A click on a piece of the full grid drops it where it lies: still full.
+    const BoardVariant& v = variant();
+    int cell = 0;
+    while (b.start.fixed[static_cast<std::size_t>(cell)] == 1)
+        ++cell;
+    const int k = v.pieceFor(b.soln.soln.at(cell % v.n, cell / v.n), cell / v.n);
+    b.dropPieceAt(k, v.cellRect(cell).topLeft());
+    ASSERT_TRUE(check->isActive());
+    EXPECT_LE(check->remainingTime(), 650);
+}
+
 struct RecordCase {
     const char* what;
     int loadfailed;

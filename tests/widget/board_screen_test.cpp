@@ -53,6 +53,13 @@ TEST_P(BoardLoad, WindowElementsAndFirstPuzzle)
         EXPECT_EQ(mark->size(), QSize(v.markSize / 15, v.markSize / 15));
         const bool given = b.start.fixed[static_cast<std::size_t>(k)] == 1;
         EXPECT_EQ(mark->isVisible(), given);
+        if (given) {
+            // On the given piece's top-right corner, in front of it.
+            const TwipRect c = v.cellRect(k);
+            EXPECT_EQ(mark->geometry(), toPixelRect({c.left + v.cellSize - v.markSize, c.top, v.markSize, v.markSize}))
+                << "mark " << k;
+            EXPECT_EQ(w->childAt(mark->geometry().center()), mark) << "mark " << k;
+        }
     }
     // Given pieces sit locked in their cells; every other piece is in the tray.
     for (int r = 0; r < v.n; ++r) {

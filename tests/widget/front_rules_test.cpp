@@ -75,6 +75,14 @@ TEST_F(RulesTest, EachSizeShowsItsPicturesAndTexts)
     EXPECT_TRUE(sounds.played.isEmpty());
 }
 
+TEST_F(RulesTest, OptionTakesAClickAnywhereOnIt)
+{
+    RulesScreen& rules = openRules();
+    clickCorner(element<QRadioButton>(rules, QStringLiteral("Option1_1")));
+    EXPECT_TRUE(element<QRadioButton>(rules, QStringLiteral("Option1_1"))->isChecked());
+    EXPECT_EQ(element<CaptionLabel>(rules, QStringLiteral("Label1_6"))->text(), QStringLiteral("5x5 Board"));
+}
+
 TEST_F(RulesTest, AlwaysOpensOnTheFourByFourRules)
 {
     RulesScreen& rules = openRules();

@@ -128,6 +128,20 @@ TEST_F(StartTest, SizeOptionSetsTheBoardSizeSilently)
     EXPECT_TRUE(sounds.played.isEmpty());
 }
 
+TEST_F(StartTest, OptionsAndBoxesTakeAClickAnywhereOnThem)
+{
+    openStart(0, 0);
+    for (int i : {2, 0, 1}) {
+        clickCorner(size(i));
+        EXPECT_TRUE(size(i)->isChecked()) << i;
+        EXPECT_EQ(gameState().boardsize, i);
+    }
+    clickCorner(box("Check2"));
+    EXPECT_EQ(gameState().timerson, 1);
+    clickCorner(box("Check1"));
+    EXPECT_EQ(gameState().soundon, 1);
+}
+
 TEST_F(StartTest, LevelButtonOpensTheBoardOfTheChosenSize)
 {
     for (int s = 0; s < 3; ++s) {

@@ -133,6 +133,17 @@ protected:
         QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
     }
 
+    // A left click just inside the element's bottom-right corner, away from any text
+    // (and clear of a neighbour that overlaps its last pixel row).
+    static void clickCorner(QWidget* target)
+    {
+        ASSERT_NE(target, nullptr);
+        QWidget* top = target->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+        const QPoint at = target->mapTo(top, QPoint(target->width() - 3, target->height() - 3));
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+    }
+
     template <typename T = QWidget>
     static void click(Screen& screen, const QString& name)
     {
