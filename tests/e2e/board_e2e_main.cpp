@@ -1,85 +1,118 @@
-// Opens the 4x4 board at level 1 with sound and the clock on, as a level
-// button would, for the end-to-end test that plays it under a real X server.
-// It prints where every piece that is not given must go (window pixels,
-// centre of the tray place and of the cell), then READY, and once the answer
-// check has shown its verdict, VERDICT and the text on view.
+// Reads the verdict of a board from a screenshot, for the end-to-end test that
+// plays the real game: the verdict label's area is compared with the label
+// drawn afresh, in the board's own font and style, for each message the answer
+// check can show, and the one that matches is printed.
+//
+//   tessolo_verdict_reader SCREENSHOT BOARDSIZE
+// prints the verdict on view ("Correct in 12 seconds!!!", "Wrong, Try Again",
+// ...). The board window must lie at 0, 0 (a 1024 x 768 screen). Exit status
+// 1 when no message matches, that is when no verdict is on view. Run it on the
+// X server that showed the board, so that the text is drawn the same way.
 
-#include "board/board_host.h"
-#include "board/board_screen.h"
 #include "board/board_variant.h"
 #include "core/fonts.h"
-#include "core/game_state.h"
 #include "core/ui_elements.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QStringList>
 
 #include <cstdio>
-
-namespace {
+#include <cstdlib>
+#include <limits>
 
 using namespace tessolo;
 
-class PrintingHost final : public BoardHost {
-public:
-    void closeFastestTimes() override {}
-    void showFastestTimes(const QColor&) override { say("HOST showFastestTimes"); }
-    void askForName() override { say("HOST askForName"); }
-    void showStartScreen() override
-    {
-        say("HOST showStartScreen");
-        QTimer::singleShot(0, qApp, &QApplication::quit);
+namespace {
+
+// The verdict label's width and height; its top comes from the board.
+constexpr TwipRect kVerdictSize{5760, 0, 6945, 675};
+
+// Pixels that differ clearly, not by a shade of antialiasing.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            count += d > 64 ? 1 : 0;
+        }
     }
-    static void say(const QString& line)
-    {
-        std::printf("%s\n", qPrintable(line));
-        std::fflush(stdout);
-    }
-};
+    return count;
+}
+
+// Pixels of the yellow lettering.
+int inkPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qRed(image.pixel(x, y)) > 128 ? 1 : 0;
+    return count;
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s SCREENSHOT BOARDSIZE\n", argv[0]);
+        return 2;
+    }
     QApplication app(argc, argv);
     loadGameFonts();
-    GameState& game = gameState();
-    game.soundon = 1;
-    game.timerson = 1;
-    game.level = 0;
+    const QImage screen = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    if (screen.isNull()) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    const BoardVariant& v = boardVariant(std::atoi(argv[2]));
+    TwipRect place = kVerdictSize;
+    place.top = v.verdictTop;
+    const QImage seen = screen.copy(toPixelRect(place));
 
-    PrintingHost host;
-    const BoardVariant& v = boardVariant(0);
-    BoardScreen board(v, host);
-    board.show();
+    // The board's verdict label: yellow, centred, on black, in the board's rounded face.
+    CaptionStyle style;
+    style.font = gameFont(Face::ArialRounded, v.verdictPoints, true);
+    style.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    style.background = QColor(Qt::black);
+    CaptionLabel label(nullptr, QStringLiteral("Label7"), {0, 0, place.width, place.height}, QString(), style);
 
-    for (int r = 0; r < v.n; ++r) {
-        for (int c = 0; c < v.n; ++c) {
-            if (board.start.fixed[static_cast<std::size_t>(r * v.n + c)] == 1)
-                continue;
-            const int k = v.pieceFor(board.soln.soln.at(c, r), r);
-            const QPoint from = toPixelRect(v.trayRect(k)).center();
-            const QPoint to = toPixelRect(v.cellRect(r * v.n + c)).center();
-            PrintingHost::say(QStringLiteral("PIECE %1 %2 %3 %4 %5")
-                                  .arg(k).arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()));
+    QStringList messages{QStringLiteral("Wrong, Try Again"), QStringLiteral("The Diagonals are Wrong!"),
+                         QStringLiteral("The Quarters are Wrong!"), QStringLiteral("The Rectangles are Wrong!"),
+                         QStringLiteral("Correct, Well Done!!!")};
+    for (int secs = 0; secs < 1000; ++secs)
+        messages << QStringLiteral("Correct in %1 seconds!!!").arg(secs);
+
+    QString best;
+    int bestDiff = std::numeric_limits<int>::max();
+    int bestInk = 0;
+    for (const QString& message : messages) {
+        label.setText(message);
+        const QImage drawn = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (drawn.size() != seen.size()) {
+            std::fprintf(stderr, "the label draws at %dx%d, not %dx%d\n", drawn.width(), drawn.height(),
+                         seen.width(), seen.height());
+            return 1;
+        }
+        const int diff = differingPixels(seen, drawn);
+        if (diff < bestDiff) {
+            bestDiff = diff;
+            best = message;
+            bestInk = inkPixels(drawn);
         }
     }
-    PrintingHost::say(QStringLiteral("READY"));
-
-    QTimer watch;
-    bool told = false;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!board.isLoaded())
-            return;
-        auto* verdict = board.window()->findChild<QLabel*>(QStringLiteral("Label7"));
-        if (verdict && verdict->isVisible() && !told) {
-            told = true;
-            PrintingHost::say(QStringLiteral("VERDICT ") + verdict->text());
-        } else if (verdict && !verdict->isVisible()) {
-            told = false;
-        }
-    });
-    watch.start(50);
-    return app.exec();
+    // A message on view matches its drawing but for a few pixels; one digit
+    // of the time wrong differs by far more than this.
+    if (bestDiff > bestInk / 50) {
+        std::fprintf(stderr, "no verdict on view (nearest '%s', %d of %d pixels differ)\n", qPrintable(best), bestDiff,
+                     bestInk);
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(best));
+    return 0;
 }

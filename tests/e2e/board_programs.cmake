@@ -1,3 +1,3 @@
-# The program the board end-to-end test plays: the 4x4 board opened directly.
-add_executable(tessolo_board_e2e ${CMAKE_CURRENT_LIST_DIR}/board_e2e_main.cpp)
-target_link_libraries(tessolo_board_e2e PRIVATE tessolo_ui)
+# The program the boards' end-to-end test reads a verdict on screen with.
+add_executable(tessolo_verdict_reader ${CMAKE_CURRENT_LIST_DIR}/board_e2e_main.cpp)
+target_link_libraries(tessolo_verdict_reader PRIVATE tessolo_ui)
