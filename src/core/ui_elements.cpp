@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tessolo {
 
 QRect toPixelRect(const TwipRect& rect)
@@ -209,7 +211,8 @@ QCursor readHandCursor()
     QFile file(resolveGameFile(QStringLiteral("Images\\H_POINT.cur")));
     if (!file.open(QIODevice::ReadOnly))
         return QCursor(Qt::ArrowCursor);
-    const QByteArray bytes = file.read(1 << 20);
+    // A pointer file is a few kilobytes; read what is there, not a fixed megabyte.
+    const QByteArray bytes = file.read(std::min<qint64>(file.size(), 1 << 20));
     const std::optional<QPoint> hotspot = cursorHotspot(bytes);
     QBuffer buffer;
     buffer.setData(bytes);

@@ -6,6 +6,14 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#if TESSOLO_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#endif
+
 namespace tessolo {
 
 namespace {
@@ -15,13 +23,81 @@ class BackdropWindow final : public ScreenWindow {
 public:
     using ScreenWindow::ScreenWindow;
 
+    // On an X display the server fills the window with its background pixel,
+    // so the backdrop needs no screen-sized off-screen image of its own.
+    // Returns false where the window must paint itself.
+    bool letServerPaint(const QColor& colour);
+
+    QPaintEngine* paintEngine() const override
+    {
+        return serverPainted_ ? nullptr : ScreenWindow::paintEngine();
+    }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         event->accept();
         lower();
     }
+
+private:
+    bool serverPainted_ = false;
 };
+
+bool BackdropWindow::letServerPaint(const QColor& colour)
+{
+#if TESSOLO_HAVE_XCB
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* conn = x11 ? x11->connection() : nullptr;
+    if (!conn)
+        return false;
+    // Painting straight to the window is what keeps Qt from giving it an image.
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    serverPainted_ = true;
+    const auto id = static_cast<xcb_window_t>(winId());
+
+    // The pixel of the colour in the window's own colour map.
+    xcb_colormap_t colourMap = XCB_NONE;
+    if (xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, id), nullptr)) {
+        colourMap = attributes->colormap;
+        std::free(attributes);
+    }
+    std::uint32_t pixel = 0;
+    bool havePixel = false;
+    if (colourMap != XCB_NONE) {
+        auto channel = [](int c) { return static_cast<std::uint16_t>(c * 257); };
+        if (xcb_alloc_color_reply_t* reply = xcb_alloc_color_reply(
+                conn,
+                xcb_alloc_color(conn, colourMap, channel(colour.red()), channel(colour.green()),
+                                channel(colour.blue())),
+                nullptr)) {
+            pixel = reply->pixel;
+            havePixel = true;
+            std::free(reply);
+        }
+    }
+    if (!havePixel) {
+        // No colour to give the server: paint through Qt after all.
+        setAttribute(Qt::WA_PaintOnScreen, false);
+        setAttribute(Qt::WA_NoSystemBackground, false);
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        setAutoFillBackground(true);
+        serverPainted_ = false;
+        return false;
+    }
+    xcb_change_window_attributes(conn, id, XCB_CW_BACK_PIXEL, &pixel);
+    xcb_clear_area(conn, 0, id, 0, 0, 0, 0);
+    xcb_flush(conn);
+    return true;
+#else
+    (void)colour;
+    return false;
+#endif
+}
 
 }  // namespace
 
@@ -47,7 +123,9 @@ QWidget* Backdrop::createWindow()
 
 void Backdrop::formLoad()
 {
-    static_cast<ScreenWindow*>(window())->setBackground(colour());
+    auto* w = static_cast<BackdropWindow*>(window());
+    w->setBackground(colour());
+    w->letServerPaint(colour());
 }
 
 void Backdrop::show()
