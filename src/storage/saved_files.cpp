@@ -10,7 +10,8 @@
 // - a name line that is not valid UTF-8 is taken as Windows-1252, the code
 //   page such files were written in elsewhere;
 // - lines after the last value are ignored;
-// - a file over kMaxSavedFileSize is refused before it is read.
+// - a file over kMaxSavedFileSize is refused before it is read, and so is
+//   anything that is not a plain file (a pipe would never answer).
 // Names lose any control character or line break, on the way in and out,
 // so the one-name-a-line format holds whatever a name contained.
 //
@@ -23,6 +24,7 @@
 #include <QByteArrayView>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -43,6 +45,10 @@ class LineReader {
 public:
     bool open(const QString& path)
     {
+        // Only a plain file: opening a pipe or a device of that name could
+        // wait for ever, and the title screen would never come.
+        if (!QFileInfo(path).isFile())
+            return false;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return false;

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <future>
 #include <random>
 
 namespace tessolo {
@@ -393,6 +397,26 @@ TEST_F(SavedFiles, FileOverTheLimitIsRefusedUnread)
     readSavedFiles(state, dir.path());
     EXPECT_EQ(state.loadfailed, 1);
     EXPECT_EQ(state.soundon, 9);
+}
+
+TEST_F(SavedFiles, PipeInPlaceOfAFileIsRefusedWithoutWaiting)
+{
+    put("lastgame.inf", options("1", "1", "1", "1"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("highscore.inf")).constData(), 0600), 0);
+    GameState state = marked();
+    auto reading = std::async(std::launch::async, [&] { readSavedFiles(state, dir.path()); });
+    const bool finished = reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!finished) {
+        // Free the stuck reading: a writer that comes and goes gives it an end of file.
+        QFile writer(path("highscore.inf"));
+        (void)writer.open(QIODevice::WriteOnly);
+        writer.close();
+        reading.wait();
+    }
+    EXPECT_TRUE(finished) << "the reading waited on a pipe";
+    EXPECT_EQ(state.loadfailed, 1);
+    EXPECT_EQ(state.soundon, 1);
+    EXPECT_EQ(state.times.besttime[0][0], 777);
 }
 
 TEST_F(SavedFiles, WritingReplacesLongerFilesWhole)

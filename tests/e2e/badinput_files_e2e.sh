@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# Saved files the game did not write, under a real X server: each case starts
+# the real program in a prepared game folder, reads the start screen, plays a
+# board and leaves it with "Exit", then checks what is on disk. The game must
+# keep exactly the values its reading got to, switch the fastest-time check
+# off when the reading failed, and rewrite both files whole from memory.
+#   $1: the game folder, $2: the build folder.
+set -euo pipefail
+
+game=${1:?game folder}
+build=${2:?build folder}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=badinput_common.sh
+source "$here/badinput_common.sh"
+
+start_x
+
+level1_4x4="$(level_button 0)"
+six_by_six="380 276"      # the 6x6 board's orange rectangle; the grid's frame elsewhere
+orange=255,128,0
+timers_box="325 461"
+
+# Plays the 4x4 board at level 1 to a correct verdict; sets $asked to "yes"
+# when the Fastest Times panel then asks for a name, else to "no".
+asked=
+solve_4x4() {
+    click $level1_4x4
+    wait_for $board_floor $blue "the 4x4 board at level 1"
+    solve_board 0
+    # The verdict's black label comes one second after the last drop, the panel with it.
+    local shown=no
+    for _ in $(seq 40); do
+        awk -v b="$(blue_of 463x45+384+232)" 'BEGIN { exit !(b < 0.15) }' && { shown=yes; break; }
+        sleep 0.1
+    done
+    [ "$shown" = yes ] || fail "no verdict on the solved board"
+    sleep 0.6
+    if [ "$(pixel $panel_floor)" = "$red" ]; then asked=yes; else asked=no; fi
+}
+
+exit_board() {
+    click $board_exit
+    wait_for $start_gap $white "the start screen after the board's Exit"
+}
+
+check_scores() {
+    local expected=$1
+    check_lines "$folder/highscore.inf" 90
+    cmp -s "$folder/highscore.inf" "$expected" || {
+        diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$folder/highscore.inf") >&2 || true
+        fail "highscore.inf is not as expected"
+    }
+}
+
+empty_scores | write_scores "$work/empty.inf"
+full_scores | write_scores "$work/full.inf"
+
+# ------------------------------------------------------------ no saved files
+# Nothing read: options 0, tables empty, and no time recorded for a solve even
+# with Timers On ticked.
+case_name="no saved files"
+new_folder none
+start_game
+open_start_screen
+check_start_screen 0 0 0
+click $timers_box
+check_start_screen 0 1 0
+solve_4x4
+[ "$asked" = no ] || fail "a solve asked for a name although nothing was read"
+[ "$(windows)" -eq 2 ] || fail "$(windows) windows on view after the solve, not the backdrop and the board"
+exit_board
+check_options 0,1,1,0
+check_scores "$work/empty.inf"
+leave_game
+
+# ------------------------------------------------------------ "1", "1", "0", "2"
+# Play Sound and Timers On ticked, 6x6 selected; the title screen's "OK"
+# turns Hide Desktop on, so the board's Exit writes 1 on line 3.
+case_name="lastgame 1 1 0 2"
+new_folder six
+printf '1\r\n1\r\n0\r\n2\r\n' >"$folder/lastgame.inf"
+cp "$work/full.inf" "$folder/highscore.inf"
+start_game
+open_start_screen
+check_start_screen 1 1 2
+click $level1_4x4
+wait_for $board_floor $blue "the 6x6 board at level 1"
+wait_for $six_by_six $orange "the 6x6 board's rectangles"
+exit_board
+check_start_screen 1 1 2
+check_options 1,1,1,2
+check_scores "$work/full.inf"
+leave_game
+
+# ------------------------------------------------------------ a boardsize of 7
+# Taken as 4x4; the reading still succeeds, so the fastest-time check is on
+# and a solve enters the table of 4x4 level 1 at rank 1.
+case_name="boardsize 7"
+new_folder seven
+printf '0\r\n1\r\n0\r\n7\r\n' >"$folder/lastgame.inf"
+cp "$work/full.inf" "$folder/highscore.inf"
+start_game
+open_start_screen
+check_start_screen 0 1 0
+solve_4x4
+[ "$asked" = yes ] || fail "a fast solve did not ask for a name"
+[ "$(pixel $six_by_six)" != "$orange" ] || fail "a boardsize of 7 opened the 6x6 board"
+xdotool type --delay 40 "Seven"
+sleep 0.4
+exit_board
+check_options 0,1,1,0
+time=$(sed -n 1p "$folder/highscore.inf" | tr -d '\r')
+[[ "$time" =~ ^[0-9]+$ ]] && [ "$time" -le 101 ] || fail "the new time on line 1 is '$time'"
+# Table 0 moves down one rank: times on lines 1, 19, 37, 55, 73, names on 10, 28, ...
+full_scores | awk -v t="$time" '
+    { line[NR] = $0 }
+    END {
+        for (i = 4; i >= 1; --i) { line[18 * i + 1] = line[18 * (i - 1) + 1]; line[18 * i + 10] = line[18 * (i - 1) + 10] }
+        line[1] = t; line[10] = "Seven"
+        for (n = 1; n <= NR; ++n) print line[n]
+    }' | write_scores "$work/seven.inf"
+check_scores "$work/seven.inf"
+leave_game
+
+# ------------------------------------------------------------ highscore.inf cut after 30 lines
+# The first 30 values are kept, the rest stay empty, and the check is off.
+case_name="highscore cut after 30 lines"
+new_folder cut
+printf '1\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"
+head -n 30 "$work/full.inf" >"$folder/highscore.inf"
+{ full_scores | head -n 30; empty_scores | tail -n 60; } | write_scores "$work/cut.inf"
+start_game
+open_start_screen
+check_start_screen 1 1 0
+solve_4x4
+[ "$asked" = no ] || fail "a solve asked for a name after a failed reading"
+exit_board
+check_options 1,1,1,0
+check_scores "$work/cut.inf"
+leave_game
+
+# ------------------------------------------------------------ binary garbage
+# Garbage in "lastgame.inf": nothing read, not even the good tables.
+case_name="garbage lastgame.inf"
+new_folder garbage1
+{ printf '\377\000\r\n'; head -c 4096 /dev/urandom; } >"$folder/lastgame.inf"
+cp "$work/full.inf" "$folder/highscore.inf"
+start_game
+open_start_screen
+check_start_screen 0 0 0
+click $level1_4x4
+wait_for $board_floor $blue "the 4x4 board"
+exit_board
+check_options 0,0,1,0
+check_scores "$work/empty.inf"
+leave_game
+
+# Garbage in "highscore.inf": the options are kept, the tables stay empty.
+case_name="garbage highscore.inf"
+new_folder garbage2
+printf '1\r\n1\r\n1\r\n1\r\n' >"$folder/lastgame.inf"
+{ printf '\377\000\r\n'; head -c 8192 /dev/urandom; } >"$folder/highscore.inf"
+start_game
+open_start_screen
+check_start_screen 1 1 1
+click $level1_4x4
+wait_for $board_floor $blue "the 5x5 board"
+exit_board
+check_options 1,1,1,1
+check_scores "$work/empty.inf"
+leave_game
+
+# ------------------------------------------------------------ a 10 MB file
+# Good tables followed by 10 MB more: not a file the game wrote, so it is
+# refused whole, quickly, and the check is off.
+case_name="10 MB highscore.inf"
+new_folder big
+printf '1\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"
+{ cat "$work/full.inf"; head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' '0'; } >"$folder/highscore.inf"
+[ "$(stat -c %s "$folder/highscore.inf")" -gt $((10 * 1024 * 1024)) ] || fail "the big file is too small"
+start_game
+open_start_screen
+check_start_screen 1 1 0
+solve_4x4
+[ "$asked" = no ] || fail "a solve asked for a name after a refused file"
+exit_board
+check_options 1,1,1,0
+check_scores "$work/empty.inf"
+leave_game
+
+echo "PASS: no saved files, 1 1 0 2, boardsize 7, a cut file, garbage, a 10 MB file"

@@ -1,0 +1,80 @@
+// A spy between the game and the X server, preloaded into the real program by
+// the bad-input end-to-end tests. It lets every request through and notes in
+// the file named by TESSOLO_XSPY_LOG the two the tests look for: a bell (the
+// system's default sound, played for a sound file that is missing) and a
+// pointer made from a picture (the hand pointer read from "Images\H_POINT.cur";
+// Qt makes the standard arrow from the cursor font or theme, not through
+// these calls).
+
+#include <xcb/xcb.h>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void note(const char* what)
+{
+    const char* path = std::getenv("TESSOLO_XSPY_LOG");
+    if (!path || !*path)
+        return;
+    if (std::FILE* log = std::fopen(path, "a")) {
+        std::fprintf(log, "%s\n", what);
+        std::fclose(log);
+    }
+}
+
+// The real function. Qt's X plugin and the xcb libraries it needs are loaded
+// privately, out of RTLD_NEXT's sight, so look in the library itself too.
+template <typename Function>
+Function next(const char* library, const char* name)
+{
+    void* found = dlsym(RTLD_NEXT, name);
+    if (!found) {
+        if (void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD))
+            found = dlsym(handle, name);
+    }
+    if (!found) {
+        std::fprintf(stderr, "xspy: no %s\n", name);
+        std::abort();
+    }
+    return reinterpret_cast<Function>(found);
+}
+
+}  // namespace
+
+extern "C" {
+
+xcb_void_cookie_t xcb_bell(xcb_connection_t* c, int8_t percent)
+{
+    note("bell");
+    using Bell = xcb_void_cookie_t (*)(xcb_connection_t*, int8_t);
+    static const auto real = next<Bell>("libxcb.so.1", "xcb_bell");
+    return real(c, percent);
+}
+
+// The render extension's picture pointer, which Qt uses when the server has it.
+xcb_void_cookie_t xcb_render_create_cursor(xcb_connection_t* c, uint32_t cid, uint32_t source, uint16_t x,
+                                           uint16_t y)
+{
+    note("picture-pointer");
+    using Create = xcb_void_cookie_t (*)(xcb_connection_t*, uint32_t, uint32_t, uint16_t, uint16_t);
+    static const auto real = next<Create>("libxcb-render.so.0", "xcb_render_create_cursor");
+    return real(c, cid, source, x, y);
+}
+
+// The core protocol's two-colour picture pointer, without the render extension.
+xcb_void_cookie_t xcb_create_cursor(xcb_connection_t* c, xcb_cursor_t cid, xcb_pixmap_t source, xcb_pixmap_t mask,
+                                    uint16_t fore_red, uint16_t fore_green, uint16_t fore_blue, uint16_t back_red,
+                                    uint16_t back_green, uint16_t back_blue, uint16_t x, uint16_t y)
+{
+    note("picture-pointer");
+    using Create = xcb_void_cookie_t (*)(xcb_connection_t*, xcb_cursor_t, xcb_pixmap_t, xcb_pixmap_t, uint16_t,
+                                         uint16_t, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t);
+    static const auto real = next<Create>("libxcb.so.1", "xcb_create_cursor");
+    return real(c, cid, source, mask, fore_red, fore_green, fore_blue, back_red, back_green, back_blue, x, y);
+}
+
+}  // extern "C"
