@@ -110,6 +110,11 @@ TEST(CrashDuringSave, EveryKillLeavesEachFileWholeAndOneOfTheTwo)
         ASSERT_GE(child, 0);
         if (child == 0)
             saveForever(folder.path(), saves);
+        // On a busy machine a new process may take long to get going: count
+        // the random moment from its first whole save, so every kill lands
+        // inside the saving and not before it.
+        for (int waited = 0; saves->load() == 0 && waited < 10000; ++waited)
+            usleep(1000);
         usleep(static_cast<useconds_t>(delay(random)));
         kill(child, SIGKILL);
         int status = 0;
