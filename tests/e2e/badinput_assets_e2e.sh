@@ -8,17 +8,13 @@
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
 
-game=${1:?game folder}
-build=${2:?build folder}
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=badinput_common.sh
-source "$here/badinput_common.sh"
-[ -n "$xspy" ] || fail "libtessolo_badinput_xspy.so is not built under $build"
-
-start_x
+# shellcheck source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
+begin_screen_test "$@"
+xspy=$(built libtessolo_badinput_xspy.so)
 case_name="missing files"
 
-new_folder missing
+bare_folder missing
 printf '1\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"
 empty_scores | write_scores "$folder/highscore.inf"
 cp "$folder/highscore.inf" "$work/empty.inf"
@@ -77,21 +73,17 @@ sleep 0.6
 [ "$(windows)" -eq 2 ] || fail "$(windows) windows on view after choosing a picture set"
 grep -q picture-pointer "$work/xspy.log" && fail "a picture pointer was made with no pointer file"
 
-click $board_exit
-wait_for $start_gap $white "the start screen after the board's Exit"
+exit_board
 expect_bells 3 "the board's Exit"
 check_options 1,1,1,0
 check_lines "$folder/highscore.inf" 90
 cmp -s "$folder/highscore.inf" "$work/empty.inf" || fail "highscore.inf changed"
 
 # The 5x5 board without its banner.
-click $(size_option 1)
-click $(level_button 1)
-wait_for $board_floor $magenta "the 5x5 board at level 2"
+open_board 1 1
 sleep 0.3
 empty_area 130x40+120+656 || fail "the missing banner on 5x5 is not empty"
-click $board_exit
-wait_for $start_gap $white "the start screen after the 5x5 board's Exit"
+exit_board
 check_options 1,1,1,1
 grep -q picture-pointer "$work/xspy.log" && fail "a picture pointer was made with no pointer file"
 leave_game

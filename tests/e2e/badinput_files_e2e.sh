@@ -7,18 +7,14 @@
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
 
-game=${1:?game folder}
-build=${2:?build folder}
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=badinput_common.sh
-source "$here/badinput_common.sh"
-
-start_x
+# shellcheck source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
+begin_screen_test "$@"
+xspy=$(find_built libtessolo_badinput_xspy.so)   # the spy, where it is built
 
 level1_4x4="$(level_button 0)"
 six_by_six="380 276"      # the 6x6 board's orange rectangle; the grid's frame elsewhere
 orange=255,128,0
-timers_box="325 461"
 
 # Plays the 4x4 board at level 1 to a correct verdict; sets $asked to "yes"
 # when the Fastest Times panel then asks for a name, else to "no".
@@ -38,11 +34,6 @@ solve_4x4() {
     if [ "$(pixel $panel_floor)" = "$red" ]; then asked=yes; else asked=no; fi
 }
 
-exit_board() {
-    click $board_exit
-    wait_for $start_gap $white "the start screen after the board's Exit"
-}
-
 check_scores() {
     local expected=$1
     check_lines "$folder/highscore.inf" 90
@@ -59,7 +50,7 @@ full_scores | write_scores "$work/full.inf"
 # Nothing read: options 0, tables empty, and no time recorded for a solve even
 # with Timers On ticked.
 case_name="no saved files"
-new_folder none
+bare_folder none
 start_game
 open_start_screen
 check_start_screen 0 0 0
@@ -77,7 +68,7 @@ leave_game
 # Play Sound and Timers On ticked, 6x6 selected; the title screen's "OK"
 # turns Hide Desktop on, so the board's Exit writes 1 on line 3.
 case_name="lastgame 1 1 0 2"
-new_folder six
+bare_folder six
 printf '1\r\n1\r\n0\r\n2\r\n' >"$folder/lastgame.inf"
 cp "$work/full.inf" "$folder/highscore.inf"
 start_game
@@ -96,7 +87,7 @@ leave_game
 # Taken as 4x4; the reading still succeeds, so the fastest-time check is on
 # and a solve enters the table of 4x4 level 1 at rank 1.
 case_name="boardsize 7"
-new_folder seven
+bare_folder seven
 printf '0\r\n1\r\n0\r\n7\r\n' >"$folder/lastgame.inf"
 cp "$work/full.inf" "$folder/highscore.inf"
 start_game
@@ -125,7 +116,7 @@ leave_game
 # ------------------------------------------------------------ highscore.inf cut after 30 lines
 # The first 30 values are kept, the rest stay empty, and the check is off.
 case_name="highscore cut after 30 lines"
-new_folder cut
+bare_folder cut
 printf '1\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"
 head -n 30 "$work/full.inf" >"$folder/highscore.inf"
 { full_scores | head -n 30; empty_scores | tail -n 60; } | write_scores "$work/cut.inf"
@@ -142,7 +133,7 @@ leave_game
 # ------------------------------------------------------------ binary garbage
 # Garbage in "lastgame.inf": nothing read, not even the good tables.
 case_name="garbage lastgame.inf"
-new_folder garbage1
+bare_folder garbage1
 { printf '\377\000\r\n'; head -c 4096 /dev/urandom; } >"$folder/lastgame.inf"
 cp "$work/full.inf" "$folder/highscore.inf"
 start_game
@@ -157,7 +148,7 @@ leave_game
 
 # Garbage in "highscore.inf": the options are kept, the tables stay empty.
 case_name="garbage highscore.inf"
-new_folder garbage2
+bare_folder garbage2
 printf '1\r\n1\r\n1\r\n1\r\n' >"$folder/lastgame.inf"
 { printf '\377\000\r\n'; head -c 8192 /dev/urandom; } >"$folder/highscore.inf"
 start_game
@@ -174,7 +165,7 @@ leave_game
 # Good tables followed by 10 MB more: not a file the game wrote, so it is
 # refused whole, quickly, and the check is off.
 case_name="10 MB highscore.inf"
-new_folder big
+bare_folder big
 printf '1\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"
 { cat "$work/full.inf"; head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' '0'; } >"$folder/highscore.inf"
 [ "$(stat -c %s "$folder/highscore.inf")" -gt $((10 * 1024 * 1024)) ] || fail "the big file is too small"

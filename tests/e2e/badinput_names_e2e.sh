@@ -9,14 +9,10 @@
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
 
-game=${1:?game folder}
-build=${2:?build folder}
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=badinput_common.sh
-source "$here/badinput_common.sh"
-[ -n "$xspy" ] || fail "libtessolo_badinput_xspy.so is not built under $build"
-
-start_x
+# shellcheck source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
+begin_screen_test "$@"
+xspy=$(built libtessolo_badinput_xspy.so)
 case_name="names"
 
 # One name or time a case: table k (0 = 4x4 level 1), slot i, the line as
@@ -86,7 +82,7 @@ folder_files() {
     }
 }
 
-new_folder names
+bare_folder names
 printf '1\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"
 make_files "$folder/highscore.inf" "$work/expected.inf"
 # The markup names name a picture that is there.
@@ -124,11 +120,10 @@ ink=$(convert "$work/panel.png" -crop 232x24+383+89 +repage -fuzz 30% -trim -for
 # And the plain names of level 1 are on view too.
 ink=$(convert "$work/panel.png" -crop 232x24+49+89 +repage -fuzz 30% -trim -format '%w' info:)
 [ "$ink" -gt 60 ] || fail "the name 'Smith, John' is not on view ($ink pixels)"
-click 933 25                                   # Continue
+click $continue_button
 wait_for $panel_floor $blue "the board after Continue"
 
-click $board_exit
-wait_for $start_gap $white "the start screen after the board's Exit"
+exit_board
 check_options 1,1,1,0
 folder_files "$work/expected.inf"
 leave_game
@@ -139,8 +134,7 @@ start_game
 open_start_screen
 click $(level_button 0)
 wait_for $board_floor $blue "the 4x4 board at level 1"
-click $board_exit
-wait_for $start_gap $white "the start screen after the board's Exit"
+exit_board
 folder_files "$work/expected.inf"
 leave_game
 

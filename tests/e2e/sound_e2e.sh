@@ -5,38 +5,21 @@
 #   $1: the game folder (holding wav/), $2: the build folder.
 set -euo pipefail
 
-game=${1:?game folder}
-build=${2:?build folder}
+# shellcheck source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
+take_folders "$@"
 
-player=$(find "$build" -type f -name tessolo_play_sound -perm -u+x | head -n 1)
-if [ -z "$player" ]; then
-    echo "FAIL: tessolo_play_sound is not built under $build" >&2
-    exit 1
-fi
-if [ ! -f "$game/wav/click.wav" ]; then
-    echo "FAIL: $game/wav holds no sounds" >&2
-    exit 1
-fi
-
-work=$(mktemp -d)
-pulse_pid=
-cleanup() {
-    if [ -n "$pulse_pid" ]; then
-        kill "$pulse_pid" 2>/dev/null || true
-        wait "$pulse_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+player=$(built tessolo_play_sound)
+[ -f "$game/wav/click.wav" ] || fail "$game/wav holds no sounds"
+new_work
 
 # A game folder of our own: the game's sounds, and a few files that are no sound.
-mkdir -p "$work/game" "$work/run" "$work/home"
-chmod 700 "$work/run"
-cp -r "$game/wav" "$work/game/wav"
-head -c 4000 /dev/urandom >"$work/game/wav/broken.wav"
-: >"$work/game/wav/empty.wav"
-printf 'RIFF' >"$work/game/wav/riff.wav"
-head -c 2000 "$game/wav/fanf3.wav" >"$work/game/wav/cut.wav"
+copy_game game
+mkdir -p "$work/home"
+head -c 4000 /dev/urandom >"$folder/wav/broken.wav"
+: >"$folder/wav/empty.wav"
+printf 'RIFF' >"$folder/wav/riff.wav"
+head -c 2000 "$game/wav/fanf3.wav" >"$folder/wav/cut.wav"
 
 export XDG_RUNTIME_DIR=$work/run HOME=$work/home QT_QPA_PLATFORM=offscreen
 export PULSE_SERVER=unix:$work/run/pulse/native
@@ -49,14 +32,11 @@ for _ in $(seq 100); do
     pactl info >/dev/null 2>&1 && break
     sleep 0.1
 done
-if ! pactl info >/dev/null 2>&1; then
-    echo "FAIL: PulseAudio did not start" >&2
-    cat "$work/pulse.log" >&2
-    exit 1
-fi
+pactl info >/dev/null 2>&1 || { cat "$work/pulse.log" >&2; fail "PulseAudio did not start"; }
 
+# Notes a failed sound check and goes on, so that one run tells of them all.
 failures=0
-fail() {
+fault() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
@@ -73,12 +53,12 @@ record() {
         sleep 0.05
     done
     local rc=0
-    timeout 30 "$player" "$work/game" "$@" >"$work/play.log" 2>&1 || rc=$?
+    timeout 30 "$player" "$folder" "$@" >"$work/play.log" 2>&1 || rc=$?
     sleep 0.2
     kill "$rec"
     wait "$rec" 2>/dev/null || true
     if [ "$rc" -ne 0 ]; then
-        fail "playing $* ended with status $rc"
+        fault "playing $* ended with status $rc"
         cat "$work/play.log" >&2
     fi
     local measured
@@ -92,8 +72,8 @@ record() {
 while read -r name shortest; do
     record "$name" +1800
     echo "$name: peak ${peak}/1000, sounding ${sounding} ms"
-    [ "$peak" -ge 100 ] || fail "$name is not heard (peak ${peak}/1000)"
-    [ "$sounding" -ge "$shortest" ] || fail "$name sounds ${sounding} ms, less than ${shortest} ms"
+    [ "$peak" -ge 100 ] || fault "$name is not heard (peak ${peak}/1000)"
+    [ "$sounding" -ge "$shortest" ] || fault "$name sounds ${sounding} ms, less than ${shortest} ms"
 done <<'EOF'
 wav\click.wav 20
 wav\click1.wav 10
@@ -107,13 +87,13 @@ EOF
 # A new sound cuts off the one still playing.
 record 'wav\fanf3.wav' +250 'wav\click1.wav' +1500
 echo "fanfare cut by a tick: sounding ${sounding} ms"
-[ "$sounding" -gt 0 ] || fail "nothing heard of the fanfare cut by a tick"
-[ "$sounding" -lt 600 ] || fail "the fanfare went on under the tick (${sounding} ms)"
+[ "$sounding" -gt 0 ] || fault "nothing heard of the fanfare cut by a tick"
+[ "$sounding" -lt 600 ] || fault "the fanfare went on under the tick (${sounding} ms)"
 
 # The same sound asked for again starts again from its beginning.
 record 'wav\fanf3.wav' +300 'wav\fanf3.wav' +2000
 echo "fanfare started twice, 300 ms apart: sounding ${sounding} ms"
-[ "$sounding" -ge 1350 ] || fail "the second fanfare did not start afresh (${sounding} ms)"
+[ "$sounding" -ge 1350 ] || fault "the second fanfare did not start afresh (${sounding} ms)"
 
 # What is no sound file, or a sound file cut short, gives the default sound:
 # no crash, no hang when the program ends, and the next sound still plays.
@@ -121,17 +101,16 @@ for bad in 'wav\nothere.wav' 'nowhere\click.wav' 'wav' 'wav\broken.wav' 'wav\emp
     'wav\riff.wav' 'wav\cut.wav'; do
     record "$bad" +400 'wav\click.wav' +1000
     echo "$bad then a click: peak ${peak}/1000"
-    [ "$peak" -ge 100 ] || fail "no click after $bad"
+    [ "$peak" -ge 100 ] || fault "no click after $bad"
 done
 
 # With no sound server at all the player returns at once and nothing hangs.
-kill "$pulse_pid"
-wait "$pulse_pid" 2>/dev/null || true
+stop "$pulse_pid"
 pulse_pid=
 rc=0
-timeout 30 "$player" "$work/game" 'wav\fanf3.wav' +100 'wav\click.wav' 'wav\nothere.wav' +300 \
+timeout 30 "$player" "$folder" 'wav\fanf3.wav' +100 'wav\click.wav' 'wav\nothere.wav' +300 \
     >"$work/play.log" 2>&1 || rc=$?
-[ "$rc" -eq 0 ] || { fail "with no sound server the player ended with status $rc"; cat "$work/play.log" >&2; }
+[ "$rc" -eq 0 ] || { fault "with no sound server the player ended with status $rc"; cat "$work/play.log" >&2; }
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures sound check(s) failed" >&2
