@@ -195,6 +195,29 @@ INSTANTIATE_TEST_SUITE_P(Solves, FastestTimesEntry,
                                            RecordCase{"after Show solution", 0, true, false, 0},
                                            RecordCase{"Start again keeps it out", 0, true, true, 0}));
 
+TEST_F(BoardFixture, StartAgainAfterASolveEntersAgain)
+{
+    BoardScreen& b = open({.boardsize = 0, .level = 2});
+    const auto& times = gameState().times.besttime[static_cast<std::size_t>(FastestTimes::tableIndex(0, 2))];
+    // The clock shows at least `shown` when the grid is judged.
+    auto solveShowing = [&](int16_t shown) {
+        b.secs = static_cast<int16_t>(shown - 1);
+        b.clockTick();
+        solveByDropping();
+        return waitForVerdict();
+    };
+    ASSERT_TRUE(solveShowing(10));
+    ASSERT_EQ(host.calls.count("askForName"), 1);
+
+    click("Label3_1");
+    ASSERT_TRUE(solveShowing(20));
+    ASSERT_TRUE(label("Label7")->text().startsWith("Correct in "));
+    EXPECT_EQ(host.calls.count("askForName"), 2);
+    EXPECT_GE(times[0], 10);
+    EXPECT_LT(times[0], 20);
+    EXPECT_GE(times[1], 20);  // the replay, slower, ranks second
+}
+
 TEST_F(BoardFixture, NewPuzzleAfterShowingSolutionEntersAgain)
 {
     open({.boardsize = 0, .level = 0});

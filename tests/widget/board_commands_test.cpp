@@ -33,8 +33,12 @@ TEST_P(BoardCommands, ShowSolutionThenStartAgain)
         for (int c = 0; c < v.n; ++c)
             EXPECT_EQ(b.piecePosition(v.pieceFor(b.soln.soln.at(c, r), r)), v.cellRect(r * v.n + c).topLeft());
 
+    // Mid-game the clock goes on from where it was.
+    b.secs = 37;
     click("Label3_1");
     EXPECT_EQ(sounds.played.last(), "wav\\space.wav");
+    EXPECT_TRUE(timer("Timer1")->isActive());
+    EXPECT_GE(b.secs, 37);
     EXPECT_TRUE(label("Label3_4")->isVisible());
     for (int r = 0; r < v.n; ++r) {
         for (int c = 0; c < v.n; ++c) {
@@ -145,13 +149,24 @@ TEST_F(BoardFixture, ChooserClosedAgainAfterLeavingTheBoard)
 
 TEST_F(BoardFixture, SilentWithSoundOff)
 {
-    open({.boardsize = 1, .level = 1, .soundon = 0});
+    BoardScreen& b = open({.boardsize = 1, .level = 1, .soundon = 0});
     click("Label3_5");
     click("Image4_2");
     click("Label3_4");
     click("Label3_1");
     click("Label3_2");
     EXPECT_TRUE(sounds.played.isEmpty());
+
+    // Drops, the verdict and even the way out stay silent too.
+    solveByDropping();
+    ASSERT_TRUE(waitForVerdict());
+    QTemporaryDir folder;
+    const QString home = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    click("Label3_0");
+    QDir::setCurrent(home);
+    EXPECT_FALSE(b.isLoaded());
+    EXPECT_TRUE(sounds.played.isEmpty()) << sounds.played.join(' ').toStdString();
 }
 
 struct ClockCase {

@@ -101,21 +101,26 @@ TEST_F(StartTest, BoxesSetTheirOptionAndClick)
 
 TEST_F(StartTest, HideDesktopRemovesAndBringsBackTheBackdrop)
 {
-    registry->backdrop().show();
-    StartScreen& start = openStart(1, 0, 1);
-    QCheckBox* hide = box("Check3");
-    hide->show();  // as on a screen wider than the game window
+    for (int soundon : {1, 0}) {
+        SCOPED_TRACE(::testing::Message() << "soundon " << soundon);
+        makeRegistry();
+        registry->backdrop().show();
+        StartScreen& start = openStart(soundon, 0, 1);
+        QCheckBox* hide = box("Check3");
+        hide->show();  // as on a screen wider than the game window
 
-    click(hide);
-    EXPECT_EQ(gameState().hidedesktop, 0);
-    EXPECT_FALSE(registry->backdrop().isLoaded());
-    EXPECT_TRUE(onView(start));
+        click(hide);
+        EXPECT_EQ(gameState().hidedesktop, 0);
+        EXPECT_FALSE(registry->backdrop().isLoaded());
+        EXPECT_TRUE(onView(start));
 
-    click(hide);
-    EXPECT_EQ(gameState().hidedesktop, 1);
-    EXPECT_TRUE(onView(registry->backdrop()));
-    EXPECT_TRUE(onView(start));
-    EXPECT_EQ(sounds.played, (QStringList{"wav\\click1.wav", "wav\\click1.wav"}));
+        click(hide);
+        EXPECT_EQ(gameState().hidedesktop, 1);
+        EXPECT_TRUE(onView(registry->backdrop()));
+        EXPECT_TRUE(onView(start));
+        const QStringList clicks = soundon == 1 ? QStringList{"wav\\click1.wav", "wav\\click1.wav"} : QStringList{};
+        EXPECT_EQ(sounds.played, clicks);
+    }
 }
 
 TEST_F(StartTest, SizeOptionSetsTheBoardSizeSilently)
@@ -159,9 +164,8 @@ TEST_F(StartTest, LevelButtonOpensTheBoardOfTheChosenSize)
                 }
             }
             EXPECT_FALSE(registry->start().isLoaded());
-            // The board's own load made its sounds first; the button's click comes last.
-            ASSERT_FALSE(sounds.played.isEmpty());
-            EXPECT_EQ(sounds.played.last(), QStringLiteral("wav\\click.wav"));
+            // Laying out the first puzzle is silent: the button's click is the only sound.
+            EXPECT_EQ(sounds.played, QStringList{"wav\\click.wav"});
         }
     }
 }
