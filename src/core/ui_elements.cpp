@@ -74,18 +74,28 @@ void PictureElement::paintEvent(QPaintEvent*)
     }
 }
 
-void PictureElement::mousePressEvent(QMouseEvent* event)
+void ClickTracker::press(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }
 
-void PictureElement::mouseReleaseEvent(QMouseEvent* event)
+bool ClickTracker::release(QMouseEvent* event, const QRect& area)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = pressed_ && event->button() == Qt::LeftButton && area.contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
-    if (click)
+    return click;
+}
+
+void PictureElement::mousePressEvent(QMouseEvent* event)
+{
+    click_.press(event);
+}
+
+void PictureElement::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (click_.release(event, rect()))
         emit clicked();
 }
 
@@ -146,16 +156,12 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
+    click_.press(event);
 }
 
 void CaptionLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click)
+    if (click_.release(event, rect()))
         emit clicked();
 }
 

@@ -32,6 +32,17 @@ void placeAt(QWidget* widget, const TwipRect& rect);
 // pixmap, which the elements show as an empty picture.
 QPixmap loadScaledPicture(const QString& gameName, QSize size);
 
+// A click on an element: the left button pressed and released on it.
+class ClickTracker {
+public:
+    void press(QMouseEvent* event);
+    // Whether this release completes a click inside `area`.
+    bool release(QMouseEvent* event, const QRect& area);
+
+private:
+    bool pressed_ = false;
+};
+
 // An image element: a picture scaled to the element, with an optional thin
 // single-line frame. Without a picture it shows only its frame.
 class PictureElement : public QWidget {
@@ -60,7 +71,7 @@ protected:
 private:
     QPixmap picture_;
     bool framed_ = false;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 struct CaptionStyle {
@@ -96,7 +107,7 @@ protected:
 private:
     std::optional<QColor> background_;
     bool border_ = false;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 // Gives `label` its designed font, made smaller only as far as needed for its
