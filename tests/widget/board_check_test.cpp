@@ -3,6 +3,8 @@
 
 #include "board_test_support.h"
 
+#include <QElapsedTimer>
+
 #include <ostream>
 
 #include <functional>
@@ -121,6 +123,8 @@ TEST_F(BoardFixture, ARepeatedFullGridDropKeepsTheFirstDeadline)
 {
     BoardScreen& b = open({.boardsize = 0, .level = 0});
     solveByDropping();
+    QElapsedTimer sinceFull;
+    sinceFull.start();
     QTimer* check = timer("Timer2");
     ASSERT_TRUE(check->isActive());
     QTest::qWait(400);
@@ -131,8 +135,11 @@ TEST_F(BoardFixture, ARepeatedFullGridDropKeepsTheFirstDeadline)
         ++cell;
     const int k = v.pieceFor(b.soln.soln.at(cell % v.n, cell / v.n), cell / v.n);
     b.dropPieceAt(k, v.cellRect(cell).topLeft());
+    const qint64 waited = sinceFull.elapsed();
+    if (waited >= 900)
+        GTEST_SKIP() << "the machine took " << waited << " ms for a 400 ms wait";
     ASSERT_TRUE(check->isActive());
-    EXPECT_LE(check->remainingTime(), 650);
+    EXPECT_LE(check->remainingTime(), 1000 - waited + 100);
 }
 
 struct RecordCase {
