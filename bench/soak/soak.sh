@@ -38,11 +38,21 @@ open_files() { find "/proc/$game_pid/fd" -mindepth 1 -maxdepth 1 | wc -l; }
 # Every window the X server holds below the root, mapped or not: the game is
 # its only client, so this counts the game's windows.
 x_windows() { xwininfo -root -children | grep -c '^ *0x' || true; }
+x_windows_are() { [ "$(x_windows)" -eq "$1" ]; }
+# Waits until the windows of the screens left are gone: the X server holds
+# COUNT windows again: windows_back COUNT WHAT
+windows_back() {
+    until_true "$2" x_windows_are "$1" || fail "$2: $(x_windows) X windows, not $1"
+}
+window_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
 
 new_puzzle=("183 346" "183 354" "183 334")
 
-open_start_screen
-sleep 1
+on_title "the title screen"
+title_window=$(xdotool search --onlyvisible --class tessolo | head -n 1)
+click $ok_button
+on_start "the start screen after OK"
+until_true "the title screen unloaded" window_gone "$title_window" || fail "the title screen's window outlived OK"
 files_before=$(open_files)
 windows_before=$(x_windows)
 
@@ -54,22 +64,22 @@ for ((i = 1; i <= cycles; ++i)); do
     level=$(((i / 3) % 3))
     tap $(size_option $size)
     tap $(level_button $level)
-    wait_for $board_floor "${level_colour[$level]}" "board $size at level $level (cycle $i)"
+    on_board $level "board $size at level $level (cycle $i)"
     tap $board_exit
-    wait_for $start_gap $white "the start screen (cycle $i)"
+    on_start "the start screen (cycle $i)"
     if [ "$i" -eq "$settle" ]; then
-        sleep 0.5
+        windows_back "$windows_before" "the board gone (cycle $i)"
         rss_settled=$(rss_kib)
     fi
     if [ -n "$rss_settled" ] && [ $((i % 10)) -eq 0 ]; then
         # As settled as the first sample: the board left has gone.
-        sleep 0.3
+        windows_back "$windows_before" "the board gone (cycle $i)"
         rss=$(rss_kib)
         [ "$rss" -gt "$rss_peak" ] && rss_peak=$rss
     fi
 done
 cycle_ms=$((($(date +%s%N) - started) / 1000000 / cycles))  # driving included
-sleep 0.5
+windows_back "$windows_before" "the last board gone"
 rss_cycles_end=$(rss_kib)
 [ "$rss_cycles_end" -gt "$rss_peak" ] && rss_peak=$rss_cycles_end
 
@@ -85,10 +95,10 @@ sync_board() {
     wait_for $chooser_corner "$blue" "the chooser closed after $1 New Puzzles"
 }
 tap $(size_option 0)
+until_true "the 4x4 option" size_selected 0 || fail "the 4x4 option is not selected"
 tap $(level_button 0)
-wait_for $board_floor "$blue" "the 4x4 board for the New Puzzles"
+on_board 0 "the 4x4 board for the New Puzzles"
 sync_board 0
-sleep 0.5
 rss_puzzles_start=$(rss_kib)
 rss_puzzles_peak=$rss_puzzles_start
 started=$(date +%s%N)
@@ -96,17 +106,13 @@ for ((i = 0; i < puzzles; i += 50)); do
     batch=$((puzzles - i < 50 ? puzzles - i : 50))
     xdotool mousemove ${new_puzzle[0]} sleep 0.03 click --repeat "$batch" --delay 15 1
     sync_board $((i + batch))
-    sleep 0.2
     rss=$(rss_kib)
     [ "$rss" -gt "$rss_puzzles_peak" ] && rss_puzzles_peak=$rss
 done
 puzzle_us=$((($(date +%s%N) - started) / 1000 / puzzles))
-sleep 0.5
-rss=$(rss_kib)
-[ "$rss" -gt "$rss_puzzles_peak" ] && rss_puzzles_peak=$rss
 tap $board_exit
-wait_for $start_gap $white "the start screen after the New Puzzles"
-sleep 1
+on_start "the start screen after the New Puzzles"
+windows_back "$windows_before" "the board of the New Puzzles gone"
 rss_final=$(rss_kib)
 [ "$rss_final" -gt "$rss_peak" ] && rss_peak=$rss_final
 files_after=$(open_files)

@@ -28,13 +28,10 @@ done
 rm -f "$folder/wav/click.wav"
 
 bells() { grep -c '^bell$' "$work/xspy.log" || true; }
+bells_are() { [ "$(bells)" -eq "$1" ]; }
 # Waits until the spy has noted $1 bells in all.
 expect_bells() {
-    for _ in $(seq 20); do
-        [ "$(bells)" -eq "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "$(bells) bells after $2, not $1"
+    until_true "$1 bells" bells_are "$1" || fail "$(bells) bells after $2, not $1"
 }
 empty_area() { awk -v s="$(spread_of "$1")" 'BEGIN { exit !(s < 0.01) }'; }
 
@@ -42,35 +39,49 @@ start_game
 open_start_screen                              # "OK" plays the missing click
 expect_bells 1 "OK"
 click $(level_button 0)                        # so does a level button
-wait_for $board_floor $blue "the 4x4 board at level 1"
+on_board 0 "the 4x4 board at level 1"
 expect_bells 2 "the level button"
 
-# Over a command and over a piece: no hand pointer can be read.
-xdotool mousemove 950 730; sleep 0.2; xdotool mousemove 957 731; sleep 0.2
-xdotool mousemove 120 60; sleep 0.2; xdotool mousemove 125 65; sleep 0.3
+# Over a command and over a piece: no hand pointer can be read. (What the
+# game made of these moves is looked at once later clicks have shown.)
+xdotool mousemove 950 730 sleep 0.2 mousemove 957 731 sleep 0.2
+xdotool mousemove 120 60 sleep 0.2 mousemove 125 65 sleep 0.2
 
-# Show solution: every cell holds its piece; the cells of picture 1 show an
-# empty picture (one plain colour), the other twelve a picture.
-click 183 290
-sleep 0.4
-empty=0
-for r in 0 1 2 3; do
-    for c in 0 1 2 3; do
-        empty_area "70x70+$((401 + 120 * c))+$((297 + 120 * r))" && empty=$((empty + 1))
+# Show solution: every piece goes to its cell, the tray empties; the cells of
+# picture 1 show an empty picture (one plain colour), the other twelve a picture.
+tray_empty() {
+    local k
+    for k in $(seq 0 15); do
+        empty_area "90x90+$((78 + 112 * (k % 8)))+$((22 + 112 * (k / 8)))" || return 1
     done
-done
+}
+empty_cells() {
+    local r c empty=0
+    for r in 0 1 2 3; do
+        for c in 0 1 2 3; do
+            empty_area "70x70+$((401 + 120 * c))+$((297 + 120 * r))" && empty=$((empty + 1))
+        done
+    done
+    echo "$empty"
+}
+click 183 290
+until_true "the solution shown" tray_empty || fail "the tray still holds pieces after Show solution"
+empty=$(empty_cells)
 [ "$empty" -eq 4 ] || fail "$empty cells show an empty picture after Show solution, not the 4 of picture 1"
 
 # The chooser: the dice thumbnail and the banner are empty; choosing dice
 # still lays out a new puzzle.
+chooser_corner="20 540"   # the board's blue with the chooser closed, the first thumbnail when open
 click 183 402                                  # Change Pictures
-sleep 0.4
+wait_for_not $chooser_corner $blue "the picture chooser"
 empty_area 60x60+182+478 || fail "the missing dice thumbnail is not empty"
 empty_area 130x40+120+656 || fail "the missing banner is not empty"
 empty_area 60x60+94+478 && fail "the cards thumbnail is missing too"
+puzzle="896x216+72+16 480x480+376+272"        # the tray and the grid
+before=$(area_digest "$puzzle")
 click 212 508                                  # the dice
-sleep 0.6
-[ "$(windows)" -eq 2 ] || fail "$(windows) windows on view after choosing a picture set"
+wait_change "$puzzle" "$before" "a new puzzle of dice"
+wait_windows 2 "the backdrop and the board alone after choosing a picture set"
 grep -q picture-pointer "$work/xspy.log" && fail "a picture pointer was made with no pointer file"
 
 exit_board
@@ -81,7 +92,6 @@ cmp -s "$folder/highscore.inf" "$work/empty.inf" || fail "highscore.inf changed"
 
 # The 5x5 board without its banner.
 open_board 1 1
-sleep 0.3
 empty_area 130x40+120+656 || fail "the missing banner on 5x5 is not empty"
 exit_board
 check_options 1,1,1,1

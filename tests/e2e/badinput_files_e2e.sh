@@ -19,19 +19,20 @@ orange=255,128,0
 # Plays the 4x4 board at level 1 to a correct verdict; sets $asked to "yes"
 # when the Fastest Times panel then asks for a name, else to "no".
 asked=
+verdict_shown() { awk -v b="$(blue_of 463x45+384+232)" 'BEGIN { exit !(b < 0.15) }'; }
 solve_4x4() {
     click $level1_4x4
-    wait_for $board_floor $blue "the 4x4 board at level 1"
+    on_board 0 "the 4x4 board at level 1"
     solve_board 0
-    # The verdict's black label comes one second after the last drop, the panel with it.
-    local shown=no
-    for _ in $(seq 40); do
-        awk -v b="$(blue_of 463x45+384+232)" 'BEGIN { exit !(b < 0.15) }' && { shown=yes; break; }
-        sleep 0.1
-    done
-    [ "$shown" = yes ] || fail "no verdict on the solved board"
-    sleep 0.6
-    if [ "$(pixel $panel_floor)" = "$red" ]; then asked=yes; else asked=no; fi
+    # The verdict's black label comes one second after the last drop; a panel
+    # asking for a name is put on view before the label is painted, and covers it.
+    until_true "the verdict" eval 'verdict_shown || panel_shown' || fail "no verdict on the solved board"
+    if panel_shown; then
+        on_panel $red "the Fastest Times panel asking for a name"
+        asked=yes
+    else
+        asked=no
+    fi
 }
 
 check_scores() {
@@ -54,11 +55,11 @@ bare_folder none
 start_game
 open_start_screen
 check_start_screen 0 0 0
-click $timers_box
+toggle_box timers
 check_start_screen 0 1 0
 solve_4x4
 [ "$asked" = no ] || fail "a solve asked for a name although nothing was read"
-[ "$(windows)" -eq 2 ] || fail "$(windows) windows on view after the solve, not the backdrop and the board"
+wait_windows 2 "the backdrop and the board alone after the solve"
 exit_board
 check_options 0,1,1,0
 check_scores "$work/empty.inf"
@@ -75,7 +76,7 @@ start_game
 open_start_screen
 check_start_screen 1 1 2
 click $level1_4x4
-wait_for $board_floor $blue "the 6x6 board at level 1"
+on_board 0 "the 6x6 board at level 1"
 wait_for $six_by_six $orange "the 6x6 board's rectangles"
 exit_board
 check_start_screen 1 1 2
@@ -97,7 +98,6 @@ solve_4x4
 [ "$asked" = yes ] || fail "a fast solve did not ask for a name"
 [ "$(pixel $six_by_six)" != "$orange" ] || fail "a boardsize of 7 opened the 6x6 board"
 xdotool type --delay 40 "Seven"
-sleep 0.4
 exit_board
 check_options 0,1,1,0
 time=$(sed -n 1p "$folder/highscore.inf" | tr -d '\r')
@@ -140,7 +140,7 @@ start_game
 open_start_screen
 check_start_screen 0 0 0
 click $level1_4x4
-wait_for $board_floor $blue "the 4x4 board"
+on_board 0 "the 4x4 board"
 exit_board
 check_options 0,0,1,0
 check_scores "$work/empty.inf"
@@ -155,7 +155,7 @@ start_game
 open_start_screen
 check_start_screen 1 1 1
 click $level1_4x4
-wait_for $board_floor $blue "the 5x5 board"
+on_board 0 "the 5x5 board"
 exit_board
 check_options 1,1,1,1
 check_scores "$work/empty.inf"

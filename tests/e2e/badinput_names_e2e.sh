@@ -92,18 +92,15 @@ start_game
 open_start_screen
 check_start_screen 1 1 0
 click $(level_button 0)
-wait_for $board_floor $blue "the 4x4 board at level 1"
+on_board 0 "the 4x4 board at level 1"
 
 # The hand pointer is read from its file when the pointer comes over a command.
-xdotool mousemove 930 628
-sleep 0.2
-xdotool mousemove 940 630
-sleep 0.3
-grep -q picture-pointer "$work/xspy.log" || fail "no hand pointer over a command"
+xdotool mousemove 930 628 sleep 0.2 mousemove 940 630
+pointer_made() { grep -q picture-pointer "$work/xspy.log"; }
+until_true "the hand pointer" pointer_made || fail "no hand pointer over a command"
 
 click 939 628                                  # Fastest Times
-wait_for $panel_floor $blue "the Fastest Times panel in the board's colour"
-sleep 0.3
+on_panel $blue "the Fastest Times panel in the board's colour"
 import -window root "$work/panel.png"
 # Level 2's rows hold the markup: the names start at 383, 89, one row 24 pixels.
 # Plain text is yellow letters on the board's blue, every pixel a blend of the
@@ -121,7 +118,7 @@ ink=$(convert "$work/panel.png" -crop 232x24+383+89 +repage -fuzz 30% -trim -for
 ink=$(convert "$work/panel.png" -crop 232x24+49+89 +repage -fuzz 30% -trim -format '%w' info:)
 [ "$ink" -gt 60 ] || fail "the name 'Smith, John' is not on view ($ink pixels)"
 click $continue_button
-wait_for $panel_floor $blue "the board after Continue"
+panel_gone "the board after Continue"
 
 exit_board
 check_options 1,1,1,0
@@ -133,7 +130,7 @@ case_name="names read back"
 start_game
 open_start_screen
 click $(level_button 0)
-wait_for $board_floor $blue "the 4x4 board at level 1"
+on_board 0 "the 4x4 board at level 1"
 exit_board
 folder_files "$work/expected.inf"
 leave_game

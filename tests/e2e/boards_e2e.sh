@@ -28,7 +28,6 @@ empty_scores | write_scores "$folder/highscore.inf"
 verdict() {
     local boardsize=$1 corner=$2
     wait_for $corner $black "the verdict label on board $boardsize"
-    sleep 0.2
     import -window root "$work/verdict.png"
     "$reader" "$work/verdict.png" "$boardsize" 2>"$work/reader.err" || fail "$(cat "$work/reader.err")"
 }
@@ -37,8 +36,9 @@ verdict_corner=("386 234" "386 218" "386 237")
 
 # After a solve with the clock: the panel asks for a name; "Continue" uncovers the verdict.
 close_panel() {
-    wait_for $panel_floor $red "the Fastest Times panel after a solve on board $1"
+    on_panel $red "the Fastest Times panel after a solve on board $1"
     click $continue_button
+    panel_gone "the board after Continue"
     wait_for_not $panel_floor $red "the board after Continue"
 }
 
@@ -47,7 +47,6 @@ open_start_screen
 
 # ---------------------------------------------------------------- 4x4, level 1
 open_board 0 0
-sleep 0.4
 read_moves "$work/moves.txt" 0
 # Swap the cells of the first two pieces bound for one row.
 awk '{ row[NR] = $4; line[NR] = $0 }
@@ -66,14 +65,13 @@ awk '{ row[NR] = $4; line[NR] = $0 }
 drag_all "$work/wrong.txt"
 v=$(verdict 0 "${verdict_corner[0]}")
 [ "$v" = "Wrong, Try Again" ] || fail "the swapped 4x4 grid shows '$v'"
-sleep 0.3
-[ "$(pixel $panel_floor)" != "$red" ] || fail "a wrong grid opened the Fastest Times panel"
+# The panel would have been put on view with the verdict, before it was painted.
+panel_hidden || fail "a wrong grid opened the Fastest Times panel"
 # Each swapped piece back to its place in the tray, and the grid finished right.
 while read -r x1 y1 x2 y2; do
     drag "$x2" "$y2" "$x1" "$y1"
 done <"$work/swapped.txt"
-read_moves "$work/moves.txt" 0
-[ "$(wc -l <"$work/moves.txt")" -eq 2 ] || fail "$(wc -l <"$work/moves.txt") cells to fill after taking two pieces back"
+read_moves_when "$work/moves.txt" 0 2
 drag_all "$work/moves.txt"
 close_panel 0
 v=$(verdict 0 "${verdict_corner[0]}")
@@ -91,7 +89,7 @@ time5=${BASH_REMATCH[1]}
 exit_board
 
 # ---------------------------------------------------------------- 6x6, level 3, no clock
-click $timers_box
+toggle_box timers
 open_board 2 2
 solve_board 2
 v=$(verdict 2 "${verdict_corner[2]}")

@@ -6,6 +6,11 @@
 # or has take_folders read them from its arguments, and may set $case_name (named in failures), $fail_label (the failure prefix)
 # and $xspy (a spy preloaded into the game).
 # Screen points are kept as "x y" and split into two arguments on purpose.
+#
+# Every step waits for what it can see (a window on view, colours at screen
+# points, a file written) and polls for it up to a generous deadline, so that a
+# busy machine only makes a run slower, never wrong. Nothing is clicked before
+# the window that takes the click is on view and painted.
 # shellcheck disable=SC2086
 
 work=
@@ -14,12 +19,19 @@ xvfb_pid=
 game_pid=
 game_status=
 pulse_pid=
+screen_width=1024
 
-# Stops the script with a message, the end of the game's log and a screenshot.
+# Seconds any one wait may take before the test fails.
+deadline=${E2E_DEADLINE:-60}
+
+# Stops the script with a message, the end of the game's log and a
+# screenshot, left in the folder the script runs in.
 fail() {
     echo "${fail_label:-FAIL}: ${case_name:+$case_name: }$*" >&2
     [ -n "$work" ] && [ -f "$work/game.log" ] && tail -n 20 "$work/game.log" >&2
-    [ -n "$xvfb_pid" ] && import -window root "${TMPDIR:-/tmp}/$(basename "$0" .sh)_failed.png" 2>/dev/null
+    local picture
+    picture=$PWD/$(basename "$0" .sh)_failed.png
+    [ -n "$xvfb_pid" ] && import -window root "$picture" 2>/dev/null && echo "the screen as it was: $picture" >&2
     exit 1
 }
 
@@ -76,23 +88,33 @@ new_work() {
     export XDG_RUNTIME_DIR=$work/run
 }
 
+# Stops when the game has ended while a script waits on it.
+check_running() {
+    [ -z "$game_pid" ] || kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $1"
+}
+# Runs a check until it holds, for up to $deadline seconds: until_true WHAT CHECK ARGS...
+# Returns 1 when the deadline passed; stops when the game ended meanwhile.
+until_true() {
+    local what=$1 end=$((SECONDS + deadline))
+    shift
+    until "$@"; do
+        check_running "$what"
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.05
+    done
+}
+
 # Xvfb on a display it picks itself, so runs side by side never meet: start_x [WIDTHxHEIGHT]
 start_x() {
+    local size=${1:-1024x768}
+    screen_width=${size%x*}
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -noreset -ac -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -noreset -ac -nolisten tcp \
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
+    until_true "Xvfb" test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=:$(tr -d '\n' <"$work/display") QT_QPA_PLATFORM=xcb
-    for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "Xvfb does not answer"
+    until_true "Xvfb" eval 'xdpyinfo >/dev/null 2>&1' || fail "Xvfb does not answer"
 }
 # The start of a test on the screen: its folders, the game built, a scratch
 # folder and an X server of its own.
@@ -138,51 +160,107 @@ start_game() {
     game_pid=$!
     game_status=
 }
+# Whether the game has ended; reaps it and keeps its status.
+game_ended() {
+    [ -n "$game_pid" ] || return 0
+    kill -0 "$game_pid" 2>/dev/null && return 1
+    game_status=0
+    wait "$game_pid" || game_status=$?
+    game_pid=
+}
 # Waits for the game to end by itself, and stops unless it ended with status 0.
 wait_for_end() {
-    for _ in $(seq 100); do
-        if ! kill -0 "$game_pid" 2>/dev/null; then
-            game_status=0
-            wait "$game_pid" || game_status=$?
-            game_pid=
-            [ "$game_status" -eq 0 ] || fail "the game ended with status $game_status"
-            return 0
-        fi
-        sleep 0.1
+    local end=$((SECONDS + deadline))
+    until game_ended; do
+        [ "$SECONDS" -lt "$end" ] || fail "the game did not end on the title screen's Exit"
+        sleep 0.05
     done
-    fail "the game did not end on the title screen's Exit"
-}
-# Stops when the game has ended while a script waits on it.
-check_running() {
-    [ -z "$game_pid" ] || kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $1"
-}
-# How many top-level windows of the game are on view.
-windows() {
-    xdotool search --onlyvisible --class tessolo 2>/dev/null | wc -l
+    [ "$game_status" -eq 0 ] || fail "the game ended with status $game_status"
 }
 
-# "r,g,b" of one screen pixel.
+# ---------------------------------------------------------------- what is on view
+
+# The sizes of the game's windows on view (mapped), one "WxH" a line.
+window_sizes() {
+    local id
+    for id in $(xdotool search --onlyvisible --class tessolo 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { if (w) print w "x" h }'
+    done
+}
+# How many top-level windows of the game are on view.
+windows() { window_sizes | wc -l; }
+# How many windows of the game of one size are on view: windows_of WxH
+windows_of() { window_sizes | grep -cx "$1" || true; }
+windows_are() { [ "$(windows)" -eq "$1" ]; }
+# Waits until exactly COUNT windows of the game are on view: wait_windows COUNT WHAT
+wait_windows() {
+    until_true "$2" windows_are "$1" || fail "$2: $(windows) windows on view, not $1"
+}
+
+# A picture of the whole screen as raw RGB, for shot_pixel.
+shot() { import -window root -depth 8 "rgb:$work/shot.rgb" 2>/dev/null; }
+# "r,g,b" of one pixel of the last shot.
+shot_pixel() {
+    od -An -tu1 -j $((($2 * screen_width + $1) * 3)) -N3 "$work/shot.rgb" | awk '{ print $1 "," $2 "," $3 }'
+}
+# "r,g,b" of one screen pixel, now.
 pixel() {
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null \
-        | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1,\2,\3/p' | head -n 1
+    shot && shot_pixel "$1" "$2"
 }
-# Waits until pixel x, y shows the colour, for about 10 seconds: wait_for X Y COLOUR WHAT
-wait_for() {
-    for _ in $(seq 500); do
-        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
-        check_running "$4"
-        sleep 0.02
+# Whether the screen shows every colour at its point, in one picture:
+# screen_shows "X Y COLOUR"...; a colour "!C" means any colour but C.
+screen_shows() {
+    shot || return 1
+    local spec x y colour seen
+    for spec in "$@"; do
+        read -r x y colour <<<"$spec"
+        seen=$(shot_pixel "$x" "$y")
+        if [ "${colour#!}" != "$colour" ]; then
+            [ "$seen" != "${colour#!}" ] || return 1
+        else
+            [ "$seen" = "$colour" ] || return 1
+        fi
     done
-    fail "$4: pixel $1,$2 is $(pixel "$1" "$2"), not $3"
 }
-# Waits until pixel x, y shows another colour, for about 10 seconds: wait_for_not X Y COLOUR WHAT
-wait_for_not() {
-    for _ in $(seq 500); do
-        [ "$(pixel "$1" "$2")" != "$3" ] && return 0
-        check_running "$4"
-        sleep 0.02
+# What the screen shows at the points that are not as asked, for a failure.
+screen_differences() {
+    shot || { echo "no picture of the screen"; return; }
+    local spec x y colour seen out=
+    for spec in "$@"; do
+        read -r x y colour <<<"$spec"
+        seen=$(shot_pixel "$x" "$y")
+        if [ "${colour#!}" != "$colour" ]; then
+            [ "$seen" != "${colour#!}" ] || out="$out pixel $x,$y is still ${colour#!};"
+        else
+            [ "$seen" = "$colour" ] || out="$out pixel $x,$y is $seen, not $colour;"
+        fi
     done
-    fail "$4: pixel $1,$2 is still $3"
+    echo "${out# }"
+}
+# Waits until the screen shows every colour at its point: wait_screen WHAT "X Y COLOUR"...
+wait_screen() {
+    local what=$1
+    shift
+    until_true "$what" screen_shows "$@" || fail "$what: $(screen_differences "$@")"
+}
+# Waits until pixel x, y shows the colour: wait_for X Y COLOUR WHAT
+wait_for() { wait_screen "$4" "$1 $2 $3"; }
+# Waits until pixel x, y shows another colour: wait_for_not X Y COLOUR WHAT
+wait_for_not() { wait_screen "$4" "$1 $2 !$3"; }
+
+# A digest of what areas of the screen show: area_digest "WxH+X+Y..."
+area_digest() {
+    shot || return 1
+    local area
+    for area in $1; do
+        convert -size "${screen_width}x$(($(stat -c %s "$work/shot.rgb") / 3 / screen_width))" -depth 8 \
+            "rgb:$work/shot.rgb" -crop "$area" +repage rgb:-
+    done | md5sum | cut -d' ' -f1
+}
+area_differs() { [ "$(area_digest "$1")" != "$2" ]; }
+# Waits until areas show something else than they showed: wait_change "WxH+X+Y..." DIGEST WHAT
+wait_change() {
+    until_true "$3" area_differs "$1" "$2" || fail "$3: the screen at $1 did not change"
 }
 # The mean of an area's colours (0 black to 1 white): mean_of WxH+X+Y
 mean_of() { import -window root -crop "$1" +repage -format '%[fx:mean]' info:- 2>/dev/null; }
@@ -191,29 +269,26 @@ blue_of() { import -window root -crop "$1" +repage -format '%[fx:mean.b]' info:-
 # The spread of the colours in an area: 0 for one plain colour, an empty picture.
 spread_of() { import -window root -crop "$1" +repage -format '%[fx:standard_deviation]' info:- 2>/dev/null; }
 
-# A click at the pace of a hand, with time for the game to answer it.
+# ---------------------------------------------------------------- input
+
+# A click where the pointer comes to rest, as a hand makes it. It waits for
+# nothing afterwards: the caller waits for what the click shows.
 click() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.1
-    xdotool click 1
-    sleep 0.3
+    xdotool mousemove "$1" "$2" sleep 0.05 click 1
 }
-# A click that does not wait for an answer, for runs that time themselves.
+# A quicker click, for runs that time themselves.
 tap() {
     xdotool mousemove "$1" "$2" sleep 0.03 click 1
 }
-# A drag as a hand makes it: press, small moves, release.
+# A drag as a hand makes it: press, small moves, release. The game handles
+# input in order, so the next step may follow at once.
 drag() {
     local x1=$1 y1=$2 x2=$3 y2=$4 steps=12
-    xdotool mousemove "$x1" "$y1"
-    sleep 0.05
-    xdotool mousedown 1
+    xdotool mousemove "$x1" "$y1" sleep 0.05 mousedown 1
     for i in $(seq 1 $steps); do
-        xdotool mousemove $((x1 + (x2 - x1) * i / steps)) $((y1 + (y2 - y1) * i / steps))
-        sleep 0.02
+        xdotool mousemove $((x1 + (x2 - x1) * i / steps)) $((y1 + (y2 - y1) * i / steps)) sleep 0.02
     done
     xdotool mouseup 1
-    sleep 0.15
 }
 # Makes every drag in a file of lines "x1 y1 x2 y2".
 drag_all() {
@@ -229,9 +304,21 @@ read_moves() {
     "$solver" "$work/board.png" "$2" >"$1" 2>"$work/solver.err" || fail "cannot read the board: $(cat "$work/solver.err")"
     [ -s "$1" ] || fail "no move to make on board $2"
 }
+# Whether the board on view lacks exactly COUNT pieces: moves_are FILE BOARDSIZE COUNT
+moves_are() {
+    import -window root "$work/board.png" &&
+        "$solver" "$work/board.png" "$2" >"$1" 2>"$work/solver.err" &&
+        [ "$(wc -l <"$1")" -eq "$3" ]
+}
+# Reads the moves that finish the board once it lacks exactly COUNT pieces,
+# as after pieces taken back: read_moves_when FILE BOARDSIZE COUNT
+read_moves_when() {
+    [ -n "${solver:-}" ] || solver=$(built tessolo_front_solver)
+    until_true "board $2 lacking $3 pieces" moves_are "$@" ||
+        fail "board $2 lacks $(wc -l <"$1") pieces, not $3 ($(cat "$work/solver.err"))"
+}
 # Solves the board on view (size 0, 1 or 2) by dragging every missing piece.
 solve_board() {
-    sleep 0.4
     read_moves "$work/moves.txt" "$1"
     drag_all "$work/moves.txt"
 }
@@ -244,12 +331,17 @@ magenta=255,0,255
 red=255,0,0
 level_colour=("$blue" "$magenta" "$red")
 
-# Points that tell the screens apart on a 1024 x 768 screen.
+# Points that tell the screens apart on a 1024 x 768 screen. The bare X
+# server is black, so a point is only proof of a window where it is not.
+front_corner="300 115"    # white inside the title and start windows
 title_ok="480 600"        # black on the title ("OK"/"Cancel"), white on the start screen
 start_gap="480 600"
 corner="10 10"            # the backdrop around the front screens
 board_floor="5 760"       # a board's background: the level colour
+board_exit_corner="920 745"   # inside the board's "Exit": black
 panel_floor="8 262"       # the Fastest Times panel: red in name entry, else the board's colour
+continue_corners=("872 12" "872 38")   # inside the panel's "Continue": black
+panel_size=1014x270
 
 # The controls (screen pixels; the start screen lies at 295, 109).
 ok_button="451 601"
@@ -261,32 +353,65 @@ board_exit="957 730"
 continue_button="933 25"
 # A level button on the start screen, by level (0-based).
 level_button() { echo "$((422 + 88 * $1)) 560"; }
+# A point of a level button off its caption, which shows the level's colour.
+level_corner() { echo "$((400 + 88 * $1)) 580"; }
 # A size option on the start screen, by size (0 = 4x4).
 size_option() { echo "382 $((289 + 59 * $1))"; }
+# The check boxes: where to click, and the box that shows the tick.
+declare -A box_point=([sound]=$sound_box [timers]=$timers_box)
+declare -A box_area=([sound]=8x8+442+457 [timers]=8x8+322+457)
+
+# Waits for the title screen ("OK" or "Cancel") painted.
+on_title() {
+    wait_screen "${1:-the title screen}" "$front_corner $white" "$title_ok $black"
+}
+# Waits for the start screen painted, its level buttons in the level colours.
+on_start() {
+    wait_screen "${1:-the start screen}" "$front_corner $white" "$start_gap $white" \
+        "$(level_corner 0) $blue" "$(level_corner 1) $magenta" "$(level_corner 2) $red"
+}
+# Waits for a board at LEVEL (0-based) painted: on_board LEVEL WHAT
+on_board() {
+    wait_screen "$2" "$board_floor ${level_colour[$1]}" "$board_exit_corner $black"
+}
+panel_shown() { [ "$(windows_of $panel_size)" -ge 1 ]; }
+panel_hidden() { [ "$(windows_of $panel_size)" -eq 0 ]; }
+# Waits for the Fastest Times panel on view and painted, its floor in COLOUR: on_panel COLOUR WHAT
+on_panel() {
+    until_true "$2" panel_shown || fail "$2: no Fastest Times panel on view"
+    wait_screen "$2" "$panel_floor $1" "${continue_corners[0]} $black" "${continue_corners[1]} $black"
+}
+# Waits for the Fastest Times panel gone from view.
+panel_gone() {
+    until_true "$1" panel_hidden || fail "$1: the Fastest Times panel is still on view"
+}
 
 # From the title screen through "OK" to the start screen.
 open_start_screen() {
-    wait_for $title_ok $black "title screen"
+    on_title "the title screen"
     click $ok_button
-    wait_for $start_gap $white "start screen after OK"
+    on_start "start screen after OK"
 }
 # From the start screen through the title screen's "Exit" to the end.
 leave_game() {
     click $start_exit
-    wait_for $title_ok $black "title screen after the start screen's Exit"
+    on_title "title screen after the start screen's Exit"
     click $title_exit
     wait_for_end
 }
-# Opens board SIZE at LEVEL (both 0-based) from the start screen.
+# Whether size option SIZE is the one selected.
+size_selected() { [ "$(marked "6x6+379+$((287 + 59 * $1))")" = 1 ]; }
+# Opens board SIZE at LEVEL (both 0-based) from the start screen on view.
 open_board() {
     click $(size_option "$1")
+    until_true "size option $1" size_selected "$1" || fail "size option $1 is not selected after a click on it"
     click $(level_button "$2")
-    wait_for $board_floor "${level_colour[$2]}" "board $1 at level $(($2 + 1))"
+    on_board "$2" "board $1 at level $(($2 + 1))"
 }
 # From a board through its "Exit" back to the start screen.
 exit_board() {
     click $board_exit
-    wait_for $start_gap $white "the start screen after the board's Exit"
+    on_start "the start screen after the board's Exit"
 }
 
 # A saved file of exactly COUNT lines, every one ended by CR LF.
@@ -327,15 +452,32 @@ full_scores() {
 
 # 1 when an area is dark, as a ticked box or a selected radio dot is, else 0.
 marked() { awk -v m="$(mean_of "$1")" 'BEGIN { exit !(m < 0.8) }' && echo 1 || echo 0; }
-# Whether the start screen shows Play Sound ($1) and Timers On ($2) ticked
-# (1) or not (0), and the size option $3 selected.
-check_start_screen() {
-    sleep 0.3
-    local sound timers sizes= expected_sizes
+# Ticks or unticks a check box of the start screen on view, and waits for it to
+# show the change: toggle_box sound|timers
+toggle_box() {
+    local before
+    before=$(marked "${box_area[$1]}")
+    click ${box_point[$1]}
+    until_true "the $1 box" box_is "$1" $((1 - before)) || fail "the $1 box did not change on a click"
+}
+box_is() { [ "$(marked "${box_area[$1]}")" = "$2" ]; }
+# What the start screen shows: Play Sound, Timers On and the three sizes, as "1 0 100".
+start_screen_state() {
+    local sound timers sizes= s
     sound=$(marked 8x8+442+457)
     timers=$(marked 8x8+322+457)
     for s in 0 1 2; do sizes=$sizes$(marked "6x6+379+$((287 + 59 * s))"); done
+    echo "$sound $timers $sizes"
+}
+start_screen_is() { [ "$(start_screen_state)" = "$1" ]; }
+# Whether the start screen shows Play Sound ($1) and Timers On ($2) ticked
+# (1) or not (0), and the size option $3 selected.
+check_start_screen() {
+    local expected_sizes
     expected_sizes=$(echo 000 | sed "s/./1/$(($3 + 1))")
-    [ "$sound$timers$sizes" = "$1$2$expected_sizes" ] \
-        || fail "the start screen shows Play Sound $sound, Timers On $timers, sizes $sizes; not $1, $2, $expected_sizes"
+    until_true "the start screen's options" start_screen_is "$1 $2 $expected_sizes" || {
+        local sound timers sizes
+        read -r sound timers sizes <<<"$(start_screen_state)"
+        fail "the start screen shows Play Sound $sound, Timers On $timers, sizes $sizes; not $1, $2, $expected_sizes"
+    }
 }

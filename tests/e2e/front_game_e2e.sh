@@ -18,21 +18,20 @@ shipped_folder first
 [ "$(wc -l <"$folder/lastgame.inf")" -eq 4 ] || fail "the shipped lastgame.inf is not 4 lines"
 
 start_game
-wait_for $title_ok $black "title screen"
+on_title "title screen"
 click $ok_button
 wait_for $corner $backdrop "backdrop after OK"
-wait_for $start_gap $white "start screen after OK"
-click $sound_box; click $sound_box             # Play Sound off and on again
-click $timers_box; click $timers_box           # Timers On off and on again
+on_start "start screen after OK"
+toggle_box sound; toggle_box sound             # Play Sound off and on again
+toggle_box timers; toggle_box timers           # Timers On off and on again
+check_start_screen 1 1 0
 open_board 1 1                                 # 5x5 at level 2
-sleep 0.1
 solve_board 1
 
 # One second after the last drop: the verdict, and the name box of the new time.
-wait_for $panel_floor $red "the Fastest Times panel asking for a name"
-sleep 0.3
+# The keys reach the game before the click on "Exit", in the order sent.
+on_panel $red "the Fastest Times panel asking for a name"
 xdotool type --delay 40 "Zoe E2E"
-sleep 0.4
 exit_board
 wait_for $corner $backdrop "backdrop behind the start screen"
 leave_game
@@ -62,18 +61,17 @@ chown 65534:65534 "$work/home"
 chmod -R a-w "$folder"
 cp -p "$folder/lastgame.inf" "$work/lastgame.before"
 cp -p "$folder/highscore.inf" "$work/highscore.before"
-sleep 1
 touch "$work/stamp"
 
 start_game setpriv --reuid=65534 --regid=65534 --clear-groups \
     env HOME="$work/home" XDG_RUNTIME_DIR="$work/home"
 open_start_screen
 click $(level_button 0)                        # level 1 on 4x4
-wait_for $board_floor $blue "the 4x4 board at level 1"
+on_board 0 "the 4x4 board at level 1"
 click $board_exit                              # the board's Exit: saving fails
-wait_for $start_gap $white "start screen after a failed save"
-sleep 0.5
-[ "$(windows)" -eq 2 ] || fail "$(windows) windows on view after a failed save, not the backdrop and the start screen"
+on_start "start screen after a failed save"
+# A message would come up with the start screen; the board goes just after it.
+wait_windows 2 "the backdrop and the start screen alone after a failed save"
 cmp -s "$folder/lastgame.inf" "$work/lastgame.before" || fail "lastgame.inf changed in a read-only folder"
 cmp -s "$folder/highscore.inf" "$work/highscore.before" || fail "highscore.inf changed in a read-only folder"
 [ -z "$(find "$folder" -newer "$work/stamp" -print -quit)" ] || fail "a file appeared in the read-only folder"
@@ -88,17 +86,17 @@ start_x 1280x1024
 folder=$work/first
 start_game
 # The front screens are centred: left 423, top 237.
-wait_for 608 728 $black "title screen on a wide screen"
+wide_corner="428 243"
+wait_screen "title screen on a wide screen" "$wide_corner $white" "608 728 $black"
 click 579 729
-wait_for 608 728 $white "start screen on a wide screen"
-wait_for $corner $backdrop "backdrop on a wide screen"
+wait_screen "start screen on a wide screen" "$wide_corner $white" "608 728 $white" "$corner $backdrop"
 click 702 589                                  # Hide Desktop off
 wait_for $corner $black "the desktop after unticking Hide Desktop"
 click 702 589                                  # and on again
 wait_for $corner $backdrop "the backdrop after ticking Hide Desktop"
-wait_for 608 728 $white "the start screen in front of the backdrop"
+wait_screen "the start screen in front of the backdrop" "$wide_corner $white" "608 728 $white"
 click 798 749                                  # the start screen's Exit
-wait_for 608 728 $black "title screen on a wide screen"
+wait_screen "title screen on a wide screen" "$wide_corner $white" "608 728 $black"
 click 699 729
 wait_for_end
 

@@ -28,11 +28,8 @@ pulseaudio --daemonize=no -n --exit-idle-time=-1 \
     -L "module-native-protocol-unix auth-anonymous=1" \
     -L "module-null-sink sink_name=capture norewinds=1" >"$work/pulse.log" 2>&1 &
 pulse_pid=$!
-for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
-done
-pactl info >/dev/null 2>&1 || { cat "$work/pulse.log" >&2; fail "PulseAudio did not start"; }
+pulse_up() { pactl info >/dev/null 2>&1; }
+until_true "PulseAudio" pulse_up || { cat "$work/pulse.log" >&2; fail "PulseAudio did not start"; }
 
 # Notes a failed sound check and goes on, so that one run tells of them all.
 failures=0
@@ -41,20 +38,26 @@ fault() {
     failures=$((failures + 1))
 }
 
+# Bytes of recorded sound a second: 16-bit stereo at 44100 Hz.
+bytes_per_second=176400
+recorded() { stat -c %s "$1"; }
+# Whether the recording has grown by at least BYTES past SIZE: recorded_past FILE SIZE BYTES
+recorded_past() { [ "$(recorded "$1")" -ge $(($2 + $3)) ]; }
+
 # Plays the steps while recording; sets $peak (per mille of full scale) and
 # $sounding (ms from the first to the last sound above -40 dBFS).
 record() {
     local capture=$work/capture.raw
     rm -f "$capture"
+    : >"$capture"
     parec -d capture.monitor --latency-msec=20 --raw >"$capture" &
     local rec=$!
-    for _ in $(seq 100); do
-        [ -s "$capture" ] && break
-        sleep 0.05
-    done
+    until_true "the recording" recorded_past "$capture" 0 1 || fail "parec records nothing"
     local rc=0
     timeout 30 "$player" "$folder" "$@" >"$work/play.log" 2>&1 || rc=$?
-    sleep 0.2
+    # What was played last is in the recording once another 0.2 s has come in.
+    until_true "the end of the recording" recorded_past "$capture" "$(recorded "$capture")" $((bytes_per_second / 5)) ||
+        fail "the recording stopped growing"
     kill "$rec"
     wait "$rec" 2>/dev/null || true
     if [ "$rc" -ne 0 ]; then
