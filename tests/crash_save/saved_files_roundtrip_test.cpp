@@ -12,6 +12,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 namespace tessolo {
 namespace {
 
@@ -34,6 +38,29 @@ struct Case {
     QByteArray bytes;
     int loadfailed;
 };
+
+// A case prints as what it is, not as the bytes of the struct.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+
+// A case's test name: what it is, in letters, digits and underscores, the same
+// in every build.
+std::string caseName(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name;
+    const char* what = info.param.what;
+    for (const char* p = what; *p; ++p) {
+        const bool negative = *p == '-' && (p == what || p[-1] == ' ') && std::isdigit(static_cast<unsigned char>(p[1]));
+        if (negative)
+            name += "minus_";
+        else if (std::isalnum(static_cast<unsigned char>(*p)))
+            name += *p;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    }
+    while (!name.empty() && name.back() == '_')
+        name.pop_back();
+    return name;
+}
 
 class SavedFilesRoundTrip : public ::testing::TestWithParam<Case> {};
 
@@ -82,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"an option one past the 16-bit range", 0, "32768\r\n1\r\n1\r\n0\r\n", 1},
         Case{"lines after the last value", 0, "1\r\n0\r\n1\r\n1\r\nmore\r\n", 0},
         Case{"no line end after the last value", 0, "1\r\n0\r\n1\r\n1", 0},
-        Case{"an empty file", 0, "", 1}));
+        Case{"an empty file", 0, "", 1}),
+    caseName);
 
 // Every input the fuzzer ever found a fault with.
 TEST(SavedFilesFuzzCases, EveryFoundInputIsHandledSoundly)
