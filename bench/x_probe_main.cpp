@@ -11,6 +11,7 @@
 //                             its last paint
 //   click X Y                 move there, press and release the left button
 //   settle NAME               the first paint after the last input, then quiet
+//                             (a click that paints nothing is a failure)
 //   drag-piece SIZE MOVES NAME  presses on the first tray piece of the board
 //                             of SIZE that moves, then MOVES moves of one pixel
 //   drag-at X Y MOVES NAME    the same from a fixed point
@@ -467,7 +468,7 @@ int Probe::run(std::istream& script)
             mark_ = now();
         } else if (action == "settle") {
             words >> name;
-            ok = settle(name, Nanos{5} * 1000000000);
+            ok = settle(name, kWindowTimeout);
         } else if (action == "drag-piece") {
             int size = 0, moves = 0;
             words >> size >> moves >> name;

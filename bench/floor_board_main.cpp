@@ -1,0 +1,186 @@
+// The floor of the board figures: a bare Qt program that, on a click on its
+// small window, opens a frameless 1024 x 768 window holding as many pictures
+// as a board of the size: for each of the N x N cells a framed cell, a framed
+// home slot in the tray, a piece on it and a corner mark (hidden); the pieces
+// show a picture set drawn at random, each of its N files read once; then the
+// banner, and the chooser's thumbnails, read but hidden as the board hides
+// them. A click on the big window is its New Puzzle: every piece and mark
+// hidden, the pieces sent home, the set's N files read again, half the pieces
+// laid into cells with their marks, all shown again. The probe times it
+// exactly as it times the game.
+//   tessolo_floor_board BOARDSIZE     (run in a game folder)
+
+#include "board/board_variant.h"
+#include "board/picture_catalogue.h"
+#include "core/file_resolver.h"
+#include "core/twips.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace tessolo;
+
+QRect pixels(const TwipRect& r) { return {toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height)}; }
+
+QLabel* framed(QWidget* parent, const QRect& rect)
+{
+    auto* label = new QLabel(parent);
+    label->setGeometry(rect);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    return label;
+}
+
+QPixmap picture(std::string_view name, QSize size)
+{
+    QImageReader reader(resolveGameFile(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    return QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// A frameless window of a plain colour that answers a click.
+class ClickWindow final : public QWidget {
+public:
+    ClickWindow(QSize size, const QColor& colour) : QWidget(nullptr, Qt::FramelessWindowHint)
+    {
+        setFixedSize(size);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, colour);
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        if (onClick)
+            onClick();
+    }
+};
+
+class FloorBoard {
+public:
+    explicit FloorBoard(int boardsize)
+        : variant_(boardVariant(boardsize)), sets_(pictureCatalogue(boardsize)), random_(std::random_device{}())
+    {
+        set_ = std::uniform_int_distribution<int>(0, static_cast<int>(sets_.size()) - 1)(random_);
+        launcher_ = std::make_unique<ClickWindow>(QSize(434, 550), Qt::white);
+        const QRect screen = launcher_->screen()->geometry();
+        launcher_->move(screen.width() / 2 - 217, screen.height() / 2 - 275);
+        launcher_->onClick = [this] { open(); };
+        launcher_->show();
+    }
+
+private:
+    void open()
+    {
+        board_ = std::make_unique<ClickWindow>(QSize(1024, 768), QColor(0, 0, 255));
+        board_->onClick = [this] { newPuzzle(); };
+        const int count = variant_.cellCount();
+        for (int k = 0; k < count; ++k)
+            framed(board_.get(), pixels(variant_.cellRect(k)));
+        for (int k = 0; k < count; ++k)
+            framed(board_.get(), pixels(variant_.trayRect(k)));
+        for (int k = 0; k < count; ++k)
+            pieces_.push_back(framed(board_.get(), pixels(variant_.trayRect(k))));
+        const int markSide = toPixels(variant_.markSize);
+        QPixmap markPicture(markSide, markSide);
+        markPicture.fill(QColor(0, 0, 160));
+        for (int k = 0; k < count; ++k) {
+            auto* mark = new QLabel(board_.get());
+            mark->resize(markSide, markSide);
+            mark->setPixmap(markPicture);
+            mark->hide();
+            marks_.push_back(mark);
+        }
+        const QSize thumbSize(toPixels(1080), toPixels(1080));
+        for (int k = 0; k < variant_.pictureSetCount && k < static_cast<int>(sets_.size()); ++k) {
+            auto* thumb = new QLabel(board_.get());
+            const TwipPoint at = variant_.thumbnails[static_cast<std::size_t>(k)];
+            thumb->setGeometry(toPixels(at.x), toPixels(at.y), thumbSize.width(), thumbSize.height());
+            thumb->setPixmap(picture(sets_[static_cast<std::size_t>(k)].thumbnail, thumbSize));
+            thumb->hide();
+        }
+        auto* banner = new QLabel(board_.get());
+        banner->setGeometry(pixels({1680, 9720, 2220, 840}));
+        banner->setPixmap(picture(kBannerFile, banner->size()));
+        banner->setVisible(!variant_.bannerInChooser);
+        setPictures();
+        board_->move(0, 0);
+        board_->show();
+        launcher_.release()->deleteLater();  // as the start screen goes when a board opens
+    }
+
+    void setPictures()
+    {
+        const PictureSet& set = sets_[static_cast<std::size_t>(set_)];
+        const int n = variant_.n;
+        for (int p = 0; p < n; ++p) {
+            const QPixmap pixmap = picture(set.pictures[static_cast<std::size_t>(p)], pieces_[0]->size());
+            for (int copy = 0; copy < n; ++copy)
+                pieces_[static_cast<std::size_t>(p * n + copy)]->setPixmap(pixmap);
+        }
+    }
+
+    void newPuzzle()
+    {
+        for (QLabel* piece : pieces_)
+            piece->hide();
+        for (QLabel* mark : marks_)
+            mark->hide();
+        const int count = variant_.cellCount();
+        for (int k = 0; k < count; ++k)
+            pieces_[static_cast<std::size_t>(k)]->move(pixels(variant_.trayRect(k)).topLeft());
+        setPictures();
+        std::vector<int> cells(static_cast<std::size_t>(count));
+        std::iota(cells.begin(), cells.end(), 0);
+        std::shuffle(cells.begin(), cells.end(), random_);
+        for (int k = 0; k < count; k += 2) {
+            const QRect cell = pixels(variant_.cellRect(cells[static_cast<std::size_t>(k)]));
+            pieces_[static_cast<std::size_t>(k)]->move(cell.topLeft());
+            QLabel* mark = marks_[static_cast<std::size_t>(k)];
+            mark->move(cell.right() + 1 - mark->width(), cell.top());
+            mark->show();
+        }
+        for (QLabel* piece : pieces_)
+            piece->show();
+    }
+
+    const BoardVariant& variant_;
+    std::span<const PictureSet> sets_;
+    std::mt19937 random_;
+    int set_ = 0;
+    std::unique_ptr<ClickWindow> launcher_;
+    std::unique_ptr<ClickWindow> board_;
+    std::vector<QLabel*> pieces_;
+    std::vector<QLabel*> marks_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int boardsize = std::clamp(argc > 1 ? std::atoi(argv[1]) : 0, 0, 2);
+    FloorBoard floor(boardsize);
+    return app.exec();
+}

@@ -1,0 +1,76 @@
+// Counts the instructions a new puzzle's rules take, under callgrind:
+// setsolution and the starting keys of setstart for one board size and level,
+// called many times. The generator has a fixed seed, so the count is the same
+// on every run on any machine, busy or idle; only the calls are counted.
+//   valgrind --tool=callgrind --collect-atstart=no tessolo_rules_count BOARDSIZE LEVEL CALLS
+// It prints the calls made and a checksum of the puzzles, so no call can be
+// left out by the compiler.
+
+#include "board/board_variant.h"
+#include "board/solution.h"
+#include "board/start_keys.h"
+#include "core/random_source.h"
+
+#include <valgrind/callgrind.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace tessolo;
+
+// xorshift32: a few instructions a draw, like the game's own generator;
+// a reseed moves it on by a fixed step instead of reading the clock.
+class FixedRandom final : public RandomSource {
+public:
+    void reseed() override { state_ = (state_ * 2654435761u + 0x9e3779b9u) | 1u; }
+    float rnd() override
+    {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<float>(state_ >> 8) * (1.0f / 16777216.0f);
+    }
+
+private:
+    std::uint32_t state_ = 2463534242u;
+};
+
+std::uint32_t onePuzzle(const BoardVariant& variant, RandomSource& random, int level)
+{
+    SolutionState solution;
+    StartKeys keys;
+    setsolution(variant, random, solution);
+    setstartKeys(variant, random, solution, level, keys);
+    std::uint32_t sum = 0;
+    for (int k = 0; k < variant.cellCount(); ++k)
+        sum = sum * 31u + static_cast<std::uint32_t>(solution.soln.cells[static_cast<std::size_t>(k)]) * 7u +
+              static_cast<std::uint32_t>(keys.fixed[static_cast<std::size_t>(k)]);
+    return sum;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s BOARDSIZE LEVEL CALLS\n", argv[0]);
+        return 2;
+    }
+    const int boardsize = std::clamp(std::atoi(argv[1]), 0, 2);
+    const int level = std::clamp(std::atoi(argv[2]), 0, 2);
+    const int calls = std::max(1, std::atoi(argv[3]));
+    const BoardVariant& variant = boardVariant(boardsize);
+    FixedRandom random;
+    // One call before counting, so the loader's first-call work is not counted.
+    std::uint32_t checksum = onePuzzle(variant, random, level);
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < calls; ++i)
+        checksum ^= onePuzzle(variant, random, level) + static_cast<std::uint32_t>(i);
+    CALLGRIND_TOGGLE_COLLECT;
+    std::printf("calls %d checksum %08x\n", calls, checksum);
+    return 0;
+}
