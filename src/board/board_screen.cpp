@@ -462,7 +462,8 @@ void BoardScreen::pieceReleased(int k)
     if (!window_)
         return;
     verdict_->hide();
-    const DropResult result = dropPiece(k, positions_, cellRects_, homeRects_);
+    const DropResult result = dropPiece(k, positions_, cellRects_, homeRects_, toTwips(window_->width()),
+                                        toTwips(window_->height()));
     movePiece(k, positions_[static_cast<std::size_t>(k)]);
     for (int i = 0; i < result.clicks; ++i)
         play("wav\\click1.wav");
