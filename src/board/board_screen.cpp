@@ -493,6 +493,7 @@ void BoardScreen::commandClicked(int index)
         exitBoard();
         break;
     case kStartAgain: {
+        cancelPendingCheck();
         if (!timer1_->isActive())
             timer1_->start();
         verdict_->hide();
@@ -527,6 +528,7 @@ void BoardScreen::commandClicked(int index)
         host_.showFastestTimes(background_);
         break;
     case kShowSolution:
+        cancelPendingCheck();
         verdict_->hide();
         showsoln();
         solutionShown_ = true;
@@ -543,11 +545,19 @@ void BoardScreen::commandClicked(int index)
 
 void BoardScreen::newPuzzle()
 {
+    cancelPendingCheck();
     sendEveryPieceHome();
     setpicture();
     setsolution();
     setstart();
     play("wav\\space.wav");
+}
+
+void BoardScreen::cancelPendingCheck()
+{
+    // A check armed by the grid the player filled must not judge the position
+    // a command lays out instead. A drop that empties a cell leaves it armed.
+    timer2_->stop();
 }
 
 void BoardScreen::sendEveryPieceHome()

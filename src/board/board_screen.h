@@ -93,6 +93,7 @@ protected:
 private:
     void movePiece(int k, TwipPoint corner);
     void sendEveryPieceHome();
+    void cancelPendingCheck();
     void toggleChooser();
     void newPuzzle();
     void exitBoard();
