@@ -1,9 +1,9 @@
 #include "app/screen_registry.h"
 
-#include "board/board_screen.h"
+#include "board/ui/board_screen.h"
 #include "board/board_variant.h"
 #include "core/game_state.h"
-#include "fastest/fastest_times_screen.h"
+#include "fastest/ui/fastest_times_screen.h"
 #include "screens/backdrop.h"
 #include "screens/rules_screen.h"
 #include "screens/start_screen.h"

@@ -6,7 +6,7 @@
 //
 // The registry is also what a board calls on the screens around it.
 
-#include "board/board_host.h"
+#include "board/ui/board_host.h"
 
 #include <QObject>
 #include <QString>

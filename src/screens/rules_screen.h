@@ -3,7 +3,7 @@
 // puzzle and its solution, over the start screen in the game window's size.
 // It always opens on the 4x4 rules.
 
-#include "app/screen.h"
+#include "ui/screen.h"
 
 #include <QString>
 

@@ -1,16 +1,16 @@
 #include "screens/start_screen.h"
 
 #include "app/screen_registry.h"
-#include "board/board_screen.h"
-#include "core/fonts.h"
+#include "board/ui/board_screen.h"
+#include "ui/fonts.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
-#include "core/ui_elements.h"
-#include "core/window_placement.h"
+#include "ui/elements.h"
+#include "ui/window_placement.h"
 #include "screens/backdrop.h"
 #include "screens/front_elements.h"
 #include "screens/rules_screen.h"
-#include "screens/screen_window.h"
+#include "ui/screen_window.h"
 #include "screens/title_screen.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // that start a game; the rules, the publishers' web site, and the way back to
 // the title screen.
 
-#include "app/screen.h"
+#include "ui/screen.h"
 
 #include <QString>
 #include <QUrl>

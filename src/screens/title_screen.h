@@ -4,7 +4,7 @@
 // the backdrop, "Exit" ends it. Brought back by the start screen's "Exit", it
 // shows "Cancel" in place of "OK" and has read the saved files again.
 
-#include "app/screen.h"
+#include "ui/screen.h"
 
 namespace tessolo {
 

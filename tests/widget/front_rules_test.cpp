@@ -3,7 +3,7 @@
 
 #include "front_test_support.h"
 
-#include "core/ui_elements.h"
+#include "ui/elements.h"
 #include "screens/rules_screen.h"
 
 #include <QRadioButton>

@@ -4,7 +4,7 @@
 // test writes), a registry whose "Exit" and web link are watched instead of
 // ending the process or starting a browser, and a sink recording the sounds.
 
-#include "app/screen.h"
+#include "ui/screen.h"
 #include "app/screen_registry.h"
 #include "core/file_resolver.h"
 #include "core/game_state.h"

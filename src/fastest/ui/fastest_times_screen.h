@@ -5,7 +5,7 @@
 // entry's name and a 100 ms capture copies what is typed into the table, so
 // the name is kept however the panel is left.
 
-#include "app/screen.h"
+#include "ui/screen.h"
 
 #include <QColor>
 #include <QPointer>

@@ -11,8 +11,8 @@
 // the solution and given cells by setsolution and setstartKeys, the verdict by
 // judgeGrid.
 
-#include "app/screen.h"
-#include "board/board_host.h"
+#include "ui/screen.h"
+#include "board/ui/board_host.h"
 #include "board/board_variant.h"
 #include "board/solution.h"
 #include "board/start_keys.h"

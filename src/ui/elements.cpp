@@ -1,4 +1,4 @@
-#include "core/ui_elements.h"
+#include "ui/elements.h"
 
 #include "core/file_resolver.h"
 

@@ -1,4 +1,4 @@
-#include "screens/screen_window.h"
+#include "ui/screen_window.h"
 
 #include <QCloseEvent>
 #include <QPalette>

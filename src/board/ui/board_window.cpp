@@ -1,4 +1,4 @@
-#include "board/board_window.h"
+#include "board/ui/board_window.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

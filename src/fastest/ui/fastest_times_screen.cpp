@@ -1,10 +1,10 @@
-#include "fastest/fastest_times_screen.h"
+#include "fastest/ui/fastest_times_screen.h"
 
-#include "core/fonts.h"
+#include "ui/fonts.h"
 #include "core/game_state.h"
 #include "core/twips.h"
-#include "core/ui_elements.h"
-#include "screens/screen_window.h"
+#include "ui/elements.h"
+#include "ui/screen_window.h"
 #include "storage/saved_files.h"
 
 #include <QFrame>

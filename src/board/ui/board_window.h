@@ -5,7 +5,7 @@
 // what they mean.
 
 #include "core/twips.h"
-#include "core/ui_elements.h"
+#include "ui/elements.h"
 
 #include <QWidget>
 
