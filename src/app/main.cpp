@@ -2,8 +2,8 @@
 // holds Images/, wav/ and the two saved files, and opens on the title screen.
 
 #include "app/screen_registry.h"
-#include "ui/fonts.h"
 #include "screens/title_screen.h"
+#include "ui/fonts.h"
 #include "ui/sound_effect_player.h"
 
 #include <QApplication>

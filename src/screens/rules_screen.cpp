@@ -1,12 +1,12 @@
 #include "screens/rules_screen.h"
 
-#include "ui/fonts.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
-#include "ui/elements.h"
-#include "ui/window_placement.h"
 #include "screens/front_elements.h"
+#include "ui/elements.h"
+#include "ui/fonts.h"
 #include "ui/screen_window.h"
+#include "ui/window_placement.h"
 
 #include <QRadioButton>
 

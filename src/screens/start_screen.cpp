@@ -1,17 +1,16 @@
 #include "screens/start_screen.h"
 
-#include "app/screen_registry.h"
-#include "board/ui/board_screen.h"
-#include "ui/fonts.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
-#include "ui/elements.h"
-#include "ui/window_placement.h"
 #include "screens/backdrop.h"
 #include "screens/front_elements.h"
+#include "screens/front_host.h"
 #include "screens/rules_screen.h"
-#include "ui/screen_window.h"
 #include "screens/title_screen.h"
+#include "ui/elements.h"
+#include "ui/fonts.h"
+#include "ui/screen_window.h"
+#include "ui/window_placement.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -65,8 +64,8 @@ QString linkCaption(const QUrl& address)
 
 }  // namespace
 
-StartScreen::StartScreen(ScreenRegistry& registry, QObject* parent)
-    : Screen(QStringLiteral("Startplay2"), parent), registry_(registry)
+StartScreen::StartScreen(FrontHost& host, QObject* parent)
+    : Screen(QStringLiteral("Startplay2"), parent), host_(host)
 {
 }
 
@@ -214,10 +213,10 @@ void StartScreen::hideDesktopClicked()
         playwav(QStringLiteral("wav\\click1.wav"));
     if (!hideDesktop_->isChecked()) {
         state.hidedesktop = 0;
-        registry_.backdrop().unload();
+        host_.backdrop().unload();
     } else {
         state.hidedesktop = 1;
-        registry_.backdrop().show();
+        host_.backdrop().show();
     }
     show();
 }
@@ -237,7 +236,7 @@ void StartScreen::levelClicked(int index)
     state.level = static_cast<int16_t>(index);
     for (int size = 0; size < 3; ++size) {
         if (sizes_[static_cast<std::size_t>(size)]->isChecked()) {
-            registry_.board(size).show();
+            host_.showBoard(size);
             break;
         }
     }
@@ -251,14 +250,14 @@ void StartScreen::webLinkClicked()
     if (!isLoaded())
         return;
     if (isOpenableAddress(address_))
-        registry_.openAddress(address_);
+        host_.openAddress(address_);
 }
 
 void StartScreen::rulesClicked()
 {
     if (!isLoaded())
         return;
-    registry_.rules().show();
+    host_.rules().show();
     if (gameState().soundon == 1)
         playwav(QStringLiteral("wav\\click.wav"));
 }
@@ -268,7 +267,7 @@ void StartScreen::exitClicked(int index)
     if (!isLoaded() || index != 0)
         return;
     // Setting the caption loads the title screen, which reads the saved files again.
-    TitleScreen& title = registry_.title();
+    TitleScreen& title = host_.title();
     title.setOkCaption(QStringLiteral("Cancel"));
     title.show();
     unload();

@@ -17,13 +17,13 @@ namespace tessolo {
 
 class CaptionLabel;
 class PictureElement;
-class ScreenRegistry;
+class FrontHost;
 class ScreenWindow;
 
 class StartScreen final : public Screen {
     Q_OBJECT
 public:
-    explicit StartScreen(ScreenRegistry& registry, QObject* parent = nullptr);
+    explicit StartScreen(FrontHost& host, QObject* parent = nullptr);
 
     // The publishers' web address: "address" in the [publisher] group of
     // "tessolo.ini" in the game folder when it is an http or https address,
@@ -48,7 +48,7 @@ protected:
     void forgetElements() override;
 
 private:
-    ScreenRegistry& registry_;
+    FrontHost& host_;
     ScreenWindow* window_ = nullptr;
     PictureElement* title_ = nullptr;  // Image1(0)
     PictureElement* logo_ = nullptr;   // Image2

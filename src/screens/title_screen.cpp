@@ -1,21 +1,21 @@
 #include "screens/title_screen.h"
 
-#include "app/screen_registry.h"
-#include "ui/fonts.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
-#include "ui/elements.h"
-#include "ui/window_placement.h"
 #include "screens/backdrop.h"
 #include "screens/front_elements.h"
-#include "ui/screen_window.h"
+#include "screens/front_host.h"
 #include "screens/start_screen.h"
 #include "storage/saved_files.h"
+#include "ui/elements.h"
+#include "ui/fonts.h"
+#include "ui/screen_window.h"
+#include "ui/window_placement.h"
 
 namespace tessolo {
 
-TitleScreen::TitleScreen(ScreenRegistry& registry, QObject* parent)
-    : Screen(QStringLiteral("Titlefrm"), parent), registry_(registry)
+TitleScreen::TitleScreen(FrontHost& host, QObject* parent)
+    : Screen(QStringLiteral("Titlefrm"), parent), host_(host)
 {
 }
 
@@ -89,8 +89,8 @@ void TitleScreen::okClicked()
         return;
     GameState& state = gameState();
     state.hidedesktop = 1;
-    registry_.backdrop().show();
-    registry_.start().show();
+    host_.backdrop().show();
+    host_.start().show();
     unload();
     if (state.soundon == 1)
         playwav(QStringLiteral("wav\\click.wav"));
@@ -98,7 +98,7 @@ void TitleScreen::okClicked()
 
 void TitleScreen::exitClicked()
 {
-    registry_.quit();
+    host_.quit();
 }
 
 }  // namespace tessolo

@@ -10,13 +10,13 @@ namespace tessolo {
 
 class CaptionLabel;
 class PictureElement;
-class ScreenRegistry;
+class FrontHost;
 class ScreenWindow;
 
 class TitleScreen final : public Screen {
     Q_OBJECT
 public:
-    explicit TitleScreen(ScreenRegistry& registry, QObject* parent = nullptr);
+    explicit TitleScreen(FrontHost& host, QObject* parent = nullptr);
 
     // Label5's caption, "OK" as designed; setting it loads the screen first.
     void setOkCaption(const QString& caption);
@@ -31,7 +31,7 @@ protected:
     void forgetElements() override;
 
 private:
-    ScreenRegistry& registry_;
+    FrontHost& host_;
     ScreenWindow* window_ = nullptr;
     PictureElement* title_ = nullptr;    // Image1(0)
     PictureElement* opening_ = nullptr;  // Image1(1)

@@ -2,9 +2,9 @@
 // A board on view for the widget tests, with a host that records what the
 // board asks of the screens around it and a sink that records the sounds.
 
+#include "board/board_variant.h"
 #include "board/ui/board_host.h"
 #include "board/ui/board_screen.h"
-#include "board/board_variant.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
 #include "core/twips.h"

@@ -4,9 +4,9 @@
 #include "front_test_support.h"
 
 #include "board/ui/board_screen.h"
-#include "ui/elements.h"
 #include "fastest/fastest_insert.h"
 #include "fastest/ui/fastest_times_screen.h"
+#include "ui/elements.h"
 
 #include <QFrame>
 #include <QLineEdit>

@@ -5,11 +5,11 @@
 #include "front_test_support.h"
 
 #include "board/ui/board_screen.h"
-#include "ui/elements.h"
 #include "screens/backdrop.h"
 #include "screens/rules_screen.h"
 #include "screens/start_screen.h"
 #include "screens/title_screen.h"
+#include "ui/elements.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

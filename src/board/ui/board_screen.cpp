@@ -1,16 +1,16 @@
 #include "board/ui/board_screen.h"
 
-#include "board/ui/board_window.h"
 #include "board/drag_drop.h"
 #include "board/judge.h"
 #include "board/picture_catalogue.h"
-#include "ui/fonts.h"
+#include "board/ui/board_window.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
-#include "ui/elements.h"
-#include "ui/window_placement.h"
 #include "fastest/fastest_insert.h"
 #include "storage/saved_files.h"
+#include "ui/elements.h"
+#include "ui/fonts.h"
+#include "ui/window_placement.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -11,13 +11,13 @@
 // the solution and given cells by setsolution and setstartKeys, the verdict by
 // judgeGrid.
 
-#include "ui/screen.h"
-#include "board/ui/board_host.h"
 #include "board/board_variant.h"
 #include "board/solution.h"
 #include "board/start_keys.h"
+#include "board/ui/board_host.h"
 #include "core/random_source.h"
 #include "core/twips.h"
+#include "ui/screen.h"
 
 #include <QColor>
 #include <QPixmap>

@@ -1,11 +1,11 @@
 #include "fastest/ui/fastest_times_screen.h"
 
-#include "ui/fonts.h"
 #include "core/game_state.h"
 #include "core/twips.h"
-#include "ui/elements.h"
-#include "ui/screen_window.h"
 #include "storage/saved_files.h"
+#include "ui/elements.h"
+#include "ui/fonts.h"
+#include "ui/screen_window.h"
 
 #include <QFrame>
 #include <QGuiApplication>
