@@ -56,12 +56,6 @@ void PictureElement::setPicture(const QPixmap& picture)
     update();
 }
 
-void PictureElement::setFramed(bool framed)
-{
-    framed_ = framed;
-    update();
-}
-
 void PictureElement::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

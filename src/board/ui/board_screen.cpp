@@ -82,7 +82,7 @@ BoardScreen::BoardScreen(const BoardVariant& variant, BoardHost& host, QObject* 
       host_(host),
       random_(std::make_unique<SystemRandom>())
 {
-    soln.soln.n = variant.n;
+    soln.grid.n = variant.n;
 }
 
 BoardScreen::~BoardScreen() = default;
@@ -105,9 +105,8 @@ QWidget* BoardScreen::createWindow()
     const int count = v.cellCount();
     auto* window = new BoardWindow;
     window_ = window;
-    window->resize(toPixels(kGameWindowWidth), toPixels(kGameWindowHeight));
     window->onBackgroundMove = [this] { backgroundMoved(); };
-    window->onClose = [this] { commandClicked(kExit); };
+    window->setCloseHandler([this] { commandClicked(kExit); });
 
     for (std::size_t i = 0; i < v.shapes.size(); ++i)
         new ShapeElement(window, QStringLiteral("Shape1_%1").arg(i), v.shapes[i].rect, toColour(v.shapes[i].colour));
@@ -350,7 +349,7 @@ void BoardScreen::setstart()
         for (int c = 0; c < n; ++c) {
             if (start.fixed[static_cast<std::size_t>(r * n + c)] != 1)
                 continue;
-            const int p = v.pieceFor(soln.soln.at(c, r), r);
+            const int p = v.pieceFor(soln.grid.at(c, r), r);
             const int k = n * r + c;
             movePiece(p, cellRects_[static_cast<std::size_t>(k)].topLeft());
             pieces_[static_cast<std::size_t>(p)]->setLocked(true);
@@ -386,7 +385,7 @@ void BoardScreen::showsoln()
         piece->hide();
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c)
-            movePiece(variant_.pieceFor(soln.soln.at(c, r), r), cellRects_[static_cast<std::size_t>(n * r + c)].topLeft());
+            movePiece(variant_.pieceFor(soln.grid.at(c, r), r), cellRects_[static_cast<std::size_t>(n * r + c)].topLeft());
     for (PieceElement* piece : pieces_)
         piece->show();
 }
@@ -505,7 +504,7 @@ void BoardScreen::commandClicked(int index)
                     const int given = start.fixed[static_cast<std::size_t>(r * n + c)];
                     if (given != pass)
                         continue;
-                    const int k = variant_.pieceFor(soln.soln.at(c, r), r);
+                    const int k = variant_.pieceFor(soln.grid.at(c, r), r);
                     const std::size_t to = static_cast<std::size_t>(pass == 0 ? k : r * n + c);
                     movePiece(k, pass == 0 ? homeRects_[to].topLeft() : cellRects_[to].topLeft());
                 }

@@ -60,8 +60,6 @@ public:
     TwipPoint piecePosition(int k) const { return positions_[static_cast<std::size_t>(k)]; }
     // Whether piece k is locked in a given cell.
     bool isLocked(int k) const;
-    // The board window's background: the level colour.
-    QColor background() const { return background_; }
 
     // The board operations.
     void setsolution();
