@@ -15,12 +15,21 @@ class QRadioButton;
 
 namespace tessolo {
 
-class CaptionLabel;
-class PictureElement;
 class FrontHost;
+class PictureElement;
 class ScreenWindow;
 
-class StartScreen final : public Screen {
+struct StartElements {
+    ScreenWindow* window = nullptr;
+    PictureElement* title = nullptr;  // Image1(0)
+    PictureElement* logo = nullptr;   // Image2
+    QCheckBox* playSound = nullptr;   // Check1
+    QCheckBox* timersOn = nullptr;    // Check2
+    QCheckBox* hideDesktop = nullptr; // Check3
+    std::array<QRadioButton*, 3> sizes{};  // Option1(0..2)
+};
+
+class StartScreen final : public ScreenWith<StartElements> {
     Q_OBJECT
 public:
     explicit StartScreen(FrontHost& host, QObject* parent = nullptr);
@@ -45,17 +54,9 @@ public:
 protected:
     QWidget* createWindow() override;
     void formLoad() override;
-    void forgetElements() override;
 
 private:
     FrontHost& host_;
-    ScreenWindow* window_ = nullptr;
-    PictureElement* title_ = nullptr;  // Image1(0)
-    PictureElement* logo_ = nullptr;   // Image2
-    QCheckBox* playSound_ = nullptr;   // Check1
-    QCheckBox* timersOn_ = nullptr;    // Check2
-    QCheckBox* hideDesktop_ = nullptr; // Check3
-    std::array<QRadioButton*, 3> sizes_{};  // Option1(0..2)
     QUrl address_;
 };
 

@@ -9,11 +9,19 @@
 namespace tessolo {
 
 class CaptionLabel;
-class PictureElement;
 class FrontHost;
+class PictureElement;
 class ScreenWindow;
 
-class TitleScreen final : public Screen {
+struct TitleElements {
+    ScreenWindow* window = nullptr;
+    PictureElement* title = nullptr;    // Image1(0)
+    PictureElement* opening = nullptr;  // Image1(1)
+    PictureElement* logo = nullptr;     // Image2
+    CaptionLabel* ok = nullptr;         // Label5
+};
+
+class TitleScreen final : public ScreenWith<TitleElements> {
     Q_OBJECT
 public:
     explicit TitleScreen(FrontHost& host, QObject* parent = nullptr);
@@ -28,15 +36,9 @@ public:
 protected:
     QWidget* createWindow() override;
     void formLoad() override;
-    void forgetElements() override;
 
 private:
     FrontHost& host_;
-    ScreenWindow* window_ = nullptr;
-    PictureElement* title_ = nullptr;    // Image1(0)
-    PictureElement* opening_ = nullptr;  // Image1(1)
-    PictureElement* logo_ = nullptr;     // Image2
-    CaptionLabel* ok_ = nullptr;         // Label5
 };
 
 }  // namespace tessolo

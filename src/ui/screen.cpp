@@ -34,6 +34,7 @@ void Screen::unload()
 {
     if (!window_)
         return;
+    formUnload();
     forgetElements();
     QWidget* w = window_.data();
     window_ = nullptr;
