@@ -4,10 +4,10 @@
 
 #include "front_test_support.h"
 
-#include "board/board_screen.h"
-#include "core/ui_elements.h"
-#include "fastest/fastest_times_screen.h"
+#include "board/ui/board_screen.h"
+#include "fastest/ui/fastest_times_screen.h"
 #include "screens/start_screen.h"
+#include "ui/elements.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -19,7 +19,7 @@ const QColor kDark(128, 128, 128);
 const QColor kLight(224, 224, 224);
 
 // Every mismatch of the bevel of `label`, one line each.
-std::vector<std::string> bevelFaults(CaptionLabel* label)
+std::vector<std::string> bevelFaults(CaptionLabel* label, const QColor& fill)
 {
     std::vector<std::string> faults;
     const QImage image = label->grab().toImage();
@@ -40,7 +40,6 @@ std::vector<std::string> bevelFaults(CaptionLabel* label)
     for (int x = 0; x < w; ++x)
         expect(x, h - 1, kLight, "bottom edge");
     // Just inside the light lines, clear of the centred caption: the fill.
-    const QColor fill = label->background().value_or(QColor());
     for (int y = 1; y < h - 1; ++y)
         expect(w - 2, y, fill, "inside the right edge");
     expect(w / 8, h - 2, fill, "inside the bottom edge");
@@ -52,23 +51,30 @@ class CaptionBevel : public FrontFixture {};
 TEST_F(CaptionBevel, LightLinesOnTheRightAndBottomEdges)
 {
     gameState().timerson = 1;  // "Fastest Times" on view
-    std::vector<std::pair<Screen*, QString>> labels;
+    const QColor black(Qt::black);
+    struct Case {
+        Screen* screen;
+        const char* name;
+        QColor fill;
+    };
     Screen& start = registry->start();
-    for (const char* name : {"Label1_0", "Label1_1", "Label1_2", "Label3_0", "Label6"})
-        labels.emplace_back(&start, QString::fromLatin1(name));
-    Screen& board = registry->board(0);
-    for (const char* name : {"Label3_0", "Label3_1", "Label3_2", "Label3_3", "Label3_4", "Label3_5", "Label1_0"})
-        labels.emplace_back(&board, QString::fromLatin1(name));
+    Screen& board = registry->board(0);  // level 1: blue
     Screen& panel = registry->fastestTimes();
-    labels.emplace_back(&panel, QStringLiteral("Label3_0"));
-
-    for (const auto& [screen, name] : labels) {
-        CaptionLabel* label = element<CaptionLabel>(*screen, name);
+    const std::vector<Case> cases{
+        {&start, "Label1_0", QColor(0, 0, 255)}, {&start, "Label1_1", QColor(255, 0, 255)},
+        {&start, "Label1_2", QColor(255, 0, 0)}, {&start, "Label3_0", black},
+        {&start, "Label6", black},               {&board, "Label3_0", black},
+        {&board, "Label3_1", black},             {&board, "Label3_2", black},
+        {&board, "Label3_3", black},             {&board, "Label3_4", black},
+        {&board, "Label3_5", black},             {&board, "Label1_0", QColor(0, 0, 255)},
+        {&panel, "Label3_0", black},
+    };
+    for (const Case& c : cases) {
+        CaptionLabel* label = element<CaptionLabel>(*c.screen, QString::fromLatin1(c.name));
         ASSERT_NE(label, nullptr);
-        ASSERT_TRUE(label->background().has_value()) << name.toStdString();
-        const std::vector<std::string> faults = bevelFaults(label);
-        EXPECT_TRUE(faults.empty()) << screen->name().toStdString() << " " << faults.size() << " pixels wrong, first "
-                                    << (faults.empty() ? std::string() : faults.front());
+        const std::vector<std::string> faults = bevelFaults(label, c.fill);
+        EXPECT_TRUE(faults.empty()) << c.screen->name().toStdString() << " " << faults.size()
+                                    << " pixels wrong, first " << (faults.empty() ? std::string() : faults.front());
     }
 }
 
