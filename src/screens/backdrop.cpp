@@ -103,7 +103,7 @@ bool BackdropWindow::letServerPaint(const QColor& colour)
 // Tells a window manager what the backdrop is: the desktop's own kind of
 // window, kept below every other, and no game window of its own, so neither the
 // task bar nor the window switcher lists it. Written before the window is
-// mapped; Qt adds its own "below" state to these when it shows it.
+// mapped; Qt keeps these states when it shows the window.
 void describeToWindowManager(QWidget* window)
 {
 #if TESSOLO_HAVE_XCB
