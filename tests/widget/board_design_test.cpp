@@ -162,11 +162,20 @@ struct LoadCase {
     int timerson;
 };
 
+std::string describe(const LoadCase& t, const char* gap)
+{
+    return std::to_string(t.boardsize + 4) + "x" + std::to_string(t.boardsize + 4) + gap + "level" +
+           std::to_string(t.level + 1) + gap + (t.timerson == 1 ? "timersOn" : "timersOff");
+}
+
 std::string caseName(const ::testing::TestParamInfo<LoadCase>& info)
 {
-    const LoadCase& t = info.param;
-    return std::to_string(t.boardsize + 4) + "x" + std::to_string(t.boardsize + 4) + "_level" +
-           std::to_string(t.level + 1) + (t.timerson == 1 ? "_timersOn" : "_timersOff");
+    return describe(info.param, "_");
+}
+
+void PrintTo(const LoadCase& t, std::ostream* out)
+{
+    *out << describe(t, " ");
 }
 
 class BoardDesignAtLoad : public BoardFixture, public ::testing::WithParamInterface<LoadCase> {};

@@ -150,7 +150,9 @@ TEST_P(BoardPictures, PictureChosenAfterASolveLaysOutANewPuzzle)
     for (int i = 0; i < 3; ++i)
         b.clockTick();
     solveByDropping();
-    ASSERT_TRUE(waitForVerdict());
+    // The check comes a second after the grid fills; a busy machine may take longer.
+    QLabel* verdict = label("Label7");
+    ASSERT_TRUE(QTest::qWaitFor([verdict] { return verdict->isVisible(); }, 15000));
     ASSERT_TRUE(label("Label7")->text().startsWith("Correct")) << label("Label7")->text().toStdString();
     ASSERT_NE(label("Label2_1")->text(), "0");
 
