@@ -276,6 +276,15 @@ TEST_P(BoardDesignAtLoad, WindowRegionsCellsTrayAndChooserAsDesigned)
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->geometry(), onScreen({1680, 9720, 2220, 840}));
     EXPECT_EQ(banner->isVisible(), d.bannerShown);
+
+    // The clock runs from the load only with Timers On; the check waits for a full grid.
+    QTimer* clock = timer("Timer1");
+    QTimer* check = timer("Timer2");
+    ASSERT_TRUE(clock && check);
+    EXPECT_EQ(clock->interval(), 1000);
+    EXPECT_EQ(clock->isActive(), t.timerson == 1);
+    EXPECT_EQ(check->interval(), 1000);
+    EXPECT_FALSE(check->isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, BoardDesignAtLoad,
