@@ -1,6 +1,6 @@
 #include "screens/backdrop.h"
 
-#include "screens/screen_window.h"
+#include "ui/screen_window.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

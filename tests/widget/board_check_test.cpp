@@ -111,7 +111,7 @@ TEST_F(BoardFixture, PieceTakenOutDuringTheWaitIsJudgedWrong)
     int cell = 0;
     while (b.start.fixed[static_cast<std::size_t>(cell)] == 1)
         ++cell;
-    const int k = v.pieceFor(b.soln.soln.at(cell % v.n, cell / v.n), cell / v.n);
+    const int k = v.pieceFor(b.soln.grid.at(cell % v.n, cell / v.n), cell / v.n);
     b.dropPieceAt(k, v.trayRect(k).topLeft());
     EXPECT_TRUE(label("Label3_4")->isVisible());
     EXPECT_FALSE(label("Label3_2")->isVisible());
@@ -133,7 +133,7 @@ TEST_F(BoardFixture, ARepeatedFullGridDropKeepsTheFirstDeadline)
     int cell = 0;
     while (b.start.fixed[static_cast<std::size_t>(cell)] == 1)
         ++cell;
-    const int k = v.pieceFor(b.soln.soln.at(cell % v.n, cell / v.n), cell / v.n);
+    const int k = v.pieceFor(b.soln.grid.at(cell % v.n, cell / v.n), cell / v.n);
     b.dropPieceAt(k, v.cellRect(cell).topLeft());
     const qint64 waited = sinceFull.elapsed();
     if (waited >= 900)

@@ -4,6 +4,7 @@
 // in one of them shows up.
 
 #include "board_test_support.h"
+#include "corner_colour.h"
 #include "rule_texts.h"
 
 #include <ostream>
@@ -202,11 +203,8 @@ TEST_P(BoardDesignAtLoad, CaptionsAsDesigned)
         EXPECT_EQ(caption->text(), text);
         EXPECT_EQ(caption->textFormat(), Qt::PlainText);
         EXPECT_EQ(caption->palette().color(QPalette::WindowText), kYellow);
-        switch (d.fill) {
-        case Fill::None: EXPECT_FALSE(caption->background().has_value()); break;
-        case Fill::Black: EXPECT_EQ(caption->background(), std::optional<QColor>(kBlack)); break;
-        case Fill::LevelColour: EXPECT_EQ(caption->background(), std::optional<QColor>(level.colour)); break;
-        }
+        // Without a fill of its own a caption shows the window's level colour.
+        EXPECT_EQ(cornerColour(caption), d.fill == Fill::Black ? kBlack : level.colour);
         const bool shown = d.shown == Shown::Always || (d.shown == Shown::WithTimersOn && t.timerson == 1);
         EXPECT_EQ(caption->isVisible(), shown);
     }

@@ -179,7 +179,7 @@ TEST_P(BoardPictures, PictureChosenAfterASolveLaysOutANewPuzzle)
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             const int cell = n * r + c;
-            const int piece = (b.soln.soln.at(c, r) - 1) * n + r;  // copy r of the cell's picture
+            const int piece = (b.soln.grid.at(c, r) - 1) * n + r;  // copy r of the cell's picture
             SCOPED_TRACE(::testing::Message() << "cell " << cell << " piece " << piece);
             const bool isGiven = b.start.fixed[static_cast<std::size_t>(cell)] == 1;
             given += isGiven;

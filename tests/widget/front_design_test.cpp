@@ -4,12 +4,13 @@
 // the level colours the boards take; and the rules screen's texts against the
 // boards' texts.
 
+#include "corner_colour.h"
 #include "front_test_support.h"
 #include "rule_texts.h"
 
-#include "board/board_screen.h"
-#include "core/ui_elements.h"
-#include "fastest/fastest_times_screen.h"
+#include "board/ui/board_screen.h"
+#include "ui/elements.h"
+#include "fastest/ui/fastest_times_screen.h"
 #include "screens/rules_screen.h"
 #include "screens/start_screen.h"
 #include "screens/title_screen.h"
@@ -197,7 +198,8 @@ protected:
                 EXPECT_EQ(caption->textFormat(), Qt::PlainText);
                 expectFont(caption->font(), d);
                 EXPECT_EQ(caption->palette().color(QPalette::WindowText), d.ink);
-                EXPECT_EQ(caption->background(), d.fill);
+                // Without a fill of its own a caption shows the window's background.
+                EXPECT_EQ(cornerColour(caption), d.fill.value_or(design.background));
                 break;
             }
             case Kind::Button: {
@@ -333,7 +335,7 @@ TEST_F(FrontDesign, LevelButtonsWearTheColourTheirBoardTakes)
             auto* button = element<CaptionLabel>(registry->start(), QStringLiteral("Label1_%1").arg(l.level));
             ASSERT_NE(button, nullptr);
             EXPECT_EQ(button->text(), QString::fromLatin1(l.text));
-            EXPECT_EQ(button->background(), std::optional<QColor>(l.colour));
+            EXPECT_EQ(cornerColour(button), l.colour);
             clickCorner(button);
 
             BoardScreen& board = registry->board(size);
@@ -342,7 +344,7 @@ TEST_F(FrontDesign, LevelButtonsWearTheColourTheirBoardTakes)
             auto* box = element<CaptionLabel>(board, QStringLiteral("Label1_0"));
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->text(), QString::fromLatin1(l.text));
-            EXPECT_EQ(box->background(), std::optional<QColor>(l.colour));
+            EXPECT_EQ(cornerColour(box), l.colour);
             board.unload();
         }
     }

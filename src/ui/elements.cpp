@@ -1,4 +1,4 @@
-#include "core/ui_elements.h"
+#include "ui/elements.h"
 
 #include "core/file_resolver.h"
 
@@ -53,12 +53,6 @@ void PictureElement::setPictureFile(const QString& gameName)
 void PictureElement::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
-    update();
-}
-
-void PictureElement::setFramed(bool framed)
-{
-    framed_ = framed;
     update();
 }
 
