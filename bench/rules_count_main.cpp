@@ -47,7 +47,7 @@ std::uint32_t onePuzzle(const BoardVariant& variant, RandomSource& random, int l
     setstartKeys(variant, random, solution, level, keys);
     std::uint32_t sum = 0;
     for (int k = 0; k < variant.cellCount(); ++k)
-        sum = sum * 31u + static_cast<std::uint32_t>(solution.soln.cells[static_cast<std::size_t>(k)]) * 7u +
+        sum = sum * 31u + static_cast<std::uint32_t>(solution.grid.cells[static_cast<std::size_t>(k)]) * 7u +
               static_cast<std::uint32_t>(keys.fixed[static_cast<std::size_t>(k)]);
     return sum;
 }

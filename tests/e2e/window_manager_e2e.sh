@@ -32,19 +32,17 @@ rules_exit="960 744"
 fastest_times="940 628"    # the board's "Fastest Times" (4x4)
 bare_board=$board_floor    # the board's own background, clear of every element
 
+# Whether a window manager manages the screen; stops when openbox has ended.
+wm_manages() {
+    kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended: $(tail -n 3 "$work/openbox.log")"
+    [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)" == *"window id"* ]]
+}
 # Starts openbox on our X server and waits until it manages the screen.
 start_wm() {
     mkdir -p "$work/wm-home"
     HOME=$work/wm-home openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm_pid=$!
-    local check
-    for _ in $(seq 200); do
-        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
-        [[ "$check" == *"window id"* ]] && return 0
-        kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended: $(tail -n 3 "$work/openbox.log")"
-        sleep 0.05
-    done
-    fail "openbox does not manage the screen"
+    until_true "openbox" wm_manages || fail "openbox does not manage the screen"
 }
 stop_wm() {
     stop "$wm_pid"
@@ -75,31 +73,33 @@ window_of() {
     done < <(game_windows)
     fail "no $3 window of $1 x $2 on view"
 }
+# Whether COUNT windows of the game are on view in the same places as at the
+# last look (kept in $places_seen).
+places_seen=
+places_settled() {
+    local now
+    now=$(game_windows | cut -d' ' -f2- | sort)
+    [ "$(grep -c . <<<"$now")" -eq "$1" ] && [ "$now" = "$places_seen" ] && return 0
+    places_seen=$now
+    return 1
+}
 # Notes the places of the game's windows once COUNT are on view and they have
 # settled: place_step NAME COUNT
 place_step() {
-    local now= before=
-    for _ in $(seq 100); do
-        now=$(game_windows | cut -d' ' -f2- | sort)
-        if [ "$(grep -c . <<<"$now")" -eq "$2" ] && [ "$now" = "$before" ]; then
-            sed "s/^/$1: /" <<<"$now" >>"$work/places.$mode"
-            return 0
-        fi
-        before=$now
-        check_running "$1"
-        sleep 0.1
-    done
-    fail "$1: not $2 windows settled on view, but: $now"
+    places_seen=
+    until_true "$1" places_settled "$2" || fail "$1: not $2 windows settled on view, but: $places_seen"
+    sed "s/^/$1: /" <<<"$places_seen" >>"$work/places.$mode"
 }
+active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# //p'; }
+is_active() { local active; active=$(active_window); [ -n "$active" ] && [ "$((active))" -eq "$1" ]; }
 # Waits for _NET_ACTIVE_WINDOW to be the window ID, under openbox.
 wait_active() {
-    local active
-    for _ in $(seq 200); do
-        active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# //p')
-        [ "$((active))" -eq "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "$2: the active window is $active, not $(printf '0x%x' "$1")"
+    until_true "$2" is_active "$1" || fail "$2: the active window is $(active_window), not $(printf '0x%x' "$1")"
+}
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# Waits until the keyboard goes to the window ID, so that keys typed reach it.
+wait_focus() {
+    until_true "$2" has_focus "$1" || fail "$2: the keyboard goes to $(xdotool getwindowfocus 2>/dev/null), not $1"
 }
 # The windows openbox manages, bottom to top, in decimal.
 stacking() {
@@ -113,6 +113,7 @@ panel_change() {
     import -window root -crop $panel_area +repage "$work/panel-now.png"
     compare -metric AE "$1" "$work/panel-now.png" null: 2>&1 | cut -d' ' -f1 || true
 }
+panel_kept() { local changed; changed=$(panel_change "$1"); [ "${changed:-999999}" -le 2730 ]; }
 # A click on the board's bare background, after which the panel must still be
 # on view on top: from openbox's stacking (with it running), and on the
 # screen, where the panel's area must show what it showed before the click.
@@ -133,13 +134,8 @@ click_board_keeps_panel() {
         [ "$(xprop -id "$panel" WM_TRANSIENT_FOR | sed -n 's/.*# //p')" = "$(printf '0x%x' "$board")" ] \
             || fail "$what: the panel is not transient for its board"
     fi
-    local changed=
-    for _ in $(seq 50); do
-        changed=$(panel_change "$work/panel-before.png")
-        [ "${changed:-999999}" -le 2730 ] && break
-        sleep 0.1
-    done
-    [ "${changed:-999999}" -le 2730 ] || fail "$what: the panel's area changed in $changed pixels after a click on the board"
+    until_true "$what" panel_kept "$work/panel-before.png" \
+        || fail "$what: the panel's area changed in $(panel_change "$work/panel-before.png") pixels after a click on the board"
     wait_for $panel_continue $black "$what: the panel on view after a click on the board"
 }
 # Backdrop: the skip states and the desktop's kind, below every other window,
@@ -172,11 +168,11 @@ tour() {
     printf '1\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"   # sound and clock on, 4x4
     empty_scores | write_scores "$folder/highscore.inf"
     start_game
-    wait_for $title_ok $black "title screen"
+    on_title "title screen"
     place_step title 1
     click $ok_button
     wait_for $corner $backdrop "backdrop after OK"
-    wait_for $start_gap $white "start screen after OK"
+    on_start "start screen after OK"
     place_step start 2
     [ "$mode" = alone ] || check_backdrop
     click $the_rules
@@ -184,10 +180,12 @@ tour() {
     place_step rules 3
     click $rules_exit
     wait_for $corner $backdrop "the start screen after the rules"
+    on_start "the start screen after the rules"
     open_board 0 0
     place_step board 2
 
     click $fastest_times
+    on_panel $blue "the Fastest Times panel"
     wait_for $panel_continue $black "the Fastest Times panel"
     place_step panel 3
     click_board_keeps_panel "view mode"
@@ -195,15 +193,17 @@ tour() {
     wait_for_not $panel_continue $black "the board after Continue"
 
     solve_board 0
-    wait_for $panel_floor $red "the Fastest Times panel asking for a name"
+    on_panel $red "the Fastest Times panel asking for a name"
     place_step "name entry" 3
-    sleep 0.3
+    local panel
+    panel=$(window_of 1014 270 normal)
+    wait_focus "$panel" "the name box before typing"
     xdotool type --delay 40 "Wm"
     click_board_keeps_panel "name entry"
     click $name_box
+    wait_focus "$panel" "the name box after a click on it"
     xdotool key --delay 40 End
     xdotool type --delay 40 " Openbox"
-    sleep 0.4
     exit_board
     place_step "start again" 2
     leave_game
@@ -245,13 +245,11 @@ start_game
 open_start_screen
 open_board 0 0
 click $fastest_times
+on_panel $blue "the Fastest Times panel"
 wait_for $panel_continue $black "the Fastest Times panel"
 start_wm
-for _ in $(seq 100); do
-    [ "$(stacking 2>/dev/null | grep -c .)" -ge 3 ] && break
-    sleep 0.05
-done
-[ "$(stacking | grep -c .)" -ge 3 ] || fail "openbox did not take over the game's windows"
+managed() { [ "$(stacking 2>/dev/null | grep -c .)" -ge 3 ]; }
+until_true "openbox taking over" managed || fail "openbox did not take over the game's windows"
 place_step panel 3
 click_board_keeps_panel "view mode with openbox started late"
 click $continue_button
