@@ -49,7 +49,7 @@ window_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
 new_puzzle=("183 346" "183 354" "183 334")
 
 on_title "the title screen"
-title_window=$(xdotool search --onlyvisible --class tessolo | head -n 1)
+title_window=$(xdotool search --onlyvisible --class tessolo | sed -n 1p)
 click $ok_button
 on_start "the start screen after OK"
 until_true "the title screen unloaded" window_gone "$title_window" || fail "the title screen's window outlived OK"

@@ -119,7 +119,7 @@ case_name="highscore cut after 30 lines"
 bare_folder cut
 printf '1\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"
 head -n 30 "$work/full.inf" >"$folder/highscore.inf"
-{ full_scores | head -n 30; empty_scores | tail -n 60; } | write_scores "$work/cut.inf"
+{ full_scores | sed -n '1,30p'; empty_scores | sed -n '31,90p'; } | write_scores "$work/cut.inf"
 start_game
 open_start_screen
 check_start_screen 1 1 0

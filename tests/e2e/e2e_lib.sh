@@ -37,7 +37,7 @@ fail() {
 
 # The path of a program or library built under $build, or nothing.
 find_built() {
-    find "$build" -type f -name "$1" -perm -u+x | head -n 1
+    find "$build" -type f -name "$1" -perm -u+x -print -quit
 }
 # The path of a program or library built under $build; stops when there is none.
 built() {

@@ -148,7 +148,7 @@ check_backdrop() {
     for s in _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER _NET_WM_STATE_BELOW; do
         [[ "$state" == *"$s"* ]] || fail "the backdrop lacks $s: $state"
     done
-    xprop -id "$backdrop" WM_HINTS | grep -q 'accepts input or input focus: False' \
+    [[ "$(xprop -id "$backdrop" WM_HINTS)" == *'accepts input or input focus: False'* ]] \
         || fail "the backdrop takes the input focus: $(xprop -id "$backdrop" WM_HINTS)"
     [ "$(stacking | head -n 1)" = "$backdrop" ] || fail "the backdrop is not below every window"
     start=$(window_of 434 550 normal)
