@@ -1,5 +1,7 @@
 #include "ui/element_reading.h"
 
+#include "ui/screen_window.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -45,21 +47,29 @@ public:
         // A folded element is read with another one, so a reader passes it by.
         if (element_.reading() == Reading::Folded)
             s.invisible = true;
+        if (isPressable(element_.reading()))
+            s.focusable = true;
         return s;
     }
 
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (isPressable(element_.reading()))
+        if (isPressable(element_.reading())) {
+            if (!names.contains(setFocusAction()))
+                names.prepend(setFocusAction());
             names.prepend(pressAction());
+        }
         return names;
     }
 
     void doAction(const QString& action) override
     {
-        if (action == pressAction() && isPressable(element_.reading()) && widget()->isEnabled())
+        const bool pressable = isPressable(element_.reading()) && widget()->isEnabled();
+        if (action == pressAction() && pressable)
             element_.press();
+        else if (action == setFocusAction() && pressable)
+            widget()->setFocus(Qt::OtherFocusReason);
         else
             QAccessibleWidget::doAction(action);
     }
@@ -77,6 +87,9 @@ private:
 
 QAccessibleInterface* readElement(const QString&, QObject* object)
 {
+    // A game window reads as a window by its screen's name, not as a filler.
+    if (auto* window = qobject_cast<ScreenWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     auto* widget = qobject_cast<QWidget*>(object);
     auto* element = dynamic_cast<ReadableElement*>(object);
     if (!widget || !element)
@@ -85,6 +98,13 @@ QAccessibleInterface* readElement(const QString&, QObject* object)
 }
 
 }  // namespace
+
+bool isTabStop(const QWidget* widget)
+{
+    if (const auto* element = dynamic_cast<const ReadableElement*>(widget))
+        return isPressable(element->reading());
+    return (widget->focusPolicy() & Qt::TabFocus) != 0;
+}
 
 void installElementReading()
 {

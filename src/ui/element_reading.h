@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <cstdint>
 
 namespace tessolo {
@@ -25,7 +27,9 @@ constexpr bool isPressable(Reading reading)
     return reading == Reading::Button || reading == Reading::Link;
 }
 
-// The side of an element that its screen-reader interface reads.
+// The side of an element that its screen-reader interface reads. An element
+// that can be pressed is a stop of its window's Tab walk (ScreenWindow),
+// without a focus policy of its own, so a click never moves the focus.
 class ReadableElement {
 public:
     virtual Reading reading() const = 0;
@@ -38,8 +42,13 @@ protected:
     ~ReadableElement() = default;
 };
 
-// Lets Qt's accessibility ask the game's elements how they read. Installed
-// once, by the first element; it costs nothing until a screen reader asks.
+// Whether Tab stops at `widget`: a game element that can be pressed, or any
+// other widget that takes the focus from Tab (a tick box, an option, a name box).
+bool isTabStop(const QWidget* widget);
+
+// Lets Qt's accessibility ask the game's elements (and windows) how they read.
+// Installed once, by the first element or window; it costs nothing until a
+// screen reader asks.
 void installElementReading();
 
 }  // namespace tessolo

@@ -51,7 +51,6 @@ PictureElement::PictureElement(QWidget* parent, const QString& name, const TwipR
 void PictureElement::setReading(Reading reading)
 {
     reading_ = reading;
-    setFocusPolicy(isPressable(reading) ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void PictureElement::press()
@@ -162,8 +161,10 @@ void CaptionLabel::setBackground(const QColor& colour)
 
 void CaptionLabel::setReading(Reading reading)
 {
+    // No focus policy: a QLabel that may take the focus lays its text out
+    // through a text document, a pixel apart from how it always drew. The
+    // window's Tab walk gives a button the focus all the same.
     reading_ = reading;
-    setFocusPolicy(isPressable(reading) ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void CaptionLabel::press()

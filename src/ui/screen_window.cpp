@@ -1,5 +1,7 @@
 #include "ui/screen_window.h"
 
+#include "ui/element_reading.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPalette>
@@ -15,6 +17,7 @@ ScreenWindow::ScreenWindow(QSize clientSize, const QColor& background, QWidget* 
                            Qt::WindowFlags extraFlags)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | extraFlags)
 {
+    installElementReading();
     setFixedSize(clientSize);
     setAutoFillBackground(true);
     if (background.isValid())
@@ -112,8 +115,7 @@ std::vector<QWidget*> ScreenWindow::tabStops() const
     };
     std::vector<Stop> stops;
     for (QWidget* child : findChildren<QWidget*>()) {
-        if (child->isWindow() || !(child->focusPolicy() & Qt::TabFocus) || !child->isVisibleTo(this)
-            || !child->isEnabled())
+        if (child->isWindow() || !isTabStop(child) || !child->isVisibleTo(this) || !child->isEnabled())
             continue;
         stops.push_back({child, QRect(child->mapTo(this, QPoint(0, 0)), child->size())});
     }

@@ -68,9 +68,7 @@ void expectReadings(QWidget* window, const std::vector<Expected>& readings)
         ASSERT_NE(widget, nullptr);
         QAccessibleInterface* iface = readerOf(widget);
         ASSERT_NE(iface, nullptr);
-        if (*r.element) {
-            EXPECT_EQ(iface->role(), r.role);
-        }
+        EXPECT_EQ(iface->role(), r.role);
         EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), r.name);
         EXPECT_EQ(canPress(iface), r.act == Act::Press);
         EXPECT_EQ(offers(iface, QAccessibleActionInterface::toggleAction()), r.act == Act::Toggle);
