@@ -2,7 +2,7 @@
 // The words a screen reader says for the pieces and cells of a board: a piece
 // by its picture and where it lies ("Yellow star, tray place 5", "Yellow star
 // in row 2, column 3, given"), an empty cell by its place and the rule regions
-// it belongs to beyond its row and column ("Row 2, column 3, empty, turquoise
+// it belongs to beyond its row and column ("Row 1, column 3, empty, turquoise
 // quarter"). Rows, columns and tray places are counted from 1, as a player
 // counts them; the regions come from the variant's own list of rule regions,
 // so a board reads as its rules are judged.
@@ -10,6 +10,7 @@
 #include "board/board_variant.h"
 #include "core/twips.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,7 +35,7 @@ PiecePlace piecePlace(const BoardVariant& variant, std::span<const TwipPoint> pi
 // for a given piece), "Yellow star, not in a cell".
 std::string pieceName(std::string_view picture, const PiecePlace& place, bool given);
 
-// "Row 2, column 3, empty, turquoise quarter"; on a board with diagonal rules
+// "Row 1, column 3, empty, turquoise quarter"; on a board with diagonal rules
 // also ", on a diagonal" or ", on both diagonals".
 std::string emptyCellName(const BoardVariant& variant, Cell cell);
 
