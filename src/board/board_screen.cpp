@@ -10,7 +10,7 @@
 #include "core/ui_elements.h"
 #include "core/window_placement.h"
 #include "fastest/fastest_insert.h"
-#include "storage/saved_files.h"
+#include "storage/game_save.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -582,7 +582,7 @@ void BoardScreen::exitBoard()
 {
     GameState& game = gameState();
     // Failing to save is silent: the player goes back all the same.
-    writeSavedFiles(game);
+    saveGame(game);
     host_.showStartScreen();
     host_.closeFastestTimes();
     unload();

@@ -1,0 +1,36 @@
+#include "storage/game_save.h"
+
+#include "storage/fastest_merge.h"
+#include "storage/saved_files.h"
+
+#include <QDir>
+#include <QLockFile>
+
+namespace tessolo {
+
+namespace {
+
+// A save takes milliseconds: a copy that holds the lock longer than this
+// has stopped, and the player's times must not wait on it.
+constexpr int kLockWaitMilliseconds = 3000;
+
+}  // namespace
+
+bool saveGame(GameState& state, const QString& folder)
+{
+    const QString lockName = QString::fromLatin1(kSaveLockFile);
+    QLockFile lock(folder.isEmpty() ? lockName : QDir(folder).filePath(lockName));
+    lock.tryLock(kLockWaitMilliseconds);
+
+    GameState saved = state;
+    FastestTimes onDisk;
+    if (readFastestTimes(onDisk, folder))
+        saved.times = mergeFastestTimes(onDisk, state.timesOnDisk, state.times);
+    if (!writeSavedFiles(saved, folder))
+        return false;
+    state.times = saved.times;
+    state.timesOnDisk = saved.times;
+    return true;
+}
+
+}  // namespace tessolo
