@@ -13,9 +13,9 @@ namespace tessolo {
 // - A time in `now` that `lastSaved` did not hold, with its name, is one this
 //   run recorded: it enters `onDisk` by insertFastestTime, the slowest first,
 //   so that times recorded in turn keep their order.
-// - A time both hold under another name is the same entry, named since the
-//   last save (the name box stores what was typed when it closes): the entry
-//   of that time and old name on disk takes the new name.
+// - A time both hold under another name is the same entry, renamed since
+//   the last save: the entry of that time and old name on disk takes the new
+//   name, rather than the time entering twice.
 // - Whatever `onDisk` holds that this run never saw stays.
 // Slots past rank 5 are left as they are in `now`.
 FastestTimes mergeFastestTimes(const FastestTimes& onDisk, const FastestTimes& lastSaved, const FastestTimes& now);

@@ -107,9 +107,9 @@ TEST_F(GameSave, TwoCopiesInOneFolderBothKeepTheirTimes)
               (QStringList{"highscore.inf", "lastgame.inf"}));
 }
 
-// The name box stores a name typed in its last tenth of a second when it
-// closes, after the board's "Exit" has saved: the next save brings it to disk.
-TEST_F(GameSave, NameStoredAfterTheSaveReachesTheDiskNextTime)
+// A name that changes after its time was saved is the same entry renamed:
+// the next save renames it on disk instead of entering the time twice.
+TEST_F(GameSave, NameChangedAfterASaveIsRenamedOnDisk)
 {
     GameState a = started();
     record(a, 0, 30, "Ali");
