@@ -2,8 +2,9 @@
 // holds Images/, wav/ and the two saved files, and opens on the title screen.
 
 #include "app/screen_registry.h"
-#include "core/fonts.h"
 #include "screens/title_screen.h"
+#include "ui/fonts.h"
+#include "ui/sound_effect_player.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     // hands over to the next there may be a moment with no window on view.
     app.setQuitOnLastWindowClosed(false);
     tessolo::loadGameFonts();
+    tessolo::useSoundEffects();
 
     tessolo::ScreenRegistry screens;
     screens.title().show();

@@ -1,6 +1,5 @@
 #include "storage/game_save.h"
 
-#include "storage/fastest_merge.h"
 #include "storage/saved_files.h"
 
 #include <QDir>
@@ -16,7 +15,7 @@ constexpr int kLockWaitMilliseconds = 3000;
 
 }  // namespace
 
-bool saveGame(GameState& state, const QString& folder)
+bool saveGame(GameState& state, TablesMerge merge, const QString& folder)
 {
     const QString lockName = QString::fromLatin1(kSaveLockFile);
     QLockFile lock(folder.isEmpty() ? lockName : QDir(folder).filePath(lockName));
@@ -24,8 +23,8 @@ bool saveGame(GameState& state, const QString& folder)
 
     GameState saved = state;
     FastestTimes onDisk;
-    if (readFastestTimes(onDisk, folder))
-        saved.times = mergeFastestTimes(onDisk, state.timesOnDisk, state.times);
+    if (merge && readFastestTimes(onDisk, folder))
+        saved.times = merge(onDisk, state.timesOnDisk, state.times);
     if (!writeSavedFiles(saved, folder))
         return false;
     state.times = saved.times;

@@ -1,7 +1,7 @@
 // Entering the times one copy of the game recorded into the tables another
 // copy saved meanwhile.
 
-#include "storage/fastest_merge.h"
+#include "fastest/fastest_merge.h"
 
 #include "fastest/fastest_insert.h"
 

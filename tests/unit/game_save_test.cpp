@@ -5,6 +5,7 @@
 #include "storage/game_save.h"
 
 #include "fastest/fastest_insert.h"
+#include "fastest/fastest_merge.h"
 #include "storage/saved_files.h"
 
 #include <gtest/gtest.h>
@@ -80,8 +81,8 @@ TEST_F(GameSave, TwoCopiesInOneFolderBothKeepTheirTimes)
     record(b, 0, 35, "Bob");
     b.boardsize = 2;
 
-    ASSERT_TRUE(saveGame(a, dir.path()));
-    ASSERT_TRUE(saveGame(b, dir.path()));
+    ASSERT_TRUE(saveGame(a, mergeFastestTimes, dir.path()));
+    ASSERT_TRUE(saveGame(b, mergeFastestTimes, dir.path()));
 
     const GameState saved = onDisk();
     EXPECT_EQ(saved.times.besttime[0][0], 30);
@@ -99,8 +100,8 @@ TEST_F(GameSave, TwoCopiesInOneFolderBothKeepTheirTimes)
 
     // Saved again with nothing new, each copy leaves the tables as they are.
     const QByteArray tables = bytes("highscore.inf");
-    ASSERT_TRUE(saveGame(a, dir.path()));
-    ASSERT_TRUE(saveGame(b, dir.path()));
+    ASSERT_TRUE(saveGame(a, mergeFastestTimes, dir.path()));
+    ASSERT_TRUE(saveGame(b, mergeFastestTimes, dir.path()));
     EXPECT_EQ(bytes("highscore.inf"), tables);
     // The lock is gone with the save.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -113,9 +114,9 @@ TEST_F(GameSave, NameChangedAfterASaveIsRenamedOnDisk)
 {
     GameState a = started();
     record(a, 0, 30, "Ali");
-    ASSERT_TRUE(saveGame(a, dir.path()));
+    ASSERT_TRUE(saveGame(a, mergeFastestTimes, dir.path()));
     a.times.bestname[0][a.newrank] = QStringLiteral("Alice");
-    ASSERT_TRUE(saveGame(a, dir.path()));
+    ASSERT_TRUE(saveGame(a, mergeFastestTimes, dir.path()));
     const GameState saved = onDisk();
     EXPECT_EQ(saved.times.bestname[0][0], QStringLiteral("Alice"));
     EXPECT_EQ(saved.times.besttime[0][1], 40);
@@ -146,7 +147,7 @@ TEST_F(GameSave, TablesThatDoNotReadAreWrittenFromMemory)
             file.write(c.tables);
             file.close();
         }
-        ASSERT_TRUE(saveGame(a, dir.path()));
+        ASSERT_TRUE(saveGame(a, mergeFastestTimes, dir.path()));
         const GameState saved = onDisk();
         EXPECT_EQ(saved.times.bestname[0][0], QStringLiteral("Alice"));
         EXPECT_EQ(saved.times.bestname[0][1], QStringLiteral("Old"));
@@ -164,14 +165,14 @@ TEST_F(GameSave, FailedSaveKeepsTheTimeForTheNextOne)
     const QByteArray options = bytes("lastgame.inf");
     ASSERT_TRUE(QFile::remove(dir.filePath("lastgame.inf")));
     ASSERT_TRUE(QDir(dir.path()).mkdir("lastgame.inf"));
-    EXPECT_FALSE(saveGame(a, dir.path()));
+    EXPECT_FALSE(saveGame(a, mergeFastestTimes, dir.path()));
     EXPECT_EQ(a.times.bestname[0][0], QStringLiteral("Alice"));
     EXPECT_EQ(a.timesOnDisk.bestname[0][0], QStringLiteral("Old"));
 
     ASSERT_TRUE(QDir(dir.path()).rmdir("lastgame.inf"));
     record(other, 0, 20, "Zed");
-    ASSERT_TRUE(saveGame(other, dir.path()));
-    ASSERT_TRUE(saveGame(a, dir.path()));
+    ASSERT_TRUE(saveGame(other, mergeFastestTimes, dir.path()));
+    ASSERT_TRUE(saveGame(a, mergeFastestTimes, dir.path()));
     const GameState saved = onDisk();
     EXPECT_EQ(saved.times.bestname[0][0], QStringLiteral("Zed"));
     EXPECT_EQ(saved.times.bestname[0][1], QStringLiteral("Alice"));
@@ -191,7 +192,7 @@ TEST_F(GameSave, SaveWaitsForTheLockAnotherCopyHolds)
 
     QLockFile held(dir.filePath(QString::fromLatin1(kSaveLockFile)));
     ASSERT_TRUE(held.tryLock(0));
-    auto saving = std::async(std::launch::async, [&] { return saveGame(b, dir.path()); });
+    auto saving = std::async(std::launch::async, [&] { return saveGame(b, mergeFastestTimes, dir.path()); });
     // B is held up for as long as A holds the lock...
     EXPECT_EQ(saving.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
     // ...while A writes what it holds, as a copy under the lock does.

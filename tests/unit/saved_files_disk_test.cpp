@@ -5,6 +5,7 @@
 // gives up root for another user (root writes anything anywhere).
 
 #include "core/game_state.h"
+#include "fastest/fastest_merge.h"
 #include "storage/game_save.h"
 #include "storage/saved_files.h"
 
@@ -202,7 +203,7 @@ TEST(FolderWithoutNewFiles, WritableSavedFilesAreWrittenInPlace)
             if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
                 return kSkip;
             GameState saving = state;
-            EXPECT_EQ(saveGame(saving, dir.path()), c.tablesWritten);
+            EXPECT_EQ(saveGame(saving, mergeFastestTimes, dir.path()), c.tablesWritten);
             return 0;
         });
         if (status == kSkip)

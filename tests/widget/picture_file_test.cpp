@@ -2,7 +2,7 @@
 // held to 4096 x 4096 pixels read from the header before they are decoded:
 // past it, or in the place of anything but a plain file, a picture is empty.
 
-#include "core/ui_elements.h"
+#include "ui/elements.h"
 
 #include <QDir>
 #include <QFile>

@@ -57,8 +57,6 @@ public:
     const QPixmap& picture() const { return picture_; }
     bool hasPicture() const { return !picture_.isNull(); }
 
-    void setFramed(bool framed);
-
 signals:
     void clicked();
 
@@ -92,7 +90,6 @@ public:
                  const CaptionStyle& style);
 
     void setBackground(const QColor& colour);
-    std::optional<QColor> background() const { return background_; }
 
 signals:
     void clicked();

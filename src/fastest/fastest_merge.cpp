@@ -1,4 +1,4 @@
-#include "storage/fastest_merge.h"
+#include "fastest/fastest_merge.h"
 
 #include "fastest/fastest_insert.h"
 
