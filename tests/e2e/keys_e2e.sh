@@ -13,8 +13,7 @@ set -euo pipefail
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 begin_screen_test "$@"
-need_tools xdotool xprop
-wm_pid=
+need_tools xdotool xprop openbox
 
 yellow=255,255,0
 # The top line of the focus frame of an element, a pixel inside its border:
@@ -57,20 +56,6 @@ wait_focus() {
     fail "$4: the keyboard focus is on '$(focus_window)', not a new $2 x $3 window"
 }
 
-start_wm() {
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    for _ in $(seq 250); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.02
-    done
-    fail "openbox did not start"
-}
-stop_wm() {
-    stop "$wm_pid"
-    wm_pid=
-}
-trap 'stop "$wm_pid"; cleanup' EXIT
 
 # A whole visit from the title to the end, by keys; $1 names the run.
 play_by_keys() {

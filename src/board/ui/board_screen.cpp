@@ -7,7 +7,8 @@
 #include "core/game_state.h"
 #include "core/sound_player.h"
 #include "fastest/fastest_insert.h"
-#include "storage/saved_files.h"
+#include "fastest/fastest_merge.h"
+#include "storage/game_save.h"
 #include "ui/elements.h"
 #include "ui/fonts.h"
 #include "ui/window_placement.h"
@@ -451,7 +452,8 @@ void BoardScreen::pieceReleased(int k)
     if (!isLoaded())
         return;
     ui_->verdict->hide();
-    const DropResult result = dropPiece(k, positions_, cellRects_, homeRects_);
+    const DropResult result = dropPiece(k, positions_, cellRects_, homeRects_, toTwips(ui_->window->width()),
+                                        toTwips(ui_->window->height()));
     movePiece(k, positions_[static_cast<std::size_t>(k)]);
     for (int i = 0; i < result.clicks; ++i)
         play("wav\\click1.wav");
@@ -481,6 +483,7 @@ void BoardScreen::commandClicked(int index)
         exitBoard();
         break;
     case kStartAgain: {
+        cancelPendingCheck();
         if (!ui_->timer1->isActive())
             ui_->timer1->start();
         ui_->verdict->hide();
@@ -515,6 +518,7 @@ void BoardScreen::commandClicked(int index)
         host_.showFastestTimes(background_);
         break;
     case kShowSolution:
+        cancelPendingCheck();
         ui_->verdict->hide();
         showsoln();
         solutionShown_ = true;
@@ -531,11 +535,19 @@ void BoardScreen::commandClicked(int index)
 
 void BoardScreen::newPuzzle()
 {
+    cancelPendingCheck();
     sendEveryPieceHome();
     setpicture();
     setsolution();
     setstart();
     play("wav\\space.wav");
+}
+
+void BoardScreen::cancelPendingCheck()
+{
+    // A check armed by the grid the player filled must not judge the position
+    // a command lays out instead. A drop that empties a cell leaves it armed.
+    ui_->timer2->stop();
 }
 
 void BoardScreen::sendEveryPieceHome()
@@ -571,7 +583,7 @@ void BoardScreen::exitBoard()
 {
     GameState& game = gameState();
     // Failing to save is silent: the player goes back all the same.
-    writeSavedFiles(game);
+    saveGame(game, mergeFastestTimes);
     host_.showStartScreen();
     host_.closeFastestTimes();
     unload();

@@ -110,6 +110,7 @@ protected:
 private:
     void movePiece(int k, TwipPoint corner);
     void sendEveryPieceHome();
+    void cancelPendingCheck();
     void toggleChooser();
     void newPuzzle();
     void exitBoard();
