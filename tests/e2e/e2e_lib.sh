@@ -19,6 +19,7 @@ xvfb_pid=
 game_pid=
 game_status=
 pulse_pid=
+wm_pid=
 screen_width=1024
 
 # Seconds any one wait may take before the test fails.
@@ -72,6 +73,7 @@ stop() {
 # Ends all we started and removes the scratch folder (kept with KEEP_WORK set).
 cleanup() {
     stop "$game_pid"
+    stop "$wm_pid"
     stop "$xvfb_pid"
     stop "$pulse_pid"
     wait 2>/dev/null || true
@@ -124,6 +126,23 @@ begin_screen_test() {
     new_work
     start_x
 }
+# Starts openbox on our X server and waits until it manages the screen.
+start_wm() {
+    mkdir -p "$work/wm-home"
+    HOME=$work/wm-home openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    until_true "openbox" wm_manages || fail "openbox does not manage the screen"
+}
+# Whether a window manager manages the screen; stops when openbox has ended.
+wm_manages() {
+    kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended: $(tail -n 3 "$work/openbox.log")"
+    [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)" == *"window id"* ]]
+}
+stop_wm() {
+    stop "$wm_pid"
+    wm_pid=
+}
+
 # Ends the X server, to start another of another size.
 stop_x() {
     stop "$xvfb_pid"
