@@ -1,19 +1,95 @@
-// Tessolo: the program a player starts. It runs from its game folder, which
+// Tessolo: the program a player starts. It plays in a game folder, which
 // holds Images/, wav/ and the two saved files, and opens on the title screen.
+// Started elsewhere it finds one (see core/game_folder.h).
 
+#include "app/command_line.h"
+#include "app/display_guard.h"
 #include "app/screen_registry.h"
+#include "core/file_resolver.h"
 #include "core/fonts.h"
+#include "core/game_folder.h"
 #include "screens/title_screen.h"
+#include "storage/saved_files.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
+
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+// The window icon, from the icons drawn for the desktop; the small sizes only,
+// since every window hands each of them to the window system.
+QIcon gameIcon()
+{
+    QIcon icon;
+    for (int side : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/" TESSOLO_APP_ID ".png").arg(side), QSize(side, side));
+    return icon;
+}
+
+// Makes the chosen folder the working folder, so the saved files are read
+// and written there, and points the pictures and sounds at its data.
+void enterGameFolder(const tessolo::GameFolder& folder)
+{
+    const QStringList savedFiles{QString::fromLatin1(tessolo::kLastGameFile),
+                                 QString::fromLatin1(tessolo::kHighScoreFile)};
+    if (!tessolo::prepareGameFolder(folder, savedFiles) || !QDir::setCurrent(folder.saveFolder)) {
+        std::fprintf(stderr, "tessolo: cannot use the folder %s; the options and fastest times are kept in %s\n",
+                     qPrintable(QDir::toNativeSeparators(folder.saveFolder)),
+                     qPrintable(QDir::toNativeSeparators(QDir::currentPath())));
+    }
+    if (folder.dataFolder.isEmpty())
+        std::fprintf(stderr, "tessolo: no pictures or sounds found (a folder holding Images/ and wav/)\n");
+    else if (QDir(folder.dataFolder) != QDir::current())
+        tessolo::setGameDataFolder(folder.dataFolder);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
+    // The name gives the player's folder (~/.local/share/tessolo); the
+    // display name keeps the windows' title "Tessolo".
+    QCoreApplication::setApplicationName(QStringLiteral("tessolo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSOLO_VERSION));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tessolo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSOLO_APP_ID));
+
+    const tessolo::CommandLine line = tessolo::parseCommandLine(argumentsOf(argc, argv));
+    switch (line.action) {
+    case tessolo::CommandLine::Action::Help:
+    case tessolo::CommandLine::Action::Version:
+        std::fputs(qPrintable(line.text), stdout);
+        return 0;
+    case tessolo::CommandLine::Action::Error:
+        std::fprintf(stderr, "tessolo: %s\nTry 'tessolo --help'.\n", qPrintable(line.text));
+        return 2;
+    case tessolo::CommandLine::Action::Play:
+        break;
+    }
+    if (!tessolo::displayExpected(line, QProcessEnvironment::systemEnvironment())) {
+        std::fprintf(stderr, "%s\n", qPrintable(tessolo::noDisplayMessage()));
+        return tessolo::kNoDisplayStatus;
+    }
+
+    tessolo::DisplayGuard guard;
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Tessolo"));
+    guard.release();
+    app.setWindowIcon(gameIcon());
     // The game ends only through the title screen's "Exit"; while one screen
     // hands over to the next there may be a moment with no window on view.
     app.setQuitOnLastWindowClosed(false);
+    enterGameFolder(tessolo::chooseGameFolder(tessolo::gameFolderPlaces(line.gameFolder)));
     tessolo::loadGameFonts();
 
     tessolo::ScreenRegistry screens;

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -24,15 +25,23 @@ void placeAt(QWidget* widget, const TwipRect& rect)
     widget->setGeometry(toPixelRect(rect));
 }
 
-QPixmap loadScaledPicture(const QString& gameName, QSize size)
+qreal pictureRatio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio)
 {
     QImageReader reader(resolveGameFile(gameName));
     QImage image = reader.read();
     if (image.isNull() || size.isEmpty())
         return {};
-    if (image.size() != size)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return QPixmap::fromImage(std::move(image));
+    const QSize device = ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize();
+    if (image.size() != device)
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap picture = QPixmap::fromImage(std::move(image));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 // ---------------------------------------------------------------- pictures
@@ -65,6 +74,9 @@ void PictureElement::setFramed(bool framed)
 void PictureElement::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // A picture made for another screen's ratio is scaled as it is drawn.
+    if (!picture_.isNull() && picture_.devicePixelRatio() != devicePixelRatioF())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!picture_.isNull())
         painter.drawPixmap(rect(), picture_);
     if (framed_) {
@@ -228,7 +240,14 @@ QCursor readHandCursor()
         return QCursor(Qt::ArrowCursor);
     const int x = std::min(hotspot->x(), image.width() - 1);
     const int y = std::min(hotspot->y(), image.height() - 1);
-    return QCursor(QPixmap::fromImage(image), x, y);
+    // Like the pictures: at the screens' ratio, the hotspot in logical pixels.
+    const qreal ratio = pictureRatio();
+    if (ratio == 1.0)
+        return QCursor(QPixmap::fromImage(image), x, y);
+    QPixmap pointer = QPixmap::fromImage(
+        image.scaled((QSizeF(image.size()) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pointer.setDevicePixelRatio(ratio);
+    return QCursor(pointer, x, y);
 }
 
 }  // namespace
