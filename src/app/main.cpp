@@ -5,7 +5,6 @@
 #include "app/command_line.h"
 #include "app/display_guard.h"
 #include "app/screen_registry.h"
-#include "core/file_resolver.h"
 #include "core/fonts.h"
 #include "core/game_folder.h"
 #include "screens/title_screen.h"
@@ -37,21 +36,18 @@ QIcon gameIcon()
     return icon;
 }
 
-// Makes the chosen folder the working folder, so the saved files are read
-// and written there, and points the pictures and sounds at its data.
+// Plays in the chosen folder; says so when it cannot.
 void enterGameFolder(const tessolo::GameFolder& folder)
 {
     const QStringList savedFiles{QString::fromLatin1(tessolo::kLastGameFile),
                                  QString::fromLatin1(tessolo::kHighScoreFile)};
-    if (!tessolo::prepareGameFolder(folder, savedFiles) || !QDir::setCurrent(folder.saveFolder)) {
+    if (!tessolo::enterGameFolder(folder, savedFiles)) {
         std::fprintf(stderr, "tessolo: cannot use the folder %s; the options and fastest times are kept in %s\n",
                      qPrintable(QDir::toNativeSeparators(folder.saveFolder)),
                      qPrintable(QDir::toNativeSeparators(QDir::currentPath())));
     }
     if (folder.dataFolder.isEmpty())
         std::fprintf(stderr, "tessolo: no pictures or sounds found (a folder holding Images/ and wav/)\n");
-    else if (QDir(folder.dataFolder) != QDir::current())
-        tessolo::setGameDataFolder(folder.dataFolder);
 }
 
 }  // namespace

@@ -90,6 +90,14 @@ bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles)
     return true;
 }
 
+bool enterGameFolder(const GameFolder& folder, const QStringList& savedFiles)
+{
+    const bool entered = prepareGameFolder(folder, savedFiles) && QDir::setCurrent(folder.saveFolder);
+    // In a game folder the pictures are read from the working folder, as always.
+    setGameDataFolder(folder.dataFolder == folder.saveFolder ? QString() : folder.dataFolder);
+    return entered;
+}
+
 GameFolderPlaces gameFolderPlaces(const QString& named)
 {
     GameFolderPlaces places;

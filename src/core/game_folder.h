@@ -54,6 +54,12 @@ GameFolder chooseGameFolder(const GameFolderPlaces& places);
 // touched. Does nothing in a game folder. False when the folder cannot be made.
 bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles);
 
+// Plays in `folder`: prepares it, makes its save folder the working folder
+// (so the saved files are read and written there) and points the pictures,
+// pointer and sounds at its data. False when the save folder cannot be made
+// or entered; the working folder is then left as it was.
+bool enterGameFolder(const GameFolder& folder, const QStringList& savedFiles);
+
 // The places of this process: the working folder, the program's folder, the
 // player's folder (QStandardPaths::AppDataLocation) and the installed data
 // (share/tessolo beside the program's bin folder first, then the XDG data

@@ -240,13 +240,17 @@ QCursor readHandCursor()
         return QCursor(Qt::ArrowCursor);
     const int x = std::min(hotspot->x(), image.width() - 1);
     const int y = std::min(hotspot->y(), image.height() - 1);
-    // Like the pictures: at the screens' ratio, the hotspot in logical pixels.
+    // Like the pictures: made at the screens' ratio and drawn at it.
     const qreal ratio = pictureRatio();
     if (ratio == 1.0)
         return QCursor(QPixmap::fromImage(image), x, y);
     QPixmap pointer = QPixmap::fromImage(
         image.scaled((QSizeF(image.size()) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     pointer.setDevicePixelRatio(ratio);
+    // Qt's X11 backend hands the server the pointer's pixels and its hotspot
+    // as they are, so there the hotspot is given in screen pixels too.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return QCursor(pointer, qRound(x * ratio), qRound(y * ratio));
     return QCursor(pointer, x, y);
 }
 
