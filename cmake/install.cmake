@@ -43,7 +43,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Tessolo developers")
 set(CPACK_PACKAGE_CONTACT "The Tessolo developers <tessolo@example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture logic puzzle")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Fill a 4x4, 5x5 or 6x6 grid with pictures so that no picture repeats in\n"
     "any row, column or coloured region. Several picture sets per board size,\n"
     "three levels, and the five fastest times of each size and level.")
@@ -51,6 +51,7 @@ set(CPACK_PACKAGE_HOMEPAGE_URL ${TESSOLO_HOMEPAGE})
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES TRUE)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-quicksand | fonts-comfortaa, fonts-dejavu-core")
