@@ -40,12 +40,16 @@ package: build
 
 # Into PREFIX (/usr/local unless given); uninstall removes what was installed.
 PREFIX ?= /usr/local
+# The list of what was installed is kept apart from CMake's own manifest,
+# which every install (the tests' too) writes anew.
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
 
 uninstall:
-	@[ -f $(BUILD)/install_manifest.txt ] || { echo "uninstall: nothing was installed from $(BUILD)" >&2; exit 1; }
-	@xargs -d '\n' rm -fv <$(BUILD)/install_manifest.txt
+	@[ -f $(BUILD)/installed-files.txt ] || { echo "uninstall: nothing was installed from $(BUILD)" >&2; exit 1; }
+	@xargs -d '\n' rm -fv <$(BUILD)/installed-files.txt
+	@rm -f $(BUILD)/installed-files.txt
 
 clean:
 	rm -rf $(BUILD)
