@@ -1,6 +1,6 @@
 #include "art_output.h"
 
-#include "core/fonts.h"
+#include "ui/fonts.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -166,7 +166,7 @@ QImage drawOpening(QSize size)
             const int k = n * r + c;
             const QRectF cell = map(variant.cellRect(k));
             p.fillRect(cell, Qt::white);
-            const int picture = example.solution.soln.at(c, r);
+            const int picture = example.solution.grid.at(c, r);
             if (k == lifted) {
                 liftedFrom = cell;
                 liftedPicture = picture;

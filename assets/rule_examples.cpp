@@ -107,7 +107,7 @@ QImage drawRuleExample(const RuleExample& example, bool solved)
             const bool given = example.keys.fixed[static_cast<std::size_t>(k)] == 1;
             p.fillRect(cell, Qt::white);
             if (given || solved) {
-                const int picture = example.solution.soln.at(c, r);
+                const int picture = example.solution.grid.at(c, r);
                 const std::string_view file = set.pictures[static_cast<std::size_t>(picture - 1)];
                 paintThemePicture(p, cell, theme, itemName(file), n, picture);
             }

@@ -5,10 +5,11 @@
 #include "app/command_line.h"
 #include "app/display_guard.h"
 #include "app/screen_registry.h"
-#include "core/fonts.h"
 #include "core/game_folder.h"
 #include "screens/title_screen.h"
 #include "storage/saved_files.h"
+#include "ui/fonts.h"
+#include "ui/sound_effect_player.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,6 +88,7 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     enterGameFolder(tessolo::chooseGameFolder(tessolo::gameFolderPlaces(line.gameFolder)));
     tessolo::loadGameFonts();
+    tessolo::useSoundEffects();
 
     tessolo::ScreenRegistry screens;
     screens.title().show();

@@ -1,9 +1,9 @@
 #include "app/screen_registry.h"
 
-#include "board/board_screen.h"
 #include "board/board_variant.h"
+#include "board/ui/board_screen.h"
 #include "core/game_state.h"
-#include "fastest/fastest_times_screen.h"
+#include "fastest/ui/fastest_times_screen.h"
 #include "screens/backdrop.h"
 #include "screens/rules_screen.h"
 #include "screens/start_screen.h"
@@ -63,6 +63,11 @@ FastestTimesScreen& ScreenRegistry::fastestTimes()
     if (!fastest_)
         fastest_ = std::make_unique<FastestTimesScreen>();
     return *fastest_;
+}
+
+void ScreenRegistry::showBoard(int boardsize)
+{
+    board(boardsize).show();
 }
 
 Screen* ScreenRegistry::existing(const QString& name) const

@@ -4,9 +4,11 @@
 // when it is shown or one of its elements is touched) and lives as long as
 // the registry, so its own fields outlast every unload.
 //
-// The registry is also what a board calls on the screens around it.
+// The registry is also what a front screen or a board calls on the screens
+// around it.
 
-#include "board/board_host.h"
+#include "board/ui/board_host.h"
+#include "screens/front_host.h"
 
 #include <QObject>
 #include <QString>
@@ -26,26 +28,26 @@ class RulesScreen;
 class BoardScreen;
 class FastestTimesScreen;
 
-class ScreenRegistry final : public QObject, public BoardHost {
+class ScreenRegistry final : public QObject, public FrontHost, public BoardHost {
     Q_OBJECT
 public:
     ScreenRegistry();
     ~ScreenRegistry() override;
 
-    TitleScreen& title();              // Titlefrm
-    Backdrop& backdrop();              // Grey
-    StartScreen& start();              // Startplay2
-    RulesScreen& rules();              // Fandlerules
+    TitleScreen& title() override;     // Titlefrm
+    Backdrop& backdrop() override;     // Grey
+    StartScreen& start() override;     // Startplay2
+    RulesScreen& rules() override;     // Fandlerules
     BoardScreen& board(int boardsize); // jigsaw, jigsaw5x5, jigsaw6x6 (any other size: 4x4)
     FastestTimesScreen& fastestTimes();  // highscores
 
     // The screen of that name if it has been made, else nullptr; never makes one.
     Screen* existing(const QString& name) const;
 
-    // Ends the game at once, saving nothing (the title screen's "Exit").
-    void quit();
-    // Opens a web address in the player's browser.
-    void openAddress(const QUrl& address);
+    // FrontHost
+    void showBoard(int boardsize) override;
+    void quit() override;
+    void openAddress(const QUrl& address) override;
 
     // Tests watch these instead of ending the process or starting a browser.
     void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }

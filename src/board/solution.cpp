@@ -41,7 +41,7 @@ int drawPosition(RandomSource& random, int n)
     return vbInt(random.rnd() * static_cast<float>(n)) + 1;
 }
 
-// soln(c, r) = S(r, N-1-c): the bottom-left cell goes to the top left.
+// grid(c, r) = S(r, N-1-c): the bottom-left cell goes to the top left.
 void quarterTurn(SolutionGrid& grid)
 {
     const SolutionGrid scratch = grid;
@@ -84,19 +84,19 @@ void setsolution(const BoardVariant& variant, RandomSource& random, SolutionStat
     }
     const std::vector<int>& pattern = variant.basePatterns[static_cast<std::size_t>(state.basepat - 1)];
 
-    SolutionGrid& soln = state.soln;
-    soln = SolutionGrid{};
-    soln.n = n;
+    SolutionGrid& grid = state.grid;
+    grid = SolutionGrid{};
+    grid.n = n;
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c)
-            soln.at(c, r) = state.relabel[static_cast<std::size_t>(pattern[static_cast<std::size_t>(r * n + c)])];
+            grid.at(c, r) = state.relabel[static_cast<std::size_t>(pattern[static_cast<std::size_t>(r * n + c)])];
 
     // The mirror image: on 5x5 the middle column stays.
     state.mirrored = vbInt(2.0f * random.rnd());
     if (state.mirrored == 1) {
         for (int r = 0; r < n; ++r)
             for (int c = 0; c < n / 2; ++c)
-                std::swap(soln.at(c, r), soln.at(n - 1 - c, r));
+                std::swap(grid.at(c, r), grid.at(n - 1 - c, r));
     }
 
     switch (rule.turning) {
@@ -111,7 +111,7 @@ void setsolution(const BoardVariant& variant, RandomSource& random, SolutionStat
         break;
     }
     for (int t = quarterTurnsApplied(variant, state); t > 0; --t)
-        quarterTurn(soln);
+        quarterTurn(grid);
 
     // Columns 2 and 3 lie in different rectangles and never swap.
     state.colswap = {};
@@ -123,7 +123,7 @@ void setsolution(const BoardVariant& variant, RandomSource& random, SolutionStat
             if (state.colswap[static_cast<std::size_t>(k)] != 1)
                 continue;
             for (int r = 0; r < n; ++r)
-                std::swap(soln.at(k, r), soln.at(k + 1, r));
+                std::swap(grid.at(k, r), grid.at(k + 1, r));
         }
     }
 }

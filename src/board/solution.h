@@ -25,7 +25,7 @@ struct SolutionGrid {
 
 // The board fields that setsolution writes and setstart reads.
 struct SolutionState {
-    SolutionGrid soln;
+    SolutionGrid grid;
     std::array<int16_t, kMaxN + 1> relabel{};  // 1..N used
     int16_t basepat = 0;                       // 4x4: 1 or 2
     int16_t mirrored = 0;

@@ -1,21 +1,14 @@
 #include "core/sound_player.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QObject>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
-
-#include "core/file_resolver.h"
 
 namespace tessolo {
 
 namespace {
 
 SoundSink* testSink = nullptr;
+SoundOutput output = nullptr;
 
 quint32 le32(const char* p)
 {
@@ -71,136 +64,16 @@ bool isWholeWav(QFile& file)
     return false;
 }
 
-// The system's own default sound stands in for a sound file that cannot be
-// played. It needs a window system, which a console program does not have.
-void defaultSound()
-{
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QApplication::beep();
-}
-
-// One effect per sound file, checked and loaded the first time it is asked
-// for and kept for the life of the application, so a click costs no file
-// read. A file that could not be played is looked at afresh each time.
-// Nothing here ever waits for a sound: with no audio device an effect can
-// report that it plays for ever.
-class SoundPlayer final : public QObject {
-public:
-    explicit SoundPlayer(QObject* parent) : QObject(parent) {}
-
-    void play(const QString& gameName)
-    {
-        const QString path = resolveGameFile(gameName);
-        QSoundEffect* effect = effects.value(path);
-        if (!effect) {
-            if (!isPlayableFile(path)) {
-                stopCurrent();
-                defaultSound();
-                return;
-            }
-            effect = load(path);
-        }
-        if (current && current != effect)
-            current->stop();
-        current = effect;
-
-        switch (effect->status()) {
-        case QSoundEffect::Ready:
-            pending = nullptr;
-            effect->play();
-            break;
-        case QSoundEffect::Error:
-            // A file that is there but is no sound we can play: the player
-            // still hears that something happened.
-            pending = nullptr;
-            dropEffect(path);
-            defaultSound();
-            break;
-        default:
-            // Still loading: it starts as soon as it is ready, unless another
-            // sound has been asked for in the meantime.
-            pending = effect;
-            break;
-        }
-    }
-
-private:
-    static bool isPlayableFile(const QString& path)
-    {
-        const QFileInfo info(path);
-        if (!info.isFile() || !info.isReadable())
-            return false;
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) && isWholeWav(file);
-    }
-
-    QSoundEffect* load(const QString& path)
-    {
-        auto* effect = new QSoundEffect(this);
-        QObject::connect(effect, &QSoundEffect::statusChanged, this,
-                         [this, effect, path] { statusChanged(effect, path); });
-        effect->setSource(QUrl::fromLocalFile(path));
-        effects.insert(path, effect);
-        return effect;
-    }
-
-    void statusChanged(QSoundEffect* effect, const QString& path)
-    {
-        const QSoundEffect::Status status = effect->status();
-        if (status == QSoundEffect::Ready && pending == effect) {
-            pending = nullptr;
-            effect->play();
-        } else if (status == QSoundEffect::Error) {
-            const bool wanted = pending == effect;
-            // Forget it, so that a file put right later is loaded afresh.
-            dropEffect(path);
-            if (wanted)
-                defaultSound();
-        }
-    }
-
-    void dropEffect(const QString& path)
-    {
-        QSoundEffect* effect = effects.take(path);
-        if (!effect)
-            return;
-        if (current == effect)
-            current = nullptr;
-        if (pending == effect)
-            pending = nullptr;
-        effect->disconnect(this);
-        effect->deleteLater();
-    }
-
-    void stopCurrent()
-    {
-        pending = nullptr;
-        if (current)
-            current->stop();
-        current = nullptr;
-    }
-
-    QHash<QString, QSoundEffect*> effects;
-    QPointer<QSoundEffect> current;
-    QPointer<QSoundEffect> pending;
-};
-
-// Owned by the application object, so the effects go before the audio
-// system does when the program ends.
-QPointer<SoundPlayer> player;
-
-SoundPlayer* soundPlayer()
-{
-    if (!player) {
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app)
-            return nullptr;
-        player = new SoundPlayer(app);
-    }
-    return player;
-}
-
 }  // namespace
+
+bool isPlayableSoundFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && isWholeWav(file);
+}
 
 void playwav(const QString& path)
 {
@@ -208,13 +81,18 @@ void playwav(const QString& path)
         testSink->play(path);
         return;
     }
-    if (SoundPlayer* p = soundPlayer())
-        p->play(path);
+    if (SoundSink* player = output ? output() : nullptr)
+        player->play(path);
 }
 
 void setSoundSink(SoundSink* sink)
 {
     testSink = sink;
+}
+
+void setSoundOutput(SoundOutput soundOutput)
+{
+    output = soundOutput;
 }
 
 }  // namespace tessolo

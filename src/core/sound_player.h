@@ -3,6 +3,9 @@
 // first; playwav itself never looks at the option. Play is asynchronous, a new
 // sound stops the one still playing, and a missing or unreadable file plays
 // the system's default sound instead of failing.
+//
+// playwav only routes: to a test's sink when one is set, else to the sound
+// output the user interface names at start (ui/sound_effect_player.h).
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +23,15 @@ void playwav(const QString& path);
 
 // Tests put a recording sink behind playwav; nullptr brings back the real player.
 void setSoundSink(SoundSink* sink);
+
+// The real player, asked for on every sound that no test sink takes; it may
+// answer nullptr (no application yet), and the sound is then dropped.
+using SoundOutput = SoundSink* (*)();
+void setSoundOutput(SoundOutput output);
+
+// Whether `path` is a readable RIFF/WAVE file with a plain sample format and
+// all the sound its header promises.
+bool isPlayableSoundFile(const QString& path);
 
 class RecordingSoundSink final : public SoundSink {
 public:

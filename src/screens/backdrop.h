@@ -3,7 +3,7 @@
 // the desktop behind the game. It has no elements and always stays behind the
 // game's windows.
 
-#include "app/screen.h"
+#include "ui/screen.h"
 
 #include <QColor>
 

@@ -1,7 +1,7 @@
 #include "screens/front_elements.h"
 
-#include "core/fonts.h"
-#include "core/ui_elements.h"
+#include "ui/elements.h"
+#include "ui/fonts.h"
 
 namespace tessolo {
 

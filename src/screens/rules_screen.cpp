@@ -1,12 +1,12 @@
 #include "screens/rules_screen.h"
 
-#include "core/fonts.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
-#include "core/ui_elements.h"
-#include "core/window_placement.h"
 #include "screens/front_elements.h"
-#include "screens/screen_window.h"
+#include "ui/elements.h"
+#include "ui/fonts.h"
+#include "ui/screen_window.h"
+#include "ui/window_placement.h"
 
 #include <QRadioButton>
 
@@ -41,13 +41,14 @@ CaptionLabel* makeText(QWidget* parent, const QString& name, const TwipRect& rec
 
 }  // namespace
 
-RulesScreen::RulesScreen(QObject* parent) : Screen(QStringLiteral("Fandlerules"), parent) {}
+RulesScreen::RulesScreen(QObject* parent) : ScreenWith(QStringLiteral("Fandlerules"), parent) {}
 
 QWidget* RulesScreen::createWindow()
 {
+    RulesElements& ui = newElements();
     auto* w = new ScreenWindow(QSize(toPixels(15360), toPixels(11520)), Qt::white);
     w->setCloseHandler([this] { exitClicked(); });
-    window_ = w;
+    ui.window = w;
 
     static constexpr std::array<int, 3> optionTops{360, 840, 1320};
     const auto& rules = boardRules();
@@ -65,18 +66,18 @@ QWidget* RulesScreen::createWindow()
         connect(option, &QRadioButton::clicked, this, [this, i] { sizeClicked(i); });
     }
 
-    title_ = new PictureElement(w, QStringLiteral("Image1_0"), {4800, 120, 4995, 1800});
-    logo_ = new PictureElement(w, QStringLiteral("Image2"), {13560, 120, 1500, 2085});
+    ui.title = new PictureElement(w, QStringLiteral("Image1_0"), {4800, 120, 4995, 1800});
+    ui.logo = new PictureElement(w, QStringLiteral("Image2"), {13560, 120, 1500, 2085});
 
-    boardName_ = makeText(w, QStringLiteral("Label1_6"), {360, 2280, 14895, 765}, QString::fromLatin1(rules[0].name), 24);
+    ui.boardName = makeText(w, QStringLiteral("Label1_6"), {360, 2280, 14895, 765}, QString::fromLatin1(rules[0].name), 24);
     makeText(w, QStringLiteral("Label1_0"), {4920, 2280, 4530, 540}, QStringLiteral("The Rules of Tessolo"), 24);
-    ruleText_ = makeText(w, QStringLiteral("Label1_2"), {360, 3000, 14535, 1725}, QString::fromLatin1(rules[0].text), 18);
+    ui.ruleText = makeText(w, QStringLiteral("Label1_2"), {360, 3000, 14535, 1725}, QString::fromLatin1(rules[0].text), 18);
     makeText(w, QStringLiteral("Label1_3"), {1320, 4320, 5415, 525}, QStringLiteral("Puzzle"), 24, Qt::AlignHCenter | Qt::AlignTop);
     makeText(w, QStringLiteral("Label1_1"), {8280, 4320, 5415, 525}, QStringLiteral("Solution"), 24,
              Qt::AlignHCenter | Qt::AlignTop);
 
-    puzzle_ = new PictureElement(w, QStringLiteral("Image3"), {1320, 4920, 5400, 5400});
-    solution_ = new PictureElement(w, QStringLiteral("Image4"), {8280, 4920, 5400, 5400});
+    ui.puzzle = new PictureElement(w, QStringLiteral("Image3"), {1320, 4920, 5400, 5400});
+    ui.solution = new PictureElement(w, QStringLiteral("Image4"), {8280, 4920, 5400, 5400});
 
     makeText(w, QStringLiteral("Label1_4"), {360, 10620, 11775, 885},
              QStringLiteral("High scores will only be saved if Tessolo is installed on your hard disk. To install "
@@ -91,22 +92,11 @@ QWidget* RulesScreen::createWindow()
 
 void RulesScreen::formLoad()
 {
-    placeform(window_);
-    title_->setPictureFile(QStringLiteral("Images\\tessolo2.jpg"));
-    logo_->setPictureFile(QStringLiteral("Images\\logo2.jpg"));
-    puzzle_->setPictureFile(QString::fromLatin1(boardRules()[0].puzzle));
-    solution_->setPictureFile(QString::fromLatin1(boardRules()[0].solution));
-}
-
-void RulesScreen::forgetElements()
-{
-    window_ = nullptr;
-    title_ = nullptr;
-    logo_ = nullptr;
-    puzzle_ = nullptr;
-    solution_ = nullptr;
-    boardName_ = nullptr;
-    ruleText_ = nullptr;
+    placeform(ui_->window);
+    ui_->title->setPictureFile(QStringLiteral("Images\\tessolo2.jpg"));
+    ui_->logo->setPictureFile(QStringLiteral("Images\\logo2.jpg"));
+    ui_->puzzle->setPictureFile(QString::fromLatin1(boardRules()[0].puzzle));
+    ui_->solution->setPictureFile(QString::fromLatin1(boardRules()[0].solution));
 }
 
 void RulesScreen::sizeClicked(int index)
@@ -114,10 +104,10 @@ void RulesScreen::sizeClicked(int index)
     if (!isLoaded() || index < 0 || index > 2)
         return;
     const BoardRules& rules = boardRules()[static_cast<std::size_t>(index)];
-    puzzle_->setPictureFile(QString::fromLatin1(rules.puzzle));
-    solution_->setPictureFile(QString::fromLatin1(rules.solution));
-    boardName_->setText(QString::fromLatin1(rules.name));
-    ruleText_->setText(QString::fromLatin1(rules.text));
+    ui_->puzzle->setPictureFile(QString::fromLatin1(rules.puzzle));
+    ui_->solution->setPictureFile(QString::fromLatin1(rules.solution));
+    ui_->boardName->setText(QString::fromLatin1(rules.name));
+    ui_->ruleText->setText(QString::fromLatin1(rules.text));
 }
 
 void RulesScreen::exitClicked()

@@ -3,7 +3,7 @@
 // puzzle and its solution, over the start screen in the game window's size.
 // It always opens on the 4x4 rules.
 
-#include "app/screen.h"
+#include "ui/screen.h"
 
 #include <QString>
 
@@ -15,6 +15,7 @@ namespace tessolo {
 
 class CaptionLabel;
 class PictureElement;
+class ScreenWindow;
 
 struct BoardRules {
     const char* puzzle;    // Image3
@@ -26,7 +27,17 @@ struct BoardRules {
 // The rules of board size 0 (4x4), 1 (5x5) and 2 (6x6).
 const std::array<BoardRules, 3>& boardRules();
 
-class RulesScreen final : public Screen {
+struct RulesElements {
+    ScreenWindow* window = nullptr;
+    PictureElement* title = nullptr;     // Image1(0)
+    PictureElement* logo = nullptr;      // Image2
+    PictureElement* puzzle = nullptr;    // Image3
+    PictureElement* solution = nullptr;  // Image4
+    CaptionLabel* boardName = nullptr;   // Label1(6)
+    CaptionLabel* ruleText = nullptr;    // Label1(2)
+};
+
+class RulesScreen final : public ScreenWith<RulesElements> {
     Q_OBJECT
 public:
     explicit RulesScreen(QObject* parent = nullptr);
@@ -37,16 +48,6 @@ public:
 protected:
     QWidget* createWindow() override;
     void formLoad() override;
-    void forgetElements() override;
-
-private:
-    QWidget* window_ = nullptr;
-    PictureElement* title_ = nullptr;     // Image1(0)
-    PictureElement* logo_ = nullptr;      // Image2
-    PictureElement* puzzle_ = nullptr;    // Image3
-    PictureElement* solution_ = nullptr;  // Image4
-    CaptionLabel* boardName_ = nullptr;   // Label1(6)
-    CaptionLabel* ruleText_ = nullptr;    // Label1(2)
 };
 
 }  // namespace tessolo

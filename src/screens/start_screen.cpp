@@ -1,17 +1,16 @@
 #include "screens/start_screen.h"
 
-#include "app/screen_registry.h"
-#include "board/board_screen.h"
-#include "core/fonts.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
-#include "core/ui_elements.h"
-#include "core/window_placement.h"
 #include "screens/backdrop.h"
 #include "screens/front_elements.h"
+#include "screens/front_host.h"
 #include "screens/rules_screen.h"
-#include "screens/screen_window.h"
 #include "screens/title_screen.h"
+#include "ui/elements.h"
+#include "ui/fonts.h"
+#include "ui/screen_window.h"
+#include "ui/window_placement.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -65,8 +64,8 @@ QString linkCaption(const QUrl& address)
 
 }  // namespace
 
-StartScreen::StartScreen(ScreenRegistry& registry, QObject* parent)
-    : Screen(QStringLiteral("Startplay2"), parent), registry_(registry)
+StartScreen::StartScreen(FrontHost& host, QObject* parent)
+    : ScreenWith(QStringLiteral("Startplay2"), parent), host_(host)
 {
 }
 
@@ -96,92 +95,84 @@ QUrl StartScreen::webAddress(const QString& settingsFile)
 
 QWidget* StartScreen::createWindow()
 {
-    window_ = new ScreenWindow(kFrontWindowSize, Qt::white);
-    window_->setCloseHandler([this] { exitClicked(0); });
+    StartElements& ui = newElements();
+    ui.window = new ScreenWindow(kFrontWindowSize, Qt::white);
+    ui.window->setCloseHandler([this] { exitClicked(0); });
 
-    title_ = new PictureElement(window_, QStringLiteral("Image1_0"), {1080, 120, 4170, 1500});
-    logo_ = new PictureElement(window_, QStringLiteral("Image2"), {4320, 1800, 1500, 2085});
+    ui.title = new PictureElement(ui.window, QStringLiteral("Image1_0"), {1080, 120, 4170, 1500});
+    ui.logo = new PictureElement(ui.window, QStringLiteral("Image2"), {4320, 1800, 1500, 2085});
 
-    makeHeading(window_, QStringLiteral("Label2_1"), {120, 1620, 3960, 600}, QStringLiteral("Board Size"));
+    makeHeading(ui.window, QStringLiteral("Label2_1"), {120, 1620, 3960, 600}, QStringLiteral("Board Size"));
     static constexpr std::array<int, 3> sizeTops{2295, 3180, 4065};
     for (int i = 0; i < 3; ++i) {
-        auto* option = new OptionButton(QStringLiteral("%1x%1").arg(i + 4), window_);
+        auto* option = new OptionButton(QStringLiteral("%1x%1").arg(i + 4), ui.window);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
         option->setFont(gameFont(Face::Arial, 36, true));
         setBlueOnWhite(option);
         placeAt(option, {1200, sizeTops[static_cast<std::size_t>(i)], 1815, 840});
         connect(option, &QRadioButton::clicked, this, [this, i] { sizeClicked(i); });
-        sizes_[static_cast<std::size_t>(i)] = option;
+        ui.sizes[static_cast<std::size_t>(i)] = option;
     }
-    sizes_[0]->setChecked(true);
+    ui.sizes[0]->setChecked(true);
 
     const QFont smallCommand = gameFont(Face::Arial, 12, true);
-    CaptionLabel* rules = makeCommand(window_, QStringLiteral("Label6"), {3900, 4200, 2295, 555},
+    CaptionLabel* rules = makeCommand(ui.window, QStringLiteral("Label6"), {3900, 4200, 2295, 555},
                                       QStringLiteral("The Rules"), gameFont(Face::ArialRounded, 18, true));
     connect(rules, &CaptionLabel::clicked, this, &StartScreen::rulesClicked);
 
-    timersOn_ = makeBox(window_, QStringLiteral("Check2"), {360, 5100, 1575, 375}, QStringLiteral("Timers On"), false);
-    playSound_ = makeBox(window_, QStringLiteral("Check1"), {2160, 5100, 1695, 375}, QStringLiteral("Play Sound"), true);
-    hideDesktop_ =
-        makeBox(window_, QStringLiteral("Check3"), {4080, 5100, 1935, 375}, QStringLiteral("Hide Desktop"), true);
-    hideDesktop_->hide();
-    connect(playSound_, &QCheckBox::clicked, this, &StartScreen::playSoundClicked);
-    connect(timersOn_, &QCheckBox::clicked, this, &StartScreen::timersOnClicked);
-    connect(hideDesktop_, &QCheckBox::clicked, this, &StartScreen::hideDesktopClicked);
+    ui.timersOn =
+        makeBox(ui.window, QStringLiteral("Check2"), {360, 5100, 1575, 375}, QStringLiteral("Timers On"), false);
+    ui.playSound =
+        makeBox(ui.window, QStringLiteral("Check1"), {2160, 5100, 1695, 375}, QStringLiteral("Play Sound"), true);
+    ui.hideDesktop =
+        makeBox(ui.window, QStringLiteral("Check3"), {4080, 5100, 1935, 375}, QStringLiteral("Hide Desktop"), true);
+    ui.hideDesktop->hide();
+    connect(ui.playSound, &QCheckBox::clicked, this, &StartScreen::playSoundClicked);
+    connect(ui.timersOn, &QCheckBox::clicked, this, &StartScreen::timersOnClicked);
+    connect(ui.hideDesktop, &QCheckBox::clicked, this, &StartScreen::hideDesktopClicked);
 
-    makeHeading(window_, QStringLiteral("Label2_0"), {1440, 5640, 3600, 600}, QStringLiteral("Level"));
+    makeHeading(ui.window, QStringLiteral("Label2_0"), {1440, 5640, 3600, 600}, QStringLiteral("Level"));
     static constexpr std::array<int, 3> levelLefts{1440, 2760, 4080};
     static const std::array<QColor, 3> levelColours{QColor(0, 0, 255), QColor(255, 0, 255), QColor(255, 0, 0)};
     for (int i = 0; i < 3; ++i) {
         const auto at = static_cast<std::size_t>(i);
         CaptionStyle style{gameFont(Face::Tahoma, 32.25, true), kCommandYellow, levelColours[at], Qt::AlignCenter,
                            true, false};
-        auto* button = new CaptionLabel(window_, QStringLiteral("Label1_%1").arg(i), {levelLefts[at], 6360, 975, 855},
+        auto* button = new CaptionLabel(ui.window, QStringLiteral("Label1_%1").arg(i), {levelLefts[at], 6360, 975, 855},
                                         QString::number(i + 1), style);
         connect(button, &CaptionLabel::clicked, this, [this, i] { levelClicked(i); });
     }
 
     address_ = webAddress();
-    CaptionLabel* link = makeCommand(window_, QStringLiteral("Label2_12"), {1560, 7500, 3315, 375},
+    CaptionLabel* link = makeCommand(ui.window, QStringLiteral("Label2_12"), {1560, 7500, 3315, 375},
                                      linkCaption(address_), gameFont(Face::Arial, 10, true));
     connect(link, &CaptionLabel::clicked, this, &StartScreen::webLinkClicked);
-    CaptionLabel* exit =
-        makeCommand(window_, QStringLiteral("Label3_0"), {5280, 7500, 735, 375}, QStringLiteral("Exit"), smallCommand);
+    CaptionLabel* exit = makeCommand(ui.window, QStringLiteral("Label3_0"), {5280, 7500, 735, 375},
+                                     QStringLiteral("Exit"), smallCommand);
     connect(exit, &CaptionLabel::clicked, this, [this] { exitClicked(0); });
 
-    makeNotice(window_, QStringLiteral("Label5"), {0, 7980, 6495, 255});
-    return window_;
+    makeNotice(ui.window, QStringLiteral("Label5"), {0, 7980, 6495, 255});
+    return ui.window;
 }
 
 void StartScreen::formLoad()
 {
     const GameState& state = gameState();
-    centreOnScreen(window_);
-    title_->setPictureFile(QStringLiteral("Images\\tessolo3.jpg"));
-    logo_->setPictureFile(QStringLiteral("Images\\logo2.jpg"));
+    centreOnScreen(ui_->window);
+    ui_->title->setPictureFile(QStringLiteral("Images\\tessolo3.jpg"));
+    ui_->logo->setPictureFile(QStringLiteral("Images\\logo2.jpg"));
 
     // On a screen no wider than the game window, the game hides the desktop anyway.
-    const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = ui_->window->screen() ? ui_->window->screen() : QGuiApplication::primaryScreen();
     if (screen && screen->geometry().width() > kCoveredScreenWidth)
-        hideDesktop_->show();
+        ui_->hideDesktop->show();
 
     // Showing the options does not change them: setChecked emits no click.
-    playSound_->setChecked(state.soundon == 1);
-    timersOn_->setChecked(state.timerson == 1);
-    hideDesktop_->setChecked(state.hidedesktop == 1);
+    ui_->playSound->setChecked(state.soundon == 1);
+    ui_->timersOn->setChecked(state.timerson == 1);
+    ui_->hideDesktop->setChecked(state.hidedesktop == 1);
     const int size = state.boardsize >= 0 && state.boardsize <= 2 ? state.boardsize : 0;
-    sizes_[static_cast<std::size_t>(size)]->setChecked(true);
-}
-
-void StartScreen::forgetElements()
-{
-    window_ = nullptr;
-    title_ = nullptr;
-    logo_ = nullptr;
-    playSound_ = nullptr;
-    timersOn_ = nullptr;
-    hideDesktop_ = nullptr;
-    sizes_.fill(nullptr);
+    ui_->sizes[static_cast<std::size_t>(size)]->setChecked(true);
 }
 
 void StartScreen::playSoundClicked()
@@ -192,7 +183,7 @@ void StartScreen::playSoundClicked()
     // Turning sound off clicks; turning it on does not.
     if (state.soundon == 1)
         playwav(QStringLiteral("wav\\click1.wav"));
-    state.soundon = playSound_->isChecked() ? 1 : 0;
+    state.soundon = ui_->playSound->isChecked() ? 1 : 0;
 }
 
 void StartScreen::timersOnClicked()
@@ -202,7 +193,7 @@ void StartScreen::timersOnClicked()
     GameState& state = gameState();
     if (state.soundon == 1)
         playwav(QStringLiteral("wav\\click1.wav"));
-    state.timerson = timersOn_->isChecked() ? 1 : 0;
+    state.timerson = ui_->timersOn->isChecked() ? 1 : 0;
 }
 
 void StartScreen::hideDesktopClicked()
@@ -212,12 +203,12 @@ void StartScreen::hideDesktopClicked()
     GameState& state = gameState();
     if (state.soundon == 1)
         playwav(QStringLiteral("wav\\click1.wav"));
-    if (!hideDesktop_->isChecked()) {
+    if (!ui_->hideDesktop->isChecked()) {
         state.hidedesktop = 0;
-        registry_.backdrop().unload();
+        host_.backdrop().unload();
     } else {
         state.hidedesktop = 1;
-        registry_.backdrop().show();
+        host_.backdrop().show();
     }
     show();
 }
@@ -236,8 +227,8 @@ void StartScreen::levelClicked(int index)
     GameState& state = gameState();
     state.level = static_cast<int16_t>(index);
     for (int size = 0; size < 3; ++size) {
-        if (sizes_[static_cast<std::size_t>(size)]->isChecked()) {
-            registry_.board(size).show();
+        if (ui_->sizes[static_cast<std::size_t>(size)]->isChecked()) {
+            host_.showBoard(size);
             break;
         }
     }
@@ -251,14 +242,14 @@ void StartScreen::webLinkClicked()
     if (!isLoaded())
         return;
     if (isOpenableAddress(address_))
-        registry_.openAddress(address_);
+        host_.openAddress(address_);
 }
 
 void StartScreen::rulesClicked()
 {
     if (!isLoaded())
         return;
-    registry_.rules().show();
+    host_.rules().show();
     if (gameState().soundon == 1)
         playwav(QStringLiteral("wav\\click.wav"));
 }
@@ -268,7 +259,7 @@ void StartScreen::exitClicked(int index)
     if (!isLoaded() || index != 0)
         return;
     // Setting the caption loads the title screen, which reads the saved files again.
-    TitleScreen& title = registry_.title();
+    TitleScreen& title = host_.title();
     title.setOkCaption(QStringLiteral("Cancel"));
     title.show();
     unload();

@@ -3,7 +3,7 @@
 // that start a game; the rules, the publishers' web site, and the way back to
 // the title screen.
 
-#include "app/screen.h"
+#include "ui/screen.h"
 
 #include <QString>
 #include <QUrl>
@@ -15,15 +15,24 @@ class QRadioButton;
 
 namespace tessolo {
 
-class CaptionLabel;
+class FrontHost;
 class PictureElement;
-class ScreenRegistry;
 class ScreenWindow;
 
-class StartScreen final : public Screen {
+struct StartElements {
+    ScreenWindow* window = nullptr;
+    PictureElement* title = nullptr;  // Image1(0)
+    PictureElement* logo = nullptr;   // Image2
+    QCheckBox* playSound = nullptr;   // Check1
+    QCheckBox* timersOn = nullptr;    // Check2
+    QCheckBox* hideDesktop = nullptr; // Check3
+    std::array<QRadioButton*, 3> sizes{};  // Option1(0..2)
+};
+
+class StartScreen final : public ScreenWith<StartElements> {
     Q_OBJECT
 public:
-    explicit StartScreen(ScreenRegistry& registry, QObject* parent = nullptr);
+    explicit StartScreen(FrontHost& host, QObject* parent = nullptr);
 
     // The publishers' web address: "address" in the [publisher] group of
     // "tessolo.ini" in the game folder when it is an http or https address,
@@ -45,17 +54,9 @@ public:
 protected:
     QWidget* createWindow() override;
     void formLoad() override;
-    void forgetElements() override;
 
 private:
-    ScreenRegistry& registry_;
-    ScreenWindow* window_ = nullptr;
-    PictureElement* title_ = nullptr;  // Image1(0)
-    PictureElement* logo_ = nullptr;   // Image2
-    QCheckBox* playSound_ = nullptr;   // Check1
-    QCheckBox* timersOn_ = nullptr;    // Check2
-    QCheckBox* hideDesktop_ = nullptr; // Check3
-    std::array<QRadioButton*, 3> sizes_{};  // Option1(0..2)
+    FrontHost& host_;
     QUrl address_;
 };
 

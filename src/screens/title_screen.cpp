@@ -1,44 +1,45 @@
 #include "screens/title_screen.h"
 
-#include "app/screen_registry.h"
-#include "core/fonts.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
-#include "core/ui_elements.h"
-#include "core/window_placement.h"
 #include "screens/backdrop.h"
 #include "screens/front_elements.h"
-#include "screens/screen_window.h"
+#include "screens/front_host.h"
 #include "screens/start_screen.h"
 #include "storage/saved_files.h"
+#include "ui/elements.h"
+#include "ui/fonts.h"
+#include "ui/screen_window.h"
+#include "ui/window_placement.h"
 
 namespace tessolo {
 
-TitleScreen::TitleScreen(ScreenRegistry& registry, QObject* parent)
-    : Screen(QStringLiteral("Titlefrm"), parent), registry_(registry)
+TitleScreen::TitleScreen(FrontHost& host, QObject* parent)
+    : ScreenWith(QStringLiteral("Titlefrm"), parent), host_(host)
 {
 }
 
 QWidget* TitleScreen::createWindow()
 {
-    window_ = new ScreenWindow(kFrontWindowSize, Qt::white);
-    window_->setCloseHandler([this] { exitClicked(); });
+    TitleElements& ui = newElements();
+    ui.window = new ScreenWindow(kFrontWindowSize, Qt::white);
+    ui.window->setCloseHandler([this] { exitClicked(); });
 
-    title_ = new PictureElement(window_, QStringLiteral("Image1_0"), {240, 120, 6000, 2160});
-    opening_ = new PictureElement(window_, QStringLiteral("Image1_1"), {1440, 2760, 3600, 3600});
-    logo_ = new PictureElement(window_, QStringLiteral("Image2"), {5220, 6240, 1005, 1425});
-    connect(title_, &PictureElement::clicked, this, &TitleScreen::okClicked);
-    connect(opening_, &PictureElement::clicked, this, &TitleScreen::okClicked);
+    ui.title = new PictureElement(ui.window, QStringLiteral("Image1_0"), {240, 120, 6000, 2160});
+    ui.opening = new PictureElement(ui.window, QStringLiteral("Image1_1"), {1440, 2760, 3600, 3600});
+    ui.logo = new PictureElement(ui.window, QStringLiteral("Image2"), {5220, 6240, 1005, 1425});
+    connect(ui.title, &PictureElement::clicked, this, &TitleScreen::okClicked);
+    connect(ui.opening, &PictureElement::clicked, this, &TitleScreen::okClicked);
 
     const QFont command = gameFont(Face::ArialRounded, 20.25, true);
-    ok_ = makeCommand(window_, QStringLiteral("Label5"), {1560, 7080, 1575, 600}, QStringLiteral("OK"), command);
+    ui.ok = makeCommand(ui.window, QStringLiteral("Label5"), {1560, 7080, 1575, 600}, QStringLiteral("OK"), command);
     CaptionLabel* exit =
-        makeCommand(window_, QStringLiteral("Label7"), {3360, 7080, 1575, 600}, QStringLiteral("Exit"), command);
-    connect(ok_, &CaptionLabel::clicked, this, &TitleScreen::okClicked);
+        makeCommand(ui.window, QStringLiteral("Label7"), {3360, 7080, 1575, 600}, QStringLiteral("Exit"), command);
+    connect(ui.ok, &CaptionLabel::clicked, this, &TitleScreen::okClicked);
     connect(exit, &CaptionLabel::clicked, this, &TitleScreen::exitClicked);
 
-    makeNotice(window_, QStringLiteral("Label2"), {120, 7920, 6255, 255});
-    return window_;
+    makeNotice(ui.window, QStringLiteral("Label2"), {120, 7920, 6255, 255});
+    return ui.window;
 }
 
 void TitleScreen::formLoad()
@@ -46,11 +47,11 @@ void TitleScreen::formLoad()
     GameState& state = gameState();
     // Guarded as a whole: the first failure leaves the saved files unread and
     // switches the fastest-time check off.
-    centreOnScreen(window_);
+    centreOnScreen(ui_->window);
     const std::pair<PictureElement*, const char*> pictures[] = {
-        {title_, "Images\\tessolo.jpg"},
-        {opening_, "Images\\opening3.jpg"},
-        {logo_, "Images\\logo4.jpg"},
+        {ui_->title, "Images\\tessolo.jpg"},
+        {ui_->opening, "Images\\opening3.jpg"},
+        {ui_->logo, "Images\\logo4.jpg"},
     };
     for (const auto& [element, file] : pictures) {
         element->setPictureFile(QString::fromLatin1(file));
@@ -62,25 +63,16 @@ void TitleScreen::formLoad()
     readSavedFiles(state);
 }
 
-void TitleScreen::forgetElements()
-{
-    window_ = nullptr;
-    title_ = nullptr;
-    opening_ = nullptr;
-    logo_ = nullptr;
-    ok_ = nullptr;
-}
-
 void TitleScreen::setOkCaption(const QString& caption)
 {
     window();
-    ok_->setText(caption);
+    ui_->ok->setText(caption);
 }
 
 QString TitleScreen::okCaption()
 {
     window();
-    return ok_->text();
+    return ui_->ok->text();
 }
 
 void TitleScreen::okClicked()
@@ -89,8 +81,8 @@ void TitleScreen::okClicked()
         return;
     GameState& state = gameState();
     state.hidedesktop = 1;
-    registry_.backdrop().show();
-    registry_.start().show();
+    host_.backdrop().show();
+    host_.start().show();
     unload();
     if (state.soundon == 1)
         playwav(QStringLiteral("wav\\click.wav"));
@@ -98,7 +90,7 @@ void TitleScreen::okClicked()
 
 void TitleScreen::exitClicked()
 {
-    registry_.quit();
+    host_.quit();
 }
 
 }  // namespace tessolo

@@ -4,19 +4,27 @@
 // the backdrop, "Exit" ends it. Brought back by the start screen's "Exit", it
 // shows "Cancel" in place of "OK" and has read the saved files again.
 
-#include "app/screen.h"
+#include "ui/screen.h"
 
 namespace tessolo {
 
 class CaptionLabel;
+class FrontHost;
 class PictureElement;
-class ScreenRegistry;
 class ScreenWindow;
 
-class TitleScreen final : public Screen {
+struct TitleElements {
+    ScreenWindow* window = nullptr;
+    PictureElement* title = nullptr;    // Image1(0)
+    PictureElement* opening = nullptr;  // Image1(1)
+    PictureElement* logo = nullptr;     // Image2
+    CaptionLabel* ok = nullptr;         // Label5
+};
+
+class TitleScreen final : public ScreenWith<TitleElements> {
     Q_OBJECT
 public:
-    explicit TitleScreen(ScreenRegistry& registry, QObject* parent = nullptr);
+    explicit TitleScreen(FrontHost& host, QObject* parent = nullptr);
 
     // Label5's caption, "OK" as designed; setting it loads the screen first.
     void setOkCaption(const QString& caption);
@@ -28,15 +36,9 @@ public:
 protected:
     QWidget* createWindow() override;
     void formLoad() override;
-    void forgetElements() override;
 
 private:
-    ScreenRegistry& registry_;
-    ScreenWindow* window_ = nullptr;
-    PictureElement* title_ = nullptr;    // Image1(0)
-    PictureElement* opening_ = nullptr;  // Image1(1)
-    PictureElement* logo_ = nullptr;     // Image2
-    CaptionLabel* ok_ = nullptr;         // Label5
+    FrontHost& host_;
 };
 
 }  // namespace tessolo

@@ -193,8 +193,8 @@ TEST(Generator, RuleExamplesAreRealPuzzlesOfTheirSize)
         SCOPED_TRACE(size);
         const tessolo::BoardVariant& variant = tessolo::boardVariant(size);
         const art::RuleExample example = art::makeRuleExample(size);
-        EXPECT_EQ(example.solution.soln.n, variant.n);
-        EXPECT_TRUE(tessolo::obeysEveryRule(variant, example.solution.soln));
+        EXPECT_EQ(example.solution.grid.n, variant.n);
+        EXPECT_TRUE(tessolo::obeysEveryRule(variant, example.solution.grid));
         int given = 0;
         for (int k = 0; k < variant.cellCount(); ++k)
             given += example.keys.fixed[static_cast<std::size_t>(k)];
@@ -204,7 +204,7 @@ TEST(Generator, RuleExamplesAreRealPuzzlesOfTheirSize)
 
         // Same example every time it is made.
         const art::RuleExample again = art::makeRuleExample(size);
-        EXPECT_EQ(again.solution.soln.cells, example.solution.soln.cells);
+        EXPECT_EQ(again.solution.grid.cells, example.solution.grid.cells);
         EXPECT_EQ(again.keys.fixed, example.keys.fixed);
     }
 }

@@ -10,8 +10,8 @@
 // X server that showed the board, so that the text is drawn the same way.
 
 #include "board/board_variant.h"
-#include "core/fonts.h"
-#include "core/ui_elements.h"
+#include "ui/elements.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QImage>

@@ -85,7 +85,7 @@ TEST(SetSolution, ReplaysScriptedDraws)
             random.push(r);
         SolutionState state;
         setsolution(variant, random, state);
-        EXPECT_EQ(rowsOf(state.soln), c.rows);
+        EXPECT_EQ(rowsOf(state.grid), c.rows);
         EXPECT_EQ(state.mirrored, c.mirrored);
         if (c.boardsize == 2) {
             EXPECT_EQ(state.halfturn, c.halfturn);
@@ -110,7 +110,7 @@ TEST(SetSolution, LargestDrawBelowOneStaysInRange)
         SolutionState state;
         setsolution(variant, random, state);
         EXPECT_EQ(random.remaining(), 0u);
-        EXPECT_TRUE(obeysEveryRule(variant, state.soln));
+        EXPECT_TRUE(obeysEveryRule(variant, state.grid));
         EXPECT_EQ(state.mirrored, 1);
         if (size == 0) {
             EXPECT_EQ(state.basepat, 2);
@@ -134,7 +134,7 @@ TEST(SetSolution, EveryRealSolutionObeysEveryRule)
         for (int i = 0; i < 3000; ++i) {
             SolutionState state;
             setsolution(variant, random, state);
-            ASSERT_TRUE(obeysEveryRule(variant, state.soln)) << "call " << i;
+            ASSERT_TRUE(obeysEveryRule(variant, state.grid)) << "call " << i;
             std::vector<bool> seen(static_cast<std::size_t>(variant.n + 1), false);
             for (int k = 1; k <= variant.n; ++k)
                 seen[static_cast<std::size_t>(state.relabel[static_cast<std::size_t>(k)])] = true;
@@ -145,8 +145,8 @@ TEST(SetSolution, EveryRealSolutionObeysEveryRule)
             basepats.insert(state.basepat);
             turns.insert(size == 2 ? state.halfturn : state.turns);
             colswaps.insert(state.colswap[0] + 2 * state.colswap[1] + 4 * state.colswap[3] + 8 * state.colswap[4]);
-            grids.insert(std::vector<int16_t>(state.soln.cells.begin(),
-                                              state.soln.cells.begin() + variant.cellCount()));
+            grids.insert(std::vector<int16_t>(state.grid.cells.begin(),
+                                              state.grid.cells.begin() + variant.cellCount()));
         }
         const std::set<int> wantTurns[] = {{0, 1, 2, 3}, {1, 2, 3, 4}, {0, 1}};
         EXPECT_EQ(turns, wantTurns[size]);

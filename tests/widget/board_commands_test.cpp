@@ -31,7 +31,7 @@ TEST_P(BoardCommands, ShowSolutionThenStartAgain)
     EXPECT_FALSE(timer("Timer2")->isActive());
     for (int r = 0; r < v.n; ++r)
         for (int c = 0; c < v.n; ++c)
-            EXPECT_EQ(b.piecePosition(v.pieceFor(b.soln.soln.at(c, r), r)), v.cellRect(r * v.n + c).topLeft());
+            EXPECT_EQ(b.piecePosition(v.pieceFor(b.soln.grid.at(c, r), r)), v.cellRect(r * v.n + c).topLeft());
 
     // Mid-game the clock goes on from where it was.
     b.secs = 37;
@@ -42,7 +42,7 @@ TEST_P(BoardCommands, ShowSolutionThenStartAgain)
     EXPECT_TRUE(label("Label3_4")->isVisible());
     for (int r = 0; r < v.n; ++r) {
         for (int c = 0; c < v.n; ++c) {
-            const int k = v.pieceFor(b.soln.soln.at(c, r), r);
+            const int k = v.pieceFor(b.soln.grid.at(c, r), r);
             const bool given = b.start.fixed[static_cast<std::size_t>(r * v.n + c)] == 1;
             EXPECT_EQ(b.piecePosition(k), given ? v.cellRect(r * v.n + c).topLeft() : v.trayRect(k).topLeft());
             EXPECT_EQ(b.isLocked(k), given);

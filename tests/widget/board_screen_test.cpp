@@ -64,7 +64,7 @@ TEST_P(BoardLoad, WindowElementsAndFirstPuzzle)
     // Given pieces sit locked in their cells; every other piece is in the tray.
     for (int r = 0; r < v.n; ++r) {
         for (int c = 0; c < v.n; ++c) {
-            const int k = v.pieceFor(b.soln.soln.at(c, r), r);
+            const int k = v.pieceFor(b.soln.grid.at(c, r), r);
             const bool given = b.start.fixed[static_cast<std::size_t>(r * v.n + c)] == 1;
             const TwipPoint expected = given ? v.cellRect(r * v.n + c).topLeft() : v.trayRect(k).topLeft();
             EXPECT_EQ(b.piecePosition(k), expected) << "piece " << k;
@@ -100,7 +100,7 @@ FreeSpot freeSpot(const BoardScreen& b)
             continue;
         const int r = cell / v.n;
         const int c = cell % v.n;
-        return {v.pieceFor(b.soln.soln.at(c, r), r), cell};
+        return {v.pieceFor(b.soln.grid.at(c, r), r), cell};
     }
     return {};
 }
@@ -263,7 +263,7 @@ TEST_F(BoardFixture, GivenPieceTakesNoEvents)
     const BoardVariant& v = variant();
     const int cell = givenCell(b);
     const int r = cell / v.n;
-    const int piece = v.pieceFor(b.soln.soln.at(cell % v.n, r), r);
+    const int piece = v.pieceFor(b.soln.grid.at(cell % v.n, r), r);
     ASSERT_TRUE(b.isLocked(piece));
 
     drag(centreOf(v.cellRect(cell)), QPoint(500, 100));

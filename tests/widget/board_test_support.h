@@ -2,13 +2,13 @@
 // A board on view for the widget tests, with a host that records what the
 // board asks of the screens around it and a sink that records the sounds.
 
-#include "board/board_host.h"
-#include "board/board_screen.h"
 #include "board/board_variant.h"
+#include "board/ui/board_host.h"
+#include "board/ui/board_screen.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
 #include "core/twips.h"
-#include "core/ui_elements.h"
+#include "ui/elements.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -129,7 +129,7 @@ protected:
         for (int r = 0; r < v.n; ++r)
             for (int c = 0; c < v.n; ++c)
                 if (board->start.fixed[static_cast<std::size_t>(r * v.n + c)] == 0)
-                    board->dropPieceAt(v.pieceFor(board->soln.soln.at(c, r), r), v.cellRect(r * v.n + c).topLeft());
+                    board->dropPieceAt(v.pieceFor(board->soln.grid.at(c, r), r), v.cellRect(r * v.n + c).topLeft());
     }
 
     std::vector<int> solutionGrid() const
@@ -138,7 +138,7 @@ protected:
         std::vector<int> grid;
         for (int r = 0; r < v.n; ++r)
             for (int c = 0; c < v.n; ++c)
-                grid.push_back(board->soln.soln.at(c, r));
+                grid.push_back(board->soln.grid.at(c, r));
         return grid;
     }
 

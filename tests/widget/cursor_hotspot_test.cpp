@@ -1,6 +1,6 @@
 // Reading the hand pointer's hotspot from the cursor file's own header.
 
-#include "core/ui_elements.h"
+#include "ui/elements.h"
 
 #include <QByteArray>
 #include <QPoint>

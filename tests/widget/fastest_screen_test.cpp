@@ -3,10 +3,10 @@
 
 #include "front_test_support.h"
 
-#include "board/board_screen.h"
-#include "core/ui_elements.h"
+#include "board/ui/board_screen.h"
 #include "fastest/fastest_insert.h"
-#include "fastest/fastest_times_screen.h"
+#include "fastest/ui/fastest_times_screen.h"
+#include "ui/elements.h"
 
 #include <QFrame>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 
 #include "front_test_support.h"
 
-#include "core/ui_elements.h"
 #include "screens/rules_screen.h"
+#include "ui/elements.h"
 
 #include <QRadioButton>
 

@@ -4,9 +4,9 @@
 
 #include "front_test_support.h"
 
-#include "board/board_screen.h"
+#include "board/ui/board_screen.h"
 #include "fastest/fastest_insert.h"
-#include "fastest/fastest_times_screen.h"
+#include "fastest/ui/fastest_times_screen.h"
 #include "screens/start_screen.h"
 #include "screens/title_screen.h"
 

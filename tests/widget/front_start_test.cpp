@@ -4,12 +4,12 @@
 
 #include "front_test_support.h"
 
-#include "board/board_screen.h"
-#include "core/ui_elements.h"
+#include "board/ui/board_screen.h"
 #include "screens/backdrop.h"
 #include "screens/rules_screen.h"
 #include "screens/start_screen.h"
 #include "screens/title_screen.h"
+#include "ui/elements.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -4,12 +4,12 @@
 // test writes), a registry whose "Exit" and web link are watched instead of
 // ending the process or starting a browser, and a sink recording the sounds.
 
-#include "app/screen.h"
 #include "app/screen_registry.h"
 #include "core/file_resolver.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
 #include "storage/saved_files.h"
+#include "ui/screen.h"
 
 #include <QColor>
 #include <QCoreApplication>

@@ -3,10 +3,10 @@
 
 #include "front_test_support.h"
 
-#include "core/ui_elements.h"
 #include "screens/backdrop.h"
 #include "screens/start_screen.h"
 #include "screens/title_screen.h"
+#include "ui/elements.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -6,7 +6,7 @@
 #include "core/file_resolver.h"
 #include "core/game_folder.h"
 #include "core/game_state.h"
-#include "core/ui_elements.h"
+#include "ui/elements.h"
 #include "storage/saved_files.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 // The widget tests run inside one QApplication on the offscreen platform.
 
-#include "core/fonts.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

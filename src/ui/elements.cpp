@@ -1,4 +1,4 @@
-#include "core/ui_elements.h"
+#include "ui/elements.h"
 
 #include "core/file_resolver.h"
 
@@ -62,12 +62,6 @@ void PictureElement::setPictureFile(const QString& gameName)
 void PictureElement::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
-    update();
-}
-
-void PictureElement::setFramed(bool framed)
-{
-    framed_ = framed;
     update();
 }
 
@@ -153,8 +147,9 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
         if (background_)
             painter.fillRect(rect(), *background_);
         if (border_) {
-            // A sunken single line, light below and right, as the game's labels show it.
-            const QRect r = rect().adjusted(0, 0, -1, -1);
+            // A sunken single line, light below and right, as the game's labels
+            // show it: all four lines on the label's own outer pixels.
+            const QRect r = rect();
             painter.setPen(QColor(128, 128, 128));
             painter.drawLine(r.topLeft(), r.topRight());
             painter.drawLine(r.topLeft(), r.bottomLeft());

@@ -1,7 +1,7 @@
 #pragma once
-// The top-level window of a front screen or of the Fastest Times panel:
-// frameless, a fixed client size, a plain background colour. A close from
-// the window system runs the screen's own way out instead of just vanishing.
+// The top-level window of every screen: frameless, a fixed client size, a
+// plain background colour. A close from the window system runs the screen's
+// own way out instead of just vanishing.
 
 #include <QColor>
 #include <QSize>
@@ -14,11 +14,11 @@ namespace tessolo {
 class ScreenWindow : public QWidget {
     Q_OBJECT
 public:
+    // An invalid `background` leaves the colour to the screen's load step.
     ScreenWindow(QSize clientSize, const QColor& background, QWidget* parent = nullptr,
                  Qt::WindowFlags extraFlags = {});
 
     void setBackground(const QColor& colour);
-    QColor background() const;
 
     // What a close from the window system does; the window itself stays until
     // the handler unloads its screen.

@@ -1,11 +1,11 @@
-#include "fastest/fastest_times_screen.h"
+#include "fastest/ui/fastest_times_screen.h"
 
-#include "core/fonts.h"
 #include "core/game_state.h"
 #include "core/twips.h"
-#include "core/ui_elements.h"
-#include "screens/screen_window.h"
 #include "storage/saved_files.h"
+#include "ui/elements.h"
+#include "ui/fonts.h"
+#include "ui/screen_window.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -56,37 +56,40 @@ bool validIndex(int value, int count) { return value >= 0 && value < count; }
 
 }  // namespace
 
-FastestTimesScreen::FastestTimesScreen(QObject* parent) : Screen(QStringLiteral("highscores"), parent) {}
+FastestTimesScreen::FastestTimesScreen(QObject* parent) : ScreenWith(QStringLiteral("highscores"), parent) {}
 
 void FastestTimesScreen::setOwnerWindow(QWidget* owner)
 {
     owner_ = owner;
-    if (isLoaded() && owner_ && window_->windowHandle() && owner_->windowHandle())
-        window_->windowHandle()->setTransientParent(owner_->windowHandle());
+    if (isLoaded() && owner_ && ui_->window->windowHandle() && owner_->windowHandle())
+        ui_->window->windowHandle()->setTransientParent(owner_->windowHandle());
 }
 
 QWidget* FastestTimesScreen::createWindow()
 {
-    window_ = new ScreenWindow(QSize(toPixels(kWidth), toPixels(kHeight)), kRed);
-    window_->setCloseHandler([this] { continueClicked(); });
+    FastestTimesElements& ui = newElements();
+    // A tool window: the window system then knows it belongs to its board
+    // (Qt writes WM_TRANSIENT_FOR only for such windows) and keeps it above.
+    ui.window = new ScreenWindow(QSize(toPixels(kWidth), toPixels(kHeight)), kRed, nullptr, Qt::Tool);
+    ui.window->setCloseHandler([this] { continueClicked(); });
 
     const QFont big = gameFont(Face::Arial, 20.25, true);
     const QFont row = gameFont(Face::Arial, 12, true);
 
     CaptionStyle heading{big, kYellow, std::nullopt, Qt::AlignHCenter | Qt::AlignTop, false, false};
-    title_ = new CaptionLabel(window_, QStringLiteral("Label2"), {0, 120, 15240, 600},
+    ui.title = new CaptionLabel(ui.window, QStringLiteral("Label2"), {0, 120, 15240, 600},
                               QStringLiteral("Tessolo 4x4 Fastest Times"), heading);
-    CaptionLabel* proceed = makeCommand(window_, QStringLiteral("Label3_0"), {12960, 120, 1935, 495},
+    CaptionLabel* proceed = makeCommand(ui.window, QStringLiteral("Label3_0"), {12960, 120, 1935, 495},
                                         QStringLiteral("Continue"), gameFont(Face::Arial, 18, true));
     connect(proceed, &CaptionLabel::clicked, this, &FastestTimesScreen::continueClicked);
 
     for (int i = 0; i < 3; ++i) {
-        auto* frame = new QFrame(window_);
+        auto* frame = new QFrame(ui.window);
         frame->setObjectName(QStringLiteral("Frame1_%1").arg(i));
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         setFill(frame, kRed);
         placeAt(frame, {kFrameLefts[static_cast<std::size_t>(i)], 720, 4815, 2535});
-        frames_[static_cast<std::size_t>(i)] = frame;
+        ui.frames[static_cast<std::size_t>(i)] = frame;
 
         CaptionStyle levelStyle{row, kYellow, std::nullopt, Qt::AlignHCenter | Qt::AlignTop, false, false};
         new CaptionLabel(frame, QStringLiteral("Label6_%1").arg(i), {120, 240, 5040, 360},
@@ -102,8 +105,8 @@ QWidget* FastestTimesScreen::createWindow()
                                           QStringLiteral("88888"), designRow);
             name->hide();
             time->hide();
-            names_[static_cast<std::size_t>(k)] = name;
-            times_[static_cast<std::size_t>(k)] = time;
+            ui.names[static_cast<std::size_t>(k)] = name;
+            ui.times[static_cast<std::size_t>(k)] = time;
         }
 
         auto* box = new QLineEdit(frame);
@@ -112,84 +115,76 @@ QWidget* FastestTimesScreen::createWindow()
         box->setMaxLength(kNameLength);
         placeAt(box, {480, 0, 3375, 405});
         box->hide();
-        nameBoxes_[static_cast<std::size_t>(i)] = box;
+        ui.nameBoxes[static_cast<std::size_t>(i)] = box;
     }
 
-    prompt_ = new CaptionLabel(window_, QStringLiteral("Label1"), {0, 3360, 15240, 600},
+    ui.prompt = new CaptionLabel(ui.window, QStringLiteral("Label1"), {0, 3360, 15240, 600},
                                QStringLiteral("Type your name in the box"), heading);
-    prompt_->hide();
+    ui.prompt->hide();
 
-    capture_ = new QTimer(window_);
-    capture_->setObjectName(QStringLiteral("Timer1"));
-    capture_->setInterval(100);
-    connect(capture_, &QTimer::timeout, this, &FastestTimesScreen::captureName);
+    ui.capture = new QTimer(ui.window);
+    ui.capture->setObjectName(QStringLiteral("Timer1"));
+    ui.capture->setInterval(100);
+    connect(ui.capture, &QTimer::timeout, this, &FastestTimesScreen::captureName);
 
     if (owner_) {
-        window_->winId();
-        if (window_->windowHandle() && owner_->windowHandle())
-            window_->windowHandle()->setTransientParent(owner_->windowHandle());
+        ui.window->winId();
+        if (ui.window->windowHandle() && owner_->windowHandle())
+            ui.window->windowHandle()->setTransientParent(owner_->windowHandle());
     }
-    return window_;
+    return ui.window;
 }
 
 void FastestTimesScreen::formLoad()
 {
     // Over the top edge of the centred board, one pixel below it.
-    const QScreen* screen = window_->screen();
+    const QScreen* screen = ui_->window->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (screen) {
         const QRect area = screen->geometry();
         const double left = (toTwips(area.width()) - kWidth) / 2.0;
         const double top = (toTwips(area.height()) - kBoardHeight) / 2.0 + 15;
-        window_->move(area.left() + static_cast<int>(std::floor(left / kTwipsPerPixel)),
+        ui_->window->move(area.left() + static_cast<int>(std::floor(left / kTwipsPerPixel)),
                       area.top() + static_cast<int>(std::floor(top / kTwipsPerPixel)));
     }
 
     const GameState& state = gameState();
     const int s = state.boardsize;
     if (validIndex(s, 3)) {
-        title_->setText(titleFor(s));
+        ui_->title->setText(titleFor(s));
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
             for (int l = 0; l < 3; ++l) {
                 const int table = FastestTimes::tableIndex(s, l);
                 const auto k = static_cast<std::size_t>(5 * l + r);
                 const auto slot = static_cast<std::size_t>(r);
-                names_[k]->setText(state.times.bestname[static_cast<std::size_t>(table)][slot]);
-                times_[k]->setText(QString::number(state.times.besttime[static_cast<std::size_t>(table)][slot]));
+                ui_->names[k]->setText(state.times.bestname[static_cast<std::size_t>(table)][slot]);
+                ui_->times[k]->setText(QString::number(state.times.besttime[static_cast<std::size_t>(table)][slot]));
             }
         }
     }
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        setTextColour(names_[i], kYellow);
-        setTextColour(times_[i], kYellow);
-        names_[i]->show();
+    for (std::size_t i = 0; i < ui_->names.size(); ++i) {
+        setTextColour(ui_->names[i], kYellow);
+        setTextColour(ui_->times[i], kYellow);
+        ui_->names[i]->show();
         // An empty slot (time 0) shows its name, which is empty, and no time.
-        times_[i]->setVisible(times_[i]->text().toInt() > 0);
+        ui_->times[i]->setVisible(ui_->times[i]->text().toInt() > 0);
     }
 }
 
-void FastestTimesScreen::forgetElements()
+void FastestTimesScreen::formUnload()
 {
     // Whatever was typed since the last tick is kept too.
     if (inNameEntry())
         captureName();
-    window_ = nullptr;
-    title_ = nullptr;
-    prompt_ = nullptr;
-    frames_.fill(nullptr);
-    names_.fill(nullptr);
-    times_.fill(nullptr);
-    nameBoxes_.fill(nullptr);
-    capture_ = nullptr;
 }
 
 void FastestTimesScreen::setBackground(const QColor& colour)
 {
     window();
-    for (QFrame* frame : frames_)
+    for (QFrame* frame : ui_->frames)
         setFill(frame, colour);
-    window_->setBackground(colour);
+    ui_->window->setBackground(colour);
 }
 
 void FastestTimesScreen::openNameEntry(int level, int rank)
@@ -197,20 +192,20 @@ void FastestTimesScreen::openNameEntry(int level, int rank)
     window();
     if (!validIndex(level, 3) || !validIndex(rank, FastestTimes::kRanks))
         return;
-    QLineEdit* box = nameBoxes_[static_cast<std::size_t>(level)];
-    const CaptionLabel* row = names_[static_cast<std::size_t>(5 * level + rank)];
+    QLineEdit* box = ui_->nameBoxes[static_cast<std::size_t>(level)];
+    const CaptionLabel* row = ui_->names[static_cast<std::size_t>(5 * level + rank)];
     // Over the row's own name, a little higher so the box's frame surrounds it.
     box->move(box->x(), row->y() - toPixels(60));
     box->show();
     box->raise();
     box->setFocus();
-    prompt_->show();
-    capture_->start();
+    ui_->prompt->show();
+    ui_->capture->start();
 }
 
 bool FastestTimesScreen::inNameEntry() const
 {
-    return capture_ != nullptr && capture_->isActive();
+    return ui_ && ui_->capture && ui_->capture->isActive();
 }
 
 void FastestTimesScreen::captureName()
@@ -225,7 +220,7 @@ void FastestTimesScreen::captureName()
         return;
     const auto table = static_cast<std::size_t>(FastestTimes::tableIndex(s, l));
     state.times.bestname[table][static_cast<std::size_t>(rank)] =
-        cleanPlayerName(nameBoxes_[static_cast<std::size_t>(l)]->text());
+        cleanPlayerName(ui_->nameBoxes[static_cast<std::size_t>(l)]->text());
 }
 
 void FastestTimesScreen::continueClicked()

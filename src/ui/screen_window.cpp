@@ -1,4 +1,4 @@
-#include "screens/screen_window.h"
+#include "ui/screen_window.h"
 
 #include <QCloseEvent>
 #include <QPalette>
@@ -11,7 +11,8 @@ ScreenWindow::ScreenWindow(QSize clientSize, const QColor& background, QWidget* 
 {
     setFixedSize(clientSize);
     setAutoFillBackground(true);
-    setBackground(background);
+    if (background.isValid())
+        setBackground(background);
 }
 
 void ScreenWindow::setBackground(const QColor& colour)
@@ -19,11 +20,6 @@ void ScreenWindow::setBackground(const QColor& colour)
     QPalette p = palette();
     p.setColor(QPalette::Window, colour);
     setPalette(p);
-}
-
-QColor ScreenWindow::background() const
-{
-    return palette().color(QPalette::Window);
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event)

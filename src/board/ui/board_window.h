@@ -1,11 +1,11 @@
 #pragma once
-// The widgets that only a board has: its window, which reports pointer moves
-// over its bare background and a close from the window system, and the
-// pieces, which report their moves and releases. The board screen decides
-// what they mean.
+// The widgets that only a board has: its window, which also reports pointer
+// moves over its bare background, and the pieces, which report their moves
+// and releases. The board screen decides what they mean.
 
 #include "core/twips.h"
-#include "core/ui_elements.h"
+#include "ui/elements.h"
+#include "ui/screen_window.h"
 
 #include <QWidget>
 
@@ -13,19 +13,16 @@
 
 namespace tessolo {
 
-class BoardWindow final : public QWidget {
+// The game window's size; its colour is the level's, given when the board loads.
+class BoardWindow final : public ScreenWindow {
     Q_OBJECT
 public:
     BoardWindow();
 
-    void setBackground(const QColor& colour);
-
     std::function<void()> onBackgroundMove;
-    std::function<void()> onClose;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 };
 
 // A filled rectangle without outline; the pointer passes through it to the window.

@@ -1,21 +1,15 @@
-#include "board/board_window.h"
+#include "board/ui/board_window.h"
 
-#include <QCloseEvent>
+#include "board/board_variant.h"
+
 #include <QMouseEvent>
 
 namespace tessolo {
 
-BoardWindow::BoardWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+BoardWindow::BoardWindow()
+    : ScreenWindow(QSize(toPixels(kGameWindowWidth), toPixels(kGameWindowHeight)), QColor())
 {
     setMouseTracking(true);
-    setAutoFillBackground(true);
-}
-
-void BoardWindow::setBackground(const QColor& colour)
-{
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour);
-    setPalette(pal);
 }
 
 void BoardWindow::mouseMoveEvent(QMouseEvent* event)
@@ -23,14 +17,6 @@ void BoardWindow::mouseMoveEvent(QMouseEvent* event)
     event->accept();
     if (onBackgroundMove)
         onBackgroundMove();
-}
-
-void BoardWindow::closeEvent(QCloseEvent* event)
-{
-    // Closing the window is the board's own way out; the screen hides it.
-    event->ignore();
-    if (onClose)
-        onClose();
 }
 
 ShapeElement::ShapeElement(QWidget* parent, const QString& name, const TwipRect& rect, const QColor& colour)

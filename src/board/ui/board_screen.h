@@ -11,17 +11,16 @@
 // the solution and given cells by setsolution and setstartKeys, the verdict by
 // judgeGrid.
 
-#include "app/screen.h"
-#include "board/board_host.h"
 #include "board/board_variant.h"
 #include "board/solution.h"
 #include "board/start_keys.h"
+#include "board/ui/board_host.h"
 #include "core/random_source.h"
 #include "core/twips.h"
+#include "ui/screen.h"
 
 #include <QColor>
 #include <QPixmap>
-#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -37,7 +36,27 @@ class CaptionLabel;
 class PictureElement;
 class PieceElement;
 
-class BoardScreen final : public Screen {
+// The elements of a loaded board window.
+struct BoardElements {
+    BoardWindow* window = nullptr;
+    std::vector<PictureElement*> cells;
+    std::vector<PieceElement*> pieces;
+    std::vector<PictureElement*> homeSlots;
+    std::vector<PictureElement*> thumbnails;  // Image4(0..); on 4x4 the banner is the last
+    std::vector<PictureElement*> marks;
+    std::vector<CaptionLabel*> commands;      // Label3(0..5)
+    PictureElement* banner = nullptr;         // Image6 (5x5, 6x6)
+    CaptionLabel* levelBox = nullptr;         // Label1(0)
+    CaptionLabel* ruleText = nullptr;         // Label1(1)
+    CaptionLabel* clockHeading = nullptr;     // Label2(0)
+    CaptionLabel* clock = nullptr;            // Label2(1)
+    CaptionLabel* clockUnit = nullptr;        // Label2(2)
+    CaptionLabel* verdict = nullptr;          // Label7
+    QTimer* timer1 = nullptr;
+    QTimer* timer2 = nullptr;
+};
+
+class BoardScreen final : public ScreenWith<BoardElements> {
     Q_OBJECT
 public:
     BoardScreen(const BoardVariant& variant, BoardHost& host, QObject* parent = nullptr);
@@ -60,8 +79,6 @@ public:
     TwipPoint piecePosition(int k) const { return positions_[static_cast<std::size_t>(k)]; }
     // Whether piece k is locked in a given cell.
     bool isLocked(int k) const;
-    // The board window's background: the level colour.
-    QColor background() const { return background_; }
 
     // The board operations.
     void setsolution();
@@ -88,11 +105,12 @@ public:
 protected:
     QWidget* createWindow() override;
     void formLoad() override;
-    void forgetElements() override;
+    void formUnload() override;
 
 private:
     void movePiece(int k, TwipPoint corner);
     void sendEveryPieceHome();
+    void cancelPendingCheck();
     void toggleChooser();
     void newPuzzle();
     void exitBoard();
@@ -113,23 +131,6 @@ private:
     std::vector<TwipRect> cellRects_;
     std::vector<TwipRect> homeRects_;
 
-    // Elements of the loaded window.
-    QPointer<BoardWindow> window_;
-    std::vector<PictureElement*> cells_;
-    std::vector<PieceElement*> pieces_;
-    std::vector<PictureElement*> homeSlots_;
-    std::vector<PictureElement*> thumbnails_;  // Image4(0..); on 4x4 the banner is the last
-    std::vector<PictureElement*> marks_;
-    std::vector<CaptionLabel*> commands_;      // Label3(0..5)
-    PictureElement* banner_ = nullptr;         // Image6 (5x5, 6x6)
-    CaptionLabel* levelBox_ = nullptr;         // Label1(0)
-    CaptionLabel* ruleText_ = nullptr;         // Label1(1)
-    CaptionLabel* clockHeading_ = nullptr;     // Label2(0)
-    CaptionLabel* clock_ = nullptr;            // Label2(1)
-    CaptionLabel* clockUnit_ = nullptr;        // Label2(2)
-    CaptionLabel* verdict_ = nullptr;          // Label7
-    QTimer* timer1_ = nullptr;
-    QTimer* timer2_ = nullptr;
     QPixmap builtInMark_;  // the design's mark, shown when a mark file is missing
     std::vector<std::pair<std::string, QPixmap>> markCache_;
 };

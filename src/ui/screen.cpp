@@ -1,4 +1,4 @@
-#include "app/screen.h"
+#include "ui/screen.h"
 
 namespace tessolo {
 
@@ -34,6 +34,7 @@ void Screen::unload()
 {
     if (!window_)
         return;
+    formUnload();
     forgetElements();
     QWidget* w = window_.data();
     window_ = nullptr;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 namespace tessolo {
 
 class Screen : public QObject {
@@ -32,11 +34,38 @@ protected:
     virtual QWidget* createWindow() = 0;
     // The screen's load step, run right after its elements exist.
     virtual void formLoad() {}
-    // Called while unloading, before the window goes: drop pointers to elements.
-    virtual void forgetElements() {}
+    // The screen's unload step, run while its elements still exist.
+    virtual void formUnload() {}
 
 private:
+    // Drops every pointer to the elements of the window that goes.
+    virtual void forgetElements() {}
+
     QPointer<QWidget> window_;
+};
+
+// A screen whose elements are one plain struct of pointers, as Qt's Ui::
+// classes are: createWindow fills a fresh one, the window owns the elements
+// it points to, and unloading drops the struct whole, so no pointer outlives
+// its element.
+template <typename Elements>
+class ScreenWith : public Screen {
+public:
+    using Screen::Screen;
+
+protected:
+    // The first step of createWindow.
+    Elements& newElements()
+    {
+        ui_ = std::make_unique<Elements>();
+        return *ui_;
+    }
+
+    // The loaded window's elements; null while the screen is unloaded.
+    std::unique_ptr<Elements> ui_;
+
+private:
+    void forgetElements() final { ui_.reset(); }
 };
 
 }  // namespace tessolo

@@ -1,4 +1,4 @@
-#include "core/fonts.h"
+#include "ui/fonts.h"
 
 #include "core/twips.h"
 

@@ -63,8 +63,6 @@ public:
     const QPixmap& picture() const { return picture_; }
     bool hasPicture() const { return !picture_.isNull(); }
 
-    void setFramed(bool framed);
-
 signals:
     void clicked();
 
@@ -98,7 +96,6 @@ public:
                  const CaptionStyle& style);
 
     void setBackground(const QColor& colour);
-    std::optional<QColor> background() const { return background_; }
 
 signals:
     void clicked();

@@ -5,7 +5,7 @@
 // entry's name and a 100 ms capture copies what is typed into the table, so
 // the name is kept however the panel is left.
 
-#include "app/screen.h"
+#include "ui/screen.h"
 
 #include <QColor>
 #include <QPointer>
@@ -22,7 +22,18 @@ namespace tessolo {
 class CaptionLabel;
 class ScreenWindow;
 
-class FastestTimesScreen final : public Screen {
+struct FastestTimesElements {
+    ScreenWindow* window = nullptr;
+    CaptionLabel* title = nullptr;
+    CaptionLabel* prompt = nullptr;
+    std::array<QFrame*, 3> frames{};
+    std::array<CaptionLabel*, 15> names{};  // Label8(5 * level + rank)
+    std::array<CaptionLabel*, 15> times{};  // Label9(5 * level + rank)
+    std::array<QLineEdit*, 3> nameBoxes{};  // Text1(level)
+    QTimer* capture = nullptr;              // Timer1
+};
+
+class FastestTimesScreen final : public ScreenWith<FastestTimesElements> {
     Q_OBJECT
 public:
     static constexpr int kNameLength = 25;
@@ -47,17 +58,9 @@ public:
 protected:
     QWidget* createWindow() override;
     void formLoad() override;
-    void forgetElements() override;
+    void formUnload() override;
 
 private:
-    ScreenWindow* window_ = nullptr;
-    CaptionLabel* title_ = nullptr;
-    CaptionLabel* prompt_ = nullptr;
-    std::array<QFrame*, 3> frames_{};
-    std::array<CaptionLabel*, 15> names_{};  // Label8(5 * level + rank)
-    std::array<CaptionLabel*, 15> times_{};  // Label9(5 * level + rank)
-    std::array<QLineEdit*, 3> nameBoxes_{};  // Text1(level)
-    QTimer* capture_ = nullptr;              // Timer1
     QPointer<QWidget> owner_;
 };
 
