@@ -3,7 +3,7 @@
 # shellcheck disable=SC2086
 # The game as a player gets it from `cmake --install`: installed into a
 # prefix of its own and started from there, in an empty working folder, by a
-# player with a fresh home. The first start makes the player's folder with the
+# player with a fresh home. Every window carries the game's icon. The first start makes the player's folder with the
 # installed defaults; a whole game (a 4x4 board solved with the clock, its
 # time entered, the board's Exit, the title's Exit) saves into that folder
 # only: nothing lands in the working folder or in the installed data. A second
@@ -50,8 +50,26 @@ cmp -s "$player/highscore.inf" "$data/highscore.inf" || fail "the player's highs
 # The pictures come from the installed data: the title's logo is no plain area.
 awk -v s="$(spread_of 300x100+312+130)" 'BEGIN { exit !(s > 0.05) }' || fail "the title screen shows no picture"
 
+# Every window carries the game's icon and class, for task bars and switchers.
+check_window_icons() {
+    local w windows= props
+    for _ in $(seq 100); do
+        windows=$(xdotool search --onlyvisible --class tessolo 2>/dev/null || true)
+        [ -n "$windows" ] && break
+        sleep 0.05
+    done
+    [ -n "$windows" ] || fail "no window of the game on $1"
+    for w in $windows; do
+        props=$(xprop -id "$w" WM_CLASS _NET_WM_ICON)
+        [[ "$props" == *'Icon (48 x 48)'* ]] || fail "window $w on $1 has no 48 px icon"
+        [[ "$props" == *'"tessolo", "tessolo"'* ]] || fail "window $w on $1 is not of the class tessolo"
+    done
+}
+check_window_icons "the title screen"
+
 # A whole game: 4x4 at level 1 with the clock, solved; the name panel; Exit.
 open_start_screen
+check_window_icons "the start screen"
 open_board 0 0
 solve_board 0
 wait_for $panel_floor $red "the Fastest Times panel after the solve"
