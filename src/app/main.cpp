@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <cstdio>
 
@@ -28,12 +31,18 @@ QStringList argumentsOf(int argc, char* argv[])
 }
 
 // The window icon, from the icons drawn for the desktop; the small sizes only,
-// since every window hands each of them to the window system.
+// since every window hands each of them to the window system. Read by Qt's
+// own PNG reader alone: left to guess, Qt would load every image plugin first.
 QIcon gameIcon()
 {
     QIcon icon;
-    for (int side : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/" TESSOLO_APP_ID ".png").arg(side), QSize(side, side));
+    for (int side : {16, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/" TESSOLO_APP_ID ".png").arg(side), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
