@@ -1,6 +1,7 @@
 #include "core/game_folder.h"
 
 #include "core/file_resolver.h"
+#include "core/game_file_check.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,18 +36,16 @@ QString installedData(const GameFolderPlaces& places)
     return {};
 }
 
-// A default saved file is a few hundred bytes; anything far larger is not one.
-constexpr qint64 kMaxDefaultFileSize = 64 * 1024;
-
 bool copyIfAbsent(const QString& from, const QString& to)
 {
     const QFileInfo target(to);
     if (target.exists() || target.isSymLink())
         return true;  // the player's own file: never replaced
-    QFile source(from);
-    if (!QFileInfo(from).isFile() || !source.open(QIODevice::ReadOnly) || source.size() > kMaxDefaultFileSize)
+    // The default is read as the game reads a saved file.
+    QFile source;
+    if (!openGameFile(source, from, GameFileKind::Saved))
         return false;
-    const QByteArray bytes = source.read(kMaxDefaultFileSize);
+    const QByteArray bytes = source.read(maxGameFileSize(GameFileKind::Saved));
     // Written afresh rather than copied, so a file of a read-only installation
     // arrives writable.
     QSaveFile copy(to);

@@ -1,6 +1,8 @@
 #include "ui/elements.h"
 
 #include "core/file_resolver.h"
+#include "core/game_file_check.h"
+#include "ui/element_keys.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -32,7 +35,14 @@ qreal pictureRatio()
 
 QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio)
 {
-    QImageReader reader(resolveGameFile(gameName));
+    QFile file;
+    if (!openGameFile(file, resolveGameFile(gameName), GameFileKind::Picture))
+        return {};
+    QImageReader reader(&file);
+    // The size from the header, before a picture of any size is decoded.
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.width() > kMaxPictureSide || stored.height() > kMaxPictureSide)
+        return {};
     QImage image = reader.read();
     if (image.isNull() || size.isEmpty())
         return {};
@@ -49,9 +59,31 @@ QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio)
 PictureElement::PictureElement(QWidget* parent, const QString& name, const TwipRect& rect, bool framed)
     : QWidget(parent), framed_(framed)
 {
+    installElementReading();
     setObjectName(name);
     setMouseTracking(true);
     placeAt(this, rect);
+}
+
+void PictureElement::setReading(Reading reading)
+{
+    reading_ = reading;
+}
+
+void PictureElement::press()
+{
+    if (isPressable(reading_))
+        emit clicked();
+}
+
+void PictureElement::keyPressEvent(QKeyEvent* event)
+{
+    if (isPressable(reading_) && isPressKey(event)) {
+        event->accept();
+        press();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PictureElement::setPictureFile(const QString& gameName)
@@ -77,6 +109,12 @@ void PictureElement::paintEvent(QPaintEvent*)
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (showsFocusFrame(this)) {
+        // Yellow over any picture, with a black line inside it for a yellow one.
+        drawFocusFrame(painter, rect(), QColor(255, 255, 0));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
 }
 
@@ -116,6 +154,7 @@ CaptionLabel::CaptionLabel(QWidget* parent, const QString& name, const TwipRect&
                            const CaptionStyle& style)
     : QLabel(parent), border_(style.border)
 {
+    installElementReading();
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
@@ -140,6 +179,43 @@ void CaptionLabel::setBackground(const QColor& colour)
     update();
 }
 
+void CaptionLabel::setReading(Reading reading)
+{
+    // No focus policy: a QLabel that may take the focus lays its text out
+    // through a text document, a pixel apart from how it always drew. The
+    // window's Tab walk gives a button the focus all the same.
+    reading_ = reading;
+}
+
+void CaptionLabel::press()
+{
+    if (isPressable(reading_))
+        emit clicked();
+}
+
+void CaptionLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (isPressable(reading_) && isPressKey(event)) {
+        event->accept();
+        press();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// QLabel makes a text document of its own when it takes the focus and then
+// draws its text through it, which may set the words a pixel apart: a caption
+// keeps drawing as it always has, focused or not.
+void CaptionLabel::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+}
+
+void CaptionLabel::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+}
+
 void CaptionLabel::paintEvent(QPaintEvent* event)
 {
     {
@@ -159,6 +235,10 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
         }
     }
     QLabel::paintEvent(event);
+    if (showsFocusFrame(this)) {
+        QPainter painter(this);
+        drawFocusFrame(painter, rect(), palette().color(QPalette::WindowText));
+    }
 }
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event)
@@ -197,7 +277,9 @@ CaptionLabel* makeCommand(QWidget* parent, const QString& name, const TwipRect& 
     style.background = QColor(Qt::black);
     style.alignment = Qt::AlignCenter;
     style.border = true;
-    return new CaptionLabel(parent, name, rect, text, style);
+    auto* command = new CaptionLabel(parent, name, rect, text, style);
+    command->setReading(Reading::Button);
+    return command;
 }
 
 // ---------------------------------------------------------------- the hand pointer
@@ -221,11 +303,15 @@ namespace {
 
 QCursor readHandCursor()
 {
-    QFile file(resolveGameFile(QStringLiteral("Images\\H_POINT.cur")));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openGameFile(file, resolveGameFile(QStringLiteral("Images\\H_POINT.cur")), GameFileKind::Cursor))
         return QCursor(Qt::ArrowCursor);
     // A pointer file is a few kilobytes; read what is there, not a fixed megabyte.
-    const QByteArray bytes = file.read(std::min<qint64>(file.size(), 1 << 20));
+    const QByteArray bytes = file.read(std::min<qint64>(file.size(), maxGameFileSize(GameFileKind::Cursor)));
+    // A pointer larger than the screen's own pointers would break the
+    // connection to the X server at the first hover.
+    if (!cursorWithinLimit(bytes))
+        return QCursor(Qt::ArrowCursor);
     const std::optional<QPoint> hotspot = cursorHotspot(bytes);
     QBuffer buffer;
     buffer.setData(bytes);

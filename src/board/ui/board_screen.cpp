@@ -7,7 +7,8 @@
 #include "core/game_state.h"
 #include "core/sound_player.h"
 #include "fastest/fastest_insert.h"
-#include "storage/saved_files.h"
+#include "fastest/fastest_merge.h"
+#include "storage/game_save.h"
 #include "ui/elements.h"
 #include "ui/fonts.h"
 #include "ui/window_placement.h"
@@ -110,6 +111,7 @@ QWidget* BoardScreen::createWindow()
     ui.window = window;
     window->onBackgroundMove = [this] { backgroundMoved(); };
     window->setCloseHandler([this] { commandClicked(kExit); });
+    window->setAccessibleName(QStringLiteral("Tessolo %1x%1 board").arg(v.n));
 
     for (std::size_t i = 0; i < v.shapes.size(); ++i)
         new ShapeElement(window, QStringLiteral("Shape1_%1").arg(i), v.shapes[i].rect, toColour(v.shapes[i].colour));
@@ -168,12 +170,14 @@ QWidget* BoardScreen::createWindow()
     ui.verdict = new CaptionLabel(window, QStringLiteral("Label7"), {5760, v.verdictTop, 6945, 675},
                                 QStringLiteral("Correct Well Done!!!"),
                                 captionStyle(v.verdictPoints, true, kCaptionBlack));
+    ui.verdict->setReading(Reading::Alert);
     ui.verdict->hide();
 
     // The chooser and the banner.
     for (int k = 0; k < v.pictureSetCount; ++k) {
         const TwipPoint at = v.thumbnails[static_cast<std::size_t>(k)];
         auto* thumb = new PictureElement(window, QStringLiteral("Image4_%1").arg(k), {at.x, at.y, 1080, 1080});
+        thumb->setReading(Reading::Button);
         connect(thumb, &PictureElement::clicked, this, [this, k] { thumbnailClicked(k); });
         thumb->hide();
         ui.thumbnails.push_back(thumb);
@@ -294,9 +298,11 @@ void BoardScreen::formLoad()
 void BoardScreen::seticons()
 {
     const std::span<const PictureSet> sets = pictureCatalogue(variant_.boardsize);
-    for (int k = 0; k < variant_.pictureSetCount && k < static_cast<int>(sets.size()); ++k)
-        ui_->thumbnails[static_cast<std::size_t>(k)]->setPictureFile(
-            fromView(sets[static_cast<std::size_t>(k)].thumbnail));
+    for (int k = 0; k < variant_.pictureSetCount && k < static_cast<int>(sets.size()); ++k) {
+        PictureElement* thumb = ui_->thumbnails[static_cast<std::size_t>(k)];
+        thumb->setPictureFile(fromView(sets[static_cast<std::size_t>(k)].thumbnail));
+        thumb->setAccessibleName(fromView(sets[static_cast<std::size_t>(k)].name));
+    }
     if (variant_.bannerInChooser)
         ui_->thumbnails.back()->setPictureFile(fromView(kBannerFile));
 }
@@ -579,7 +585,7 @@ void BoardScreen::exitBoard()
 {
     GameState& game = gameState();
     // Failing to save is silent: the player goes back all the same.
-    writeSavedFiles(game);
+    saveGame(game, mergeFastestTimes);
     host_.showStartScreen();
     host_.closeFastestTimes();
     unload();
