@@ -74,8 +74,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(version)) {
         line.action = CommandLine::Action::Version;
-        line.text = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
-                    + QLatin1Char('\n');
+        line.text = QStringLiteral("tessolo ") + QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return line;
     }
     if (!parser.positionalArguments().isEmpty()) {

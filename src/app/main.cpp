@@ -64,11 +64,10 @@ void enterGameFolder(const tessolo::GameFolder& folder)
 
 int main(int argc, char* argv[])
 {
-    // The name gives the player's folder (~/.local/share/tessolo); the
-    // display name keeps the windows' title "Tessolo".
-    QCoreApplication::setApplicationName(QStringLiteral("tessolo"));
+    // The name is the windows' title and class and what a screen reader calls
+    // the game; the desktop file name ties the windows to the menu entry.
+    QCoreApplication::setApplicationName(QStringLiteral("Tessolo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSOLO_VERSION));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tessolo"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSOLO_APP_ID));
 
     const tessolo::CommandLine line = tessolo::parseCommandLine(argumentsOf(argc, argv));

@@ -103,16 +103,22 @@ GameFolderPlaces gameFolderPlaces(const QString& named)
     places.working = QDir::currentPath();
     places.program = QCoreApplication::applicationDirPath();
     places.named = named;
-    places.player = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // The XDG data folders' "tessolo": the player's own first
+    // (~/.local/share/tessolo), then the system's (/usr/share/tessolo, ...).
+    const QString own = QStringLiteral("/tessolo");
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!dataHome.isEmpty())
+        places.player = dataHome + own;
     // Beside the program first, so an installation anywhere (a prefix of its
     // own, an unpacked package) reads its own data.
     places.installed.append(QDir::cleanPath(places.program + QStringLiteral("/" TESSOLO_DATA_FROM_BIN)));
     const QString configured = QStringLiteral(TESSOLO_INSTALLED_DATA);
     if (!configured.isEmpty())
         places.installed.append(configured);
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation)) {
-        if (QDir::cleanPath(folder) != QDir::cleanPath(places.player) && !places.installed.contains(folder))
-            places.installed.append(folder);
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString data = QDir::cleanPath(folder + own);
+        if (data != QDir::cleanPath(places.player) && !places.installed.contains(data))
+            places.installed.append(data);
     }
     return places;
 }

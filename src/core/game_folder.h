@@ -61,9 +61,10 @@ bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles);
 bool enterGameFolder(const GameFolder& folder, const QStringList& savedFiles);
 
 // The places of this process: the working folder, the program's folder, the
-// player's folder (QStandardPaths::AppDataLocation) and the installed data
-// (share/tessolo beside the program's bin folder first, then the XDG data
-// folders). Needs the application object for the program's folder.
+// player's folder ("tessolo" in the XDG data home, ~/.local/share/tessolo)
+// and the installed data (share/tessolo beside the program's bin folder
+// first, then "tessolo" in the XDG data folders). Needs the application
+// object for the program's folder.
 GameFolderPlaces gameFolderPlaces(const QString& named);
 
 }  // namespace tessolo

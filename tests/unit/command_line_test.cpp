@@ -14,7 +14,7 @@ using Action = CommandLine::Action;
 
 TEST(CommandLine, EachArgumentAsksForWhatItSays)
 {
-    QCoreApplication::setApplicationName(QStringLiteral("tessolo"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tessolo"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
     struct Case {
         QStringList arguments;
