@@ -383,7 +383,7 @@ bool Probe::drag(int x, int y, int moves, const std::string& name, bool probeFir
     if (probeFirst) {
         const Nanos sent = now();
         moveTo(x + direction, y);
-        if (!waitPaint(sent, 300000000)) {
+        if (!waitPaint(sent, 1000000000)) {  // a given piece never moves
             fakeInput(XCB_BUTTON_RELEASE, 1, x + direction, y);
             pumpUntil(now() + 20000000);
             return false;
@@ -478,10 +478,14 @@ int Probe::run(std::istream& script)
                 const TwipRect r = variant.trayRect(piece);
                 ok = drag(toPixels(r.left + r.width / 2), toPixels(r.top + r.height / 2), moves, name, true);
             }
+            if (!ok)
+                std::fprintf(stderr, "xprobe: no tray piece of board %d moved for %s\n", size, name.c_str());
         } else if (action == "drag-at") {
             int x = 0, y = 0, moves = 0;
             words >> x >> y >> moves >> name;
             ok = drag(x, y, moves, name, true);
+            if (!ok)
+                std::fprintf(stderr, "xprobe: nothing moved at %d, %d for %s\n", x, y, name.c_str());
         } else if (action == "sleep") {
             int ms = 0;
             words >> ms;
