@@ -41,14 +41,11 @@ void PieceElement::setLocked(bool locked)
     setAttribute(Qt::WA_TransparentForMouseEvents, locked);
 }
 
-bool PieceElement::isLocked() const
-{
-    return testAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
 void PieceElement::mousePressEvent(QMouseEvent* event)
 {
     event->accept();  // the press grabs the pointer: its moves come here until release
+    if (onPress)
+        onPress(index_);
 }
 
 void PieceElement::mouseMoveEvent(QMouseEvent* event)

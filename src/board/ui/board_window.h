@@ -39,9 +39,9 @@ public:
 
     // A given piece takes no pointer events at all, but looks like any other.
     void setLocked(bool locked);
-    bool isLocked() const;
 
     // Pointer relative to the piece's corner, in twips.
+    std::function<void(int index)> onPress;
     std::function<void(int index, TwipPoint pointer, Qt::MouseButtons buttons)> onMove;
     std::function<void(int index)> onRelease;
 
