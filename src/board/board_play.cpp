@@ -379,7 +379,7 @@ void BoardPlay::checkhighscore(PlayEffects& fx)
     if (!mayRecordTime())
         return;
     timeRecorded_ = true;
-    if (game_.level < 0 || game_.level > 2)
+    if (!isLevel(game_.level))
         return;
     fx.fastestTime = clockFace_;
 }

@@ -6,20 +6,24 @@
 #include "core/sound_player.h"
 #include "fastest/fastest_insert.h"
 #include "storage/saved_files.h"
+#include "ui/corner_mark.h"
 #include "ui/elements.h"
 #include "ui/fonts.h"
 #include "ui/window_placement.h"
 
-#include <QPainter>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace tessolo {
 
 namespace {
 
+// The commands Label3(0..5), in the order of the layout's places.
 enum Command { kExit = 0, kStartAgain = 1, kNewPuzzle = 2, kFastestTimes = 3, kShowSolution = 4, kChangePictures = 5 };
-
-constexpr int kBoardTextPoints = 18;
+constexpr int kCommands = 6;
+constexpr const char* kCommandCaptions[kCommands] = {"Exit",         "Start again",  "New Puzzle",
+                                                     "Fastest Times", "Show solution", "Change Pictures"};
 const QColor kCaptionBlack(Qt::black);
 
 QColor toColour(Rgb rgb)
@@ -61,20 +65,6 @@ CaptionStyle captionStyle(double points, bool centred, std::optional<QColor> bac
     return style;
 }
 
-// The design's own corner mark: a right-angled triangle in the top-right corner on white.
-QPixmap builtInMark(int size, const QColor& colour)
-{
-    QPixmap mark(size, size);
-    mark.fill(Qt::white);
-    QPainter painter(&mark);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    const QPointF corner[] = {{0.0, 0.0}, {double(size), 0.0}, {double(size), double(size)}};
-    painter.drawPolygon(corner, 3);
-    return mark;
-}
-
 }  // namespace
 
 BoardScreen::BoardScreen(const BoardVariant& variant, BoardHost& host, QObject* parent)
@@ -103,22 +93,11 @@ QWidget* BoardScreen::createWindow()
         ui.cells.push_back(new PictureElement(window, QStringLiteral("Image1_%1").arg(k), v.cellRect(k), true));
 
     // The commands.
-    const QFont commandFont = roundedBold(kBoardTextPoints);
-    const struct {
-        const char* caption;
-        TwipRect rect;
-        double points;
-    } commands[] = {
-        {"Exit", {13740, 10680, 1245, 555}, kBoardTextPoints},
-        {"Start again", {1125, 10680, 3345, 555}, kBoardTextPoints},
-        {"New Puzzle", {1080, v.newPuzzleTop, 3345, 555}, kBoardTextPoints},
-        {"Fastest Times", {13200, v.fastestTimesTop, 1785, 1095}, 20.25},
-        {"Show solution", {1080, v.showSolutionTop, 3345, 555}, kBoardTextPoints},
-        {"Change Pictures", {1080, v.changePicturesTop, 3345, 555}, kBoardTextPoints},
-    };
-    for (int i = 0; i < 6; ++i) {
-        CaptionLabel* label = makeCommand(window, QStringLiteral("Label3_%1").arg(i), commands[i].rect,
-                                          QString::fromLatin1(commands[i].caption), roundedBold(commands[i].points));
+    const BoardLayout& at = v.layout;
+    for (int i = 0; i < kCommands; ++i) {
+        const CaptionPlace& place = at.commands[static_cast<std::size_t>(i)];
+        CaptionLabel* label = makeCommand(window, QStringLiteral("Label3_%1").arg(i), place.rect,
+                                          QString::fromLatin1(kCommandCaptions[i]), roundedBold(place.points));
         connect(label, &CaptionLabel::clicked, this, [this, i] { commandClicked(i); });
         connect(label, &CaptionLabel::pointerMoved, this, [this] { commandHovered(); });
         ui.commands.push_back(label);
@@ -126,49 +105,50 @@ QWidget* BoardScreen::createWindow()
     ui.commands[kFastestTimes]->hide();
 
     // Level box, clock and texts.
-    new CaptionLabel(window, QStringLiteral("Label2_3"), {13200, 4140, 1785, 600}, QStringLiteral("Level"),
-                     captionStyle(27.75, true, std::nullopt));
+    new CaptionLabel(window, QStringLiteral("Label2_3"), at.levelHeading.rect, QStringLiteral("Level"),
+                     captionStyle(at.levelHeading.points, true, std::nullopt));
     CaptionStyle levelStyle;
-    levelStyle.font = gameFont(Face::Tahoma, 32.25, true);
+    levelStyle.font = gameFont(Face::Tahoma, at.levelBox.points, true);
     levelStyle.alignment = Qt::AlignCenter;
-    levelStyle.background = QColor(0, 0, 255);
+    levelStyle.background = toColour(levelColour(0));
     levelStyle.border = true;
-    ui.levelBox = new CaptionLabel(window, QStringLiteral("Label1_0"), {13620, 4860, 975, 855}, QStringLiteral("1"),
+    ui.levelBox = new CaptionLabel(window, QStringLiteral("Label1_0"), at.levelBox.rect, QStringLiteral("1"),
                                  levelStyle);
-    ui.clockHeading = new CaptionLabel(window, QStringLiteral("Label2_0"), {13200, 6120, 1785, 1275},
-                                     QStringLiteral(" Time Taken"), captionStyle(24, true, kCaptionBlack));
-    ui.clock = new CaptionLabel(window, QStringLiteral("Label2_1"), {13200, 7320, 1785, 675}, QStringLiteral("0"),
-                              captionStyle(24, true, kCaptionBlack, true));
-    ui.clockUnit = new CaptionLabel(window, QStringLiteral("Label2_2"), {12960, 8040, 2265, 555},
-                                  QStringLiteral("seconds"), captionStyle(21.75, true, kCaptionBlack));
+    ui.clockHeading = new CaptionLabel(window, QStringLiteral("Label2_0"), at.clockHeading.rect,
+                                     QStringLiteral(" Time Taken"),
+                                     captionStyle(at.clockHeading.points, true, kCaptionBlack));
+    ui.clock = new CaptionLabel(window, QStringLiteral("Label2_1"), at.clock.rect, QStringLiteral("0"),
+                              captionStyle(at.clock.points, true, kCaptionBlack, true));
+    ui.clockUnit = new CaptionLabel(window, QStringLiteral("Label2_2"), at.clockUnit.rect, QStringLiteral("seconds"),
+                                  captionStyle(at.clockUnit.points, true, kCaptionBlack));
     ui.clockHeading->hide();
     ui.clock->hide();
     ui.clockUnit->hide();
-    ui.ruleText = new CaptionLabel(window, QStringLiteral("Label1_1"), v.ruleLabel, fromView(v.ruleText),
-                                 captionStyle(kBoardTextPoints, true, std::nullopt));
-    shrinkToFit(ui.ruleText, roundedBold(kBoardTextPoints));
-    ui.verdict = new CaptionLabel(window, QStringLiteral("Label7"), {5760, v.verdictTop, 6945, 675},
+    ui.ruleText = new CaptionLabel(window, QStringLiteral("Label1_1"), at.ruleText.rect, fromView(v.ruleText),
+                                 captionStyle(at.ruleText.points, true, std::nullopt));
+    shrinkToFit(ui.ruleText, roundedBold(at.ruleText.points));
+    ui.verdict = new CaptionLabel(window, QStringLiteral("Label7"), at.verdict.rect,
                                 QStringLiteral("Correct Well Done!!!"),
-                                captionStyle(v.verdictPoints, true, kCaptionBlack));
+                                captionStyle(at.verdict.points, true, kCaptionBlack));
     ui.verdict->hide();
 
     // The chooser and the banner.
     for (int k = 0; k < v.pictureSetCount; ++k) {
-        const TwipPoint at = v.thumbnails[static_cast<std::size_t>(k)];
-        auto* thumb = new PictureElement(window, QStringLiteral("Image4_%1").arg(k), {at.x, at.y, 1080, 1080});
+        const TwipPoint corner = at.thumbnails[static_cast<std::size_t>(k)];
+        auto* thumb = new PictureElement(window, QStringLiteral("Image4_%1").arg(k),
+                                         {corner.x, corner.y, at.thumbnailSize, at.thumbnailSize});
         connect(thumb, &PictureElement::clicked, this, [this, k] { thumbnailClicked(k); });
         thumb->hide();
         ui.thumbnails.push_back(thumb);
     }
-    const TwipRect bannerRect{1680, 9720, 2220, 840};
     if (v.bannerInChooser) {
         const int k = v.pictureSetCount;
-        auto* banner = new PictureElement(window, QStringLiteral("Image4_%1").arg(k), bannerRect);
+        auto* banner = new PictureElement(window, QStringLiteral("Image4_%1").arg(k), at.banner);
         connect(banner, &PictureElement::clicked, this, [this, k] { thumbnailClicked(k); });
         banner->hide();
         ui.thumbnails.push_back(banner);
     } else {
-        ui.banner = new PictureElement(window, QStringLiteral("Image6"), bannerRect);
+        ui.banner = new PictureElement(window, QStringLiteral("Image6"), at.banner);
     }
 
     // The pieces at their places in the tray.
@@ -185,7 +165,7 @@ QWidget* BoardScreen::createWindow()
     // The first home slot and the first mark; the load makes the others.
     ui.homeSlots.push_back(new PictureElement(window, QStringLiteral("Image3_0"), v.trayRect(0), true));
     auto* mark = new PictureElement(window, QStringLiteral("Image5_0"), {0, 0, v.markSize, v.markSize});
-    builtInMark_ = builtInMark(toPixels(v.markSize), toColour(v.builtInMarkColour));
+    builtInMark_ = QPixmap::fromImage(drawCornerMark(toColour(v.builtInMarkColour), toPixels(v.markSize)));
     mark->setPicture(builtInMark_);
     mark->hide();
     ui.marks.push_back(mark);
@@ -351,8 +331,7 @@ void BoardScreen::drawMarks()
             if (!play_.isGiven(k))
                 continue;
             PictureElement* mark = ui_->marks[static_cast<std::size_t>(k)];
-            const TwipRect cell = v.cellRect(k);
-            placeAt(mark, {cell.left + v.cellSize - v.markSize, cell.top, v.markSize, v.markSize});
+            placeAt(mark, v.markRect(k));
             if (v.markPictures != MarkPictures::BuiltIn)
                 mark->setPicture(markPicture({c, r}));
             mark->raise();
@@ -368,7 +347,7 @@ void BoardScreen::drawChooser()
     for (PictureElement* thumb : ui_->thumbnails)
         thumb->setVisible(open);
     ui_->ruleText->setText(open ? QStringLiteral("Select a picture") : fromView(variant_.ruleText));
-    shrinkToFit(ui_->ruleText, roundedBold(kBoardTextPoints));
+    shrinkToFit(ui_->ruleText, roundedBold(variant_.layout.ruleText.points));
 }
 
 void BoardScreen::drawClock()

@@ -1,13 +1,13 @@
 #include "board/ui/board_window.h"
 
-#include "board/board_variant.h"
+#include "ui/window_placement.h"
 
 #include <QMouseEvent>
 
 namespace tessolo {
 
 BoardWindow::BoardWindow()
-    : ScreenWindow(QSize(toPixels(kGameWindowWidth), toPixels(kGameWindowHeight)), QColor())
+    : ScreenWindow(gameWindowSize(), QColor())
 {
     setMouseTracking(true);
 }
