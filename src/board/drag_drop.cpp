@@ -22,8 +22,30 @@ bool inCaptureZone(TwipPoint corner, const TwipRect& target)
     return -target.width < dx && dx < target.width && -target.height < dy && dy < target.height;
 }
 
+namespace {
+
+// `value` folded into [low, high] by mirroring at both ends.
+int bounce(int value, int low, int high)
+{
+    if (high <= low)
+        return low;
+    const int span = high - low;
+    int t = (value - low) % (2 * span);
+    if (t < 0)
+        t += 2 * span;
+    return low + (t <= span ? t : 2 * span - t);
+}
+
+}  // namespace
+
+TwipPoint withinMargins(TwipPoint corner, int size, int windowWidth, int windowHeight)
+{
+    return {bounce(corner.x, kEdgeMargin, windowWidth - kEdgeMargin - size),
+            bounce(corner.y, kEdgeMargin, windowHeight - kEdgeMargin - size)};
+}
+
 DropResult dropPiece(int k, std::span<TwipPoint> pieces, std::span<const TwipRect> cells,
-                     std::span<const TwipRect> homes)
+                     std::span<const TwipRect> homes, int windowWidth, int windowHeight)
 {
     DropResult result;
     TwipPoint& piece = pieces[static_cast<std::size_t>(k)];
@@ -40,10 +62,14 @@ DropResult dropPiece(int k, std::span<TwipPoint> pieces, std::span<const TwipRec
             ++result.clicks;
         }
     }
+    // The push-offs run on from where the piece came to rest as if there were
+    // no edge; each step's place is then bounced back within the margins.
+    TwipPoint unbounded = piece;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (static_cast<int>(i) != k && pieces[i] == piece) {
-            piece.x += kPushOffRight;
-            piece.y -= kPushOffUp;
+            unbounded.x += kPushOffRight;
+            unbounded.y -= kPushOffUp;
+            piece = withinMargins(unbounded, cells[0].width, windowWidth, windowHeight);
         }
     }
     result.filledCells = countFilledCells(pieces, cells);

@@ -6,7 +6,10 @@
 // would come nearer than the margin to the window's edge; then the whole move
 // is refused. A drop snaps the piece into the cell (or back to its own home
 // slot) whose corner lies strictly less than half a cell from its own, and
-// pushes it off diagonally when it lands on another piece.
+// pushes it off diagonally when it lands on another piece. Push-offs that
+// would carry the piece nearer than the margin to an edge bounce off it, so
+// every piece stays where the player can reach it and a pile of pieces on one
+// spot still fans out.
 
 #include "board/board_variant.h"
 #include "core/twips.h"
@@ -36,11 +39,17 @@ struct DropResult {
 };
 
 // Drops piece k: snaps it into a cell, sends it to its own home slot or leaves
-// it, then pushes it off any piece on the same spot, and counts filled cells.
-// `pieces` holds every piece's corner and is updated in place; every piece is
-// `cells[0]`'s size.
+// it, then pushes it off any piece on the same spot, within the window's
+// margins, and counts filled cells. `pieces` holds every piece's corner and is
+// updated in place; every piece is `cells[0]`'s size.
 DropResult dropPiece(int k, std::span<TwipPoint> pieces, std::span<const TwipRect> cells,
-                     std::span<const TwipRect> homes);
+                     std::span<const TwipRect> homes, int windowWidth = kGameWindowWidth,
+                     int windowHeight = kGameWindowHeight);
+
+// `corner` of a square piece of `size` brought within the margins as a ball
+// bounces off a wall: a point inside them is left as it is, one beyond an edge
+// is mirrored back by as much as it went beyond.
+TwipPoint withinMargins(TwipPoint corner, int size, int windowWidth, int windowHeight);
 
 // Pairs of (piece, cell) whose corners are equal.
 int countFilledCells(std::span<const TwipPoint> pieces, std::span<const TwipRect> cells);

@@ -38,6 +38,9 @@ struct GameState {
     int16_t level = 0;        // 0..2, shown as 1..3; never saved
     int16_t boardsize = 0;    // 0 = 4x4, 1 = 5x5, 2 = 6x6
     FastestTimes times;
+    // The tables as the game last read or wrote "highscore.inf": a save
+    // enters into the file only what changed since.
+    FastestTimes timesOnDisk;
     int16_t newrank = 0;      // slot where the latest fastest time came to rest
     int16_t loadfailed = 0;   // 1 when the saved files could not be read whole
 };

@@ -29,8 +29,9 @@ void setSoundSink(SoundSink* sink);
 using SoundOutput = SoundSink* (*)();
 void setSoundOutput(SoundOutput output);
 
-// Whether `path` is a readable RIFF/WAVE file with a plain sample format and
-// all the sound its header promises.
+// Whether `path` passes the check of every file the game opens and is a
+// RIFF/WAVE file with a plain sample format, all the sound its header
+// promises, and no longer than ten seconds (core/game_file_check.h).
 bool isPlayableSoundFile(const QString& path);
 
 class RecordingSoundSink final : public SoundSink {

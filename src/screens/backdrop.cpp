@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #endif
 
 namespace tessolo {
@@ -99,6 +100,38 @@ bool BackdropWindow::letServerPaint(const QColor& colour)
 #endif
 }
 
+// Tells a window manager what the backdrop is: the desktop's own kind of
+// window, kept below every other, and no game window of its own, so neither the
+// task bar nor the window switcher lists it. Written before the window is
+// mapped; Qt keeps these states when it shows the window.
+void describeToWindowManager(QWidget* window)
+{
+#if TESSOLO_HAVE_XCB
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* conn = x11 ? x11->connection() : nullptr;
+    if (!conn)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    auto atom = [conn](const char* name) {
+        xcb_atom_t result = XCB_ATOM_NONE;
+        if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+                conn, xcb_intern_atom(conn, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr)) {
+            result = reply->atom;
+            std::free(reply);
+        }
+        return result;
+    };
+    const xcb_atom_t type = atom("_NET_WM_WINDOW_TYPE_DESKTOP");
+    const xcb_atom_t states[] = {atom("_NET_WM_STATE_SKIP_TASKBAR"), atom("_NET_WM_STATE_SKIP_PAGER"),
+                                 atom("_NET_WM_STATE_BELOW")};
+    xcb_change_property(conn, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &type);
+    xcb_change_property(conn, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 3, states);
+    xcb_flush(conn);
+#else
+    (void)window;
+#endif
+}
+
 }  // namespace
 
 Backdrop::Backdrop(QObject* parent) : Screen(QStringLiteral("Grey"), parent) {}
@@ -126,6 +159,7 @@ void Backdrop::formLoad()
     auto* w = static_cast<BackdropWindow*>(window());
     w->setBackground(colour());
     w->letServerPaint(colour());
+    describeToWindowManager(w);
 }
 
 void Backdrop::show()

@@ -1,5 +1,6 @@
 #include "screens/start_screen.h"
 
+#include "core/game_file_check.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
 #include "screens/backdrop.h"
@@ -13,11 +14,12 @@
 #include "ui/window_placement.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace tessolo {
 
@@ -83,14 +85,23 @@ bool StartScreen::isOpenableAddress(const QUrl& address)
 
 QUrl StartScreen::webAddress(const QString& settingsFile)
 {
-    if (QFileInfo(settingsFile).isFile()) {
-        const QSettings settings(settingsFile, QSettings::IniFormat);
-        const QUrl address(settings.value(QStringLiteral("publisher/address")).toString().trimmed(),
-                           QUrl::StrictMode);
-        if (isOpenableAddress(address))
-            return address;
-    }
-    return defaultWebAddress();
+    QFile file;
+    if (!openGameFile(file, settingsFile, GameFileKind::Settings))
+        return defaultWebAddress();
+    const qint64 limit = maxGameFileSize(GameFileKind::Settings);
+    const QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > limit)
+        return defaultWebAddress();
+    // QSettings opens a file by its name: it reads a private copy of what
+    // passed the check, so that nothing put in the file's place meanwhile is
+    // ever opened.
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return defaultWebAddress();
+    const QSettings settings(copy.fileName(), QSettings::IniFormat);
+    const QUrl address(settings.value(QStringLiteral("publisher/address")).toString().trimmed(),
+                       QUrl::StrictMode);
+    return isOpenableAddress(address) ? address : defaultWebAddress();
 }
 
 QWidget* StartScreen::createWindow()

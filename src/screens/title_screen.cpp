@@ -45,22 +45,26 @@ QWidget* TitleScreen::createWindow()
 void TitleScreen::formLoad()
 {
     GameState& state = gameState();
-    // Guarded as a whole: the first failure leaves the saved files unread and
-    // switches the fastest-time check off.
+    // Guarded as a whole: the first picture that fails leaves the later ones
+    // unloaded and switches the fastest-time check off. The saved files are
+    // read all the same, so that the next save keeps what they hold.
     centreOnScreen(ui_->window);
     const std::pair<PictureElement*, const char*> pictures[] = {
         {ui_->title, "Images\\tessolo.jpg"},
         {ui_->opening, "Images\\opening3.jpg"},
         {ui_->logo, "Images\\logo4.jpg"},
     };
+    bool picturesLoaded = true;
     for (const auto& [element, file] : pictures) {
         element->setPictureFile(QString::fromLatin1(file));
         if (!element->hasPicture()) {
-            state.loadfailed = 1;
-            return;
+            picturesLoaded = false;
+            break;
         }
     }
     readSavedFiles(state);
+    if (!picturesLoaded)
+        state.loadfailed = 1;
 }
 
 void TitleScreen::setOkCaption(const QString& caption)

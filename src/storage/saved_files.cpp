@@ -11,22 +11,27 @@
 //   page such files were written in elsewhere;
 // - lines after the last value are ignored;
 // - a file over kMaxSavedFileSize is refused before it is read, and so is
-//   anything that is not a plain file (a pipe would never answer).
+//   anything that is not a plain file (a pipe would never answer) and a
+//   symbolic link in the file's place (a saved file is the game's own).
 // Names lose any control character or line break, on the way in and out,
 // so the one-name-a-line format holds whatever a name contained.
 //
-// Each file is written to a temporary file beside it and renamed over the
-// old one, so a failure leaves the old file whole.
+// Each file is replaced whole or not at all (storage/file_replace.h). A file
+// the reading could not use to its end is kept beside it before it is
+// replaced, so that nothing the game could not read is ever lost.
 
 #include "storage/saved_files.h"
+
+#include "core/game_file_check.h"
+#include "storage/file_replace.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
+
+#include <sys/stat.h>
 
 #include <optional>
 
@@ -47,15 +52,11 @@ public:
     {
         // Only a plain file: opening a pipe or a device of that name could
         // wait for ever, and the title screen would never come.
-        if (!QFileInfo(path).isFile())
+        QFile file;
+        if (!openGameFile(file, path, GameFileKind::Saved))
             return false;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        if (file.size() > kMaxSavedFileSize)
-            return false;
-        // A device that reports no size (a pipe) is still read no further
-        // than one byte past the limit.
+        // A file that grows while it is read is still read no further than
+        // one byte past the limit.
         data_ = file.read(kMaxSavedFileSize + 1);
         return file.error() == QFileDevice::NoError && data_.size() <= kMaxSavedFileSize;
     }
@@ -132,7 +133,10 @@ QString fromCp1252(QByteArrayView bytes)
 
 QString decodeName(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    // Stateless: a line that ends inside a UTF-8 sequence (as "Jos\xe9" does)
+    // is no UTF-8, not a sequence waiting for more bytes.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         text = fromCp1252(bytes);
@@ -196,16 +200,20 @@ void appendNumber(QByteArray& out, int16_t value)
     appendLine(out, QByteArray::number(value));
 }
 
-bool writeWhole(const QString& path, const QByteArray& content)
+// A saved file that is there, a plain file, and that the reading cannot use
+// to its end: the reading the title screen did failed on it too.
+bool isDamaged(const QString& path, bool (*readWhole)(GameState&, const QString&), const QString& folder)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    GameState scratch;
+    return !readWhole(scratch, folder);
+}
+
+bool readTables(GameState& state, const QString& folder)
+{
+    return readHighScores(state.times, folder);
 }
 
 }  // namespace
@@ -241,9 +249,21 @@ QString cleanPlayerName(const QString& name)
 
 void readSavedFiles(GameState& state, const QString& folder)
 {
-    // A failed options file skips the tables altogether.
-    const bool ok = readLastGame(state, folder) && readHighScores(state.times, folder);
-    state.loadfailed = ok ? 0 : 1;
+    // The tables are read even when the options were not: the next save
+    // writes what is in memory, and the times must be there.
+    const bool options = readLastGame(state, folder);
+    const bool tables = readHighScores(state.times, folder);
+    state.loadfailed = options && tables ? 0 : 1;
+    state.timesOnDisk = state.times;
+}
+
+bool readFastestTimes(FastestTimes& times, const QString& folder)
+{
+    FastestTimes read;
+    if (!readHighScores(read, folder))
+        return false;
+    times = read;
+    return true;
 }
 
 bool writeSavedFiles(const GameState& state, const QString& folder)
@@ -251,7 +271,8 @@ bool writeSavedFiles(const GameState& state, const QString& folder)
     QByteArray options;
     for (const int16_t value : {state.soundon, state.timerson, state.hidedesktop, state.boardsize})
         appendNumber(options, value);
-    if (!writeWhole(pathIn(folder, kLastGameFile), options))
+    const QString optionsPath = pathIn(folder, kLastGameFile);
+    if (!replaceFile(optionsPath, options, isDamaged(optionsPath, readLastGame, folder)))
         return false;
 
     QByteArray scores;
@@ -261,7 +282,8 @@ bool writeSavedFiles(const GameState& state, const QString& folder)
         for (const auto& table : state.times.bestname)
             appendLine(scores, cleanPlayerName(table[slot]).toUtf8());
     }
-    return writeWhole(pathIn(folder, kHighScoreFile), scores);
+    const QString scoresPath = pathIn(folder, kHighScoreFile);
+    return replaceFile(scoresPath, scores, isDamaged(scoresPath, readTables, folder));
 }
 
 }  // namespace tessolo

@@ -3,6 +3,7 @@
 // "highscore.inf" (90 lines: five blocks of nine times then nine names, one
 // block per rank, the nine tables size-major), every line ended by CR LF.
 
+#include "core/game_file_check.h"
 #include "core/game_state.h"
 
 #include <QString>
@@ -13,13 +14,23 @@ inline constexpr char kLastGameFile[] = "lastgame.inf";
 inline constexpr char kHighScoreFile[] = "highscore.inf";
 
 // Reads both files from `folder` into `state`, each value stored as soon as
-// it is read. The first failure stops the reading: loadfailed = 1 and every
-// field keeps what it held then. Reading both whole sets loadfailed = 0.
+// it is read. A failure stops the reading of that file: loadfailed = 1 and
+// every field of it keeps what it held then; the tables are read even when
+// the options failed. Reading both whole sets loadfailed = 0. timesOnDisk
+// then holds the tables as read.
 void readSavedFiles(GameState& state, const QString& folder = QString());
 
-// Writes both files into `folder`, each replaced whole or not at all. The
-// first failure stops the writing (a failed "lastgame.inf" skips
-// "highscore.inf"). Returns whether both were written.
+// Reads the tables of "highscore.inf" in `folder` into `times` when the file
+// reads whole; leaves `times` alone and returns false otherwise.
+bool readFastestTimes(FastestTimes& times, const QString& folder = QString());
+
+// Writes both files into `folder` from `state` exactly, each replaced whole
+// or not at all. The first failure stops the writing (a failed
+// "lastgame.inf" skips "highscore.inf"). A saved file that is there but does
+// not read to its end is kept beside it as "lastgame.inf.damaged" or
+// "highscore.inf.damaged" before it is replaced; a symbolic link in a saved
+// file's place is never written through or replaced. Returns whether both
+// were written.
 bool writeSavedFiles(const GameState& state, const QString& folder = QString());
 
 // A player's name as the tables keep it: without control characters or line
@@ -30,6 +41,6 @@ inline constexpr int kMaxNameLength = 255;
 QString cleanPlayerName(const QString& name);
 
 // The largest saved file the game reads; anything bigger is not one it wrote.
-inline constexpr qint64 kMaxSavedFileSize = 64 * 1024;
+inline constexpr qint64 kMaxSavedFileSize = maxGameFileSize(GameFileKind::Saved);
 
 }  // namespace tessolo

@@ -1,6 +1,7 @@
 #include "ui/elements.h"
 
 #include "core/file_resolver.h"
+#include "core/game_file_check.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -26,7 +27,14 @@ void placeAt(QWidget* widget, const TwipRect& rect)
 
 QPixmap loadScaledPicture(const QString& gameName, QSize size)
 {
-    QImageReader reader(resolveGameFile(gameName));
+    QFile file;
+    if (!openGameFile(file, resolveGameFile(gameName), GameFileKind::Picture))
+        return {};
+    QImageReader reader(&file);
+    // The size from the header, before a picture of any size is decoded.
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.width() > kMaxPictureSide || stored.height() > kMaxPictureSide)
+        return {};
     QImage image = reader.read();
     if (image.isNull() || size.isEmpty())
         return {};
@@ -135,8 +143,9 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
         if (background_)
             painter.fillRect(rect(), *background_);
         if (border_) {
-            // A sunken single line, light below and right, as the game's labels show it.
-            const QRect r = rect().adjusted(0, 0, -1, -1);
+            // A sunken single line, light below and right, as the game's labels
+            // show it: all four lines on the label's own outer pixels.
+            const QRect r = rect();
             painter.setPen(QColor(128, 128, 128));
             painter.drawLine(r.topLeft(), r.topRight());
             painter.drawLine(r.topLeft(), r.bottomLeft());
@@ -208,11 +217,15 @@ namespace {
 
 QCursor readHandCursor()
 {
-    QFile file(resolveGameFile(QStringLiteral("Images\\H_POINT.cur")));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openGameFile(file, resolveGameFile(QStringLiteral("Images\\H_POINT.cur")), GameFileKind::Cursor))
         return QCursor(Qt::ArrowCursor);
     // A pointer file is a few kilobytes; read what is there, not a fixed megabyte.
-    const QByteArray bytes = file.read(std::min<qint64>(file.size(), 1 << 20));
+    const QByteArray bytes = file.read(std::min<qint64>(file.size(), maxGameFileSize(GameFileKind::Cursor)));
+    // A pointer larger than the screen's own pointers would break the
+    // connection to the X server at the first hover.
+    if (!cursorWithinLimit(bytes))
+        return QCursor(Qt::ArrowCursor);
     const std::optional<QPoint> hotspot = cursorHotspot(bytes);
     QBuffer buffer;
     buffer.setData(bytes);

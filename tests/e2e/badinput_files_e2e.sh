@@ -2,8 +2,10 @@
 # Saved files the game did not write, under a real X server: each case starts
 # the real program in a prepared game folder, reads the start screen, plays a
 # board and leaves it with "Exit", then checks what is on disk. The game must
-# keep exactly the values its reading got to, switch the fastest-time check
-# off when the reading failed, and rewrite both files whole from memory.
+# keep exactly the values its reading got to (the tables are read even when
+# the options were not), switch the fastest-time check off when the reading
+# failed, keep a file it could not read to its end beside it as
+# "*.damaged", and rewrite both files whole from memory.
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
 
@@ -43,6 +45,15 @@ check_scores() {
     }
 }
 
+# A copy kept of a damaged file holds its old bytes exactly: check_kept NAME OLD
+check_kept() {
+    cmp -s "$folder/$1.damaged" "$2" || fail "$1.damaged does not hold the old $1"
+}
+# No copy of a file that read whole or was not there.
+check_nothing_kept() {
+    [ -z "$(find "$folder" -maxdepth 1 -name '*.damaged' -print -quit)" ] || fail "a copy was kept: $(ls "$folder"/*.damaged)"
+}
+
 empty_scores | write_scores "$work/empty.inf"
 full_scores | write_scores "$work/full.inf"
 
@@ -62,6 +73,7 @@ solve_4x4
 exit_board
 check_options 0,1,1,0
 check_scores "$work/empty.inf"
+check_nothing_kept
 leave_game
 
 # ------------------------------------------------------------ "1", "1", "0", "2"
@@ -119,6 +131,7 @@ case_name="highscore cut after 30 lines"
 bare_folder cut
 printf '1\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"
 head -n 30 "$work/full.inf" >"$folder/highscore.inf"
+cp "$folder/highscore.inf" "$work/cut30.inf"
 { full_scores | head -n 30; empty_scores | tail -n 60; } | write_scores "$work/cut.inf"
 start_game
 open_start_screen
@@ -128,13 +141,23 @@ solve_4x4
 exit_board
 check_options 1,1,1,0
 check_scores "$work/cut.inf"
+check_kept highscore.inf "$work/cut30.inf"
+[ ! -e "$folder/lastgame.inf.damaged" ] || fail "the options, read whole, were kept as damaged"
+# A second save finds the file whole: the copy stays as it was.
+click $level1_4x4
+wait_for $board_floor $blue "the 4x4 board again"
+exit_board
+check_scores "$work/cut.inf"
+check_kept highscore.inf "$work/cut30.inf"
 leave_game
 
 # ------------------------------------------------------------ binary garbage
-# Garbage in "lastgame.inf": nothing read, not even the good tables.
+# Garbage in "lastgame.inf": no option read, but the good tables are, and the
+# board's Exit keeps them; the garbage is kept beside the new options.
 case_name="garbage lastgame.inf"
 bare_folder garbage1
 { printf '\377\000\r\n'; head -c 4096 /dev/urandom; } >"$folder/lastgame.inf"
+cp "$folder/lastgame.inf" "$work/garbage1.inf"
 cp "$work/full.inf" "$folder/highscore.inf"
 start_game
 open_start_screen
@@ -143,7 +166,26 @@ click $level1_4x4
 wait_for $board_floor $blue "the 4x4 board"
 exit_board
 check_options 0,0,1,0
-check_scores "$work/empty.inf"
+check_scores "$work/full.inf"
+check_kept lastgame.inf "$work/garbage1.inf"
+[ ! -e "$folder/highscore.inf.damaged" ] || fail "the tables, read whole, were kept as damaged"
+leave_game
+
+# "lastgame.inf" cut to two lines: its two values are read, the tables too.
+case_name="lastgame.inf cut to two lines"
+bare_folder two_lines
+printf '1\r\n1\r\n' >"$folder/lastgame.inf"
+cp "$folder/lastgame.inf" "$work/two_lines.inf"
+cp "$work/full.inf" "$folder/highscore.inf"
+start_game
+open_start_screen
+check_start_screen 1 1 0
+solve_4x4
+[ "$asked" = no ] || fail "a solve asked for a name after a failed reading"
+exit_board
+check_options 1,1,1,0
+check_scores "$work/full.inf"
+check_kept lastgame.inf "$work/two_lines.inf"
 leave_game
 
 # Garbage in "highscore.inf": the options are kept, the tables stay empty.
@@ -151,6 +193,7 @@ case_name="garbage highscore.inf"
 bare_folder garbage2
 printf '1\r\n1\r\n1\r\n1\r\n' >"$folder/lastgame.inf"
 { printf '\377\000\r\n'; head -c 8192 /dev/urandom; } >"$folder/highscore.inf"
+cp "$folder/highscore.inf" "$work/garbage2.inf"
 start_game
 open_start_screen
 check_start_screen 1 1 1
@@ -159,6 +202,7 @@ wait_for $board_floor $blue "the 5x5 board"
 exit_board
 check_options 1,1,1,1
 check_scores "$work/empty.inf"
+check_kept highscore.inf "$work/garbage2.inf"
 leave_game
 
 # ------------------------------------------------------------ a 10 MB file
@@ -169,6 +213,7 @@ bare_folder big
 printf '1\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"
 { cat "$work/full.inf"; head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' '0'; } >"$folder/highscore.inf"
 [ "$(stat -c %s "$folder/highscore.inf")" -gt $((10 * 1024 * 1024)) ] || fail "the big file is too small"
+cp "$folder/highscore.inf" "$work/big.inf"
 start_game
 open_start_screen
 check_start_screen 1 1 0
@@ -177,6 +222,7 @@ solve_4x4
 exit_board
 check_options 1,1,1,0
 check_scores "$work/empty.inf"
+check_kept highscore.inf "$work/big.inf"
 leave_game
 
-echo "PASS: no saved files, 1 1 0 2, boardsize 7, a cut file, garbage, a 10 MB file"
+echo "PASS: no saved files, 1 1 0 2, boardsize 7, a cut file, garbage, two lines of options, a 10 MB file, each damaged file kept"

@@ -8,3 +8,7 @@ if(TESSOLO_XCB_INCLUDE)
 else()
   message(STATUS "xcb/xcb.h not found: the bad-input tests of sounds and pointers will fail")
 endif()
+
+# A full disk where no test may mount one: fails the game's writes into one folder.
+add_library(tessolo_full_disk MODULE ${CMAKE_CURRENT_LIST_DIR}/badinput_full_disk.cpp)
+target_link_libraries(tessolo_full_disk PRIVATE ${CMAKE_DL_LIBS})

@@ -149,5 +149,92 @@ TEST_F(DropFixture, PlacedPicturesReadFromThePieceGroups)
     EXPECT_EQ(placed, expected);
 }
 
+
+// Eight pieces dropped one after another on one spot: each new one is pushed
+// off the pieces already there, and none may leave the margins a drag keeps.
+struct PileCase {
+    const char* what;
+    int boardsize;
+    TwipPoint spot;       // where the first piece lies and every other is let go
+    TwipPoint firstPush;  // where the second piece comes to rest
+};
+
+void PrintTo(const PileCase& t, std::ostream* out)
+{
+    std::ostream& os = *out;
+    os << t.what;
+}
+
+class PushOffPile : public ::testing::TestWithParam<PileCase> {};
+
+TEST_P(PushOffPile, EveryPieceStaysWithinTheMargins)
+{
+    const PileCase& t = GetParam();
+    const BoardVariant& v = boardVariant(t.boardsize);
+    std::vector<TwipPoint> pieces;
+    std::vector<TwipRect> cells, homes;
+    for (int k = 0; k < v.cellCount(); ++k) {
+        cells.push_back(v.cellRect(k));
+        homes.push_back(v.trayRect(k));
+        pieces.push_back(v.trayRect(k).topLeft());
+    }
+    const int size = v.cellSize;
+    auto inside = [&](TwipPoint p) {
+        return p.x >= kEdgeMargin && p.x + size <= kGameWindowWidth - kEdgeMargin && p.y >= kEdgeMargin
+               && p.y + size <= kGameWindowHeight - kEdgeMargin;
+    };
+    ASSERT_TRUE(inside(t.spot));
+    pieces[0] = t.spot;
+    for (int k = 1; k < 8; ++k) {
+        pieces[static_cast<std::size_t>(k)] = t.spot;
+        dropPiece(k, pieces, cells, homes);
+        SCOPED_TRACE(::testing::Message() << "after piece " << k);
+        if (k == 1) {
+            EXPECT_EQ(pieces[1], t.firstPush);
+        }
+        EXPECT_EQ(pieces[0], t.spot);  // the first piece keeps its spot
+        EXPECT_NE(pieces[static_cast<std::size_t>(k)], t.spot);
+        for (int i = 0; i <= k; ++i)
+            EXPECT_TRUE(inside(pieces[static_cast<std::size_t>(i)]))
+                << "piece " << i << " at " << pieces[static_cast<std::size_t>(i)].x << ","
+                << pieces[static_cast<std::size_t>(i)].y;
+    }
+    // And they fan out: no two of the eight on one spot.
+    for (int i = 0; i < 8; ++i)
+        for (int j = i + 1; j < 8; ++j)
+            EXPECT_NE(pieces[static_cast<std::size_t>(i)], pieces[static_cast<std::size_t>(j)]) << i << " and " << j;
+}
+
+// Away from the edges the push-off is 600 right and 600 up as ever; the top
+// right cells and spots let go at the margin turn it round.
+INSTANTIATE_TEST_SUITE_P(
+    Spots, PushOffPile,
+    ::testing::Values(PileCase{"4x4 cell 0", 0, {5760, 4200}, {6360, 3600}},
+                      PileCase{"4x4 cell 3", 0, {11160, 4200}, {11760, 3600}},
+                      PileCase{"5x5 cell 4", 1, {11520, 4200}, {12120, 3600}},
+                      PileCase{"6x6 cell 5", 2, {11760, 4200}, {12360, 3600}},
+                      PileCase{"4x4 let go in the top right corner", 0, {13680, 120}, {13080, 720}},
+                      PileCase{"4x4 let go at the top edge", 0, {300, 120}, {900, 720}}));
+
+TEST(PushOff, BouncesOffTheMarginsAsABallOffAWall)
+{
+    // A 1560 piece in the board window: corners from 120 to 13680 across and
+    // from 120 to 9840 down.
+    const struct {
+        TwipPoint corner, expected;
+    } cases[] = {
+        {{120, 120}, {120, 120}},        // on the margins: left as it is
+        {{13680, 9840}, {13680, 9840}},
+        {{14280, -480}, {13080, 720}},  // beyond the right and the top
+        {{13695, 105}, {13665, 135}},    // one pixel beyond each
+        {{105, 9855}, {135, 9825}},      // beyond the left and the bottom
+        {{13680 + 13560 + 600, 3000}, {720, 3000}},  // beyond both ends across: back again
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withinMargins(c.corner, 1560, 15360, 11520), c.expected) << c.corner.x << "," << c.corner.y;
+    // A wider window leaves room to the right.
+    EXPECT_EQ(withinMargins({14280, 3000}, 1560, 16000, 11520), (TwipPoint{14280, 3000}));
+}
+
 }  // namespace
 }  // namespace tessolo

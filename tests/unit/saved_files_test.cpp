@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -181,9 +182,10 @@ TEST_F(SavedFiles, IntegerLines)
         readSavedFiles(state, dir.path());
         EXPECT_EQ(state.loadfailed, c.ok ? 0 : 1);
         EXPECT_EQ(state.soundon, c.ok ? c.value : 9);
-        // A failure stops the reading at once.
+        // A failure stops the reading of the options at once...
         EXPECT_EQ(state.timerson, c.ok ? 0 : 9);
-        EXPECT_EQ(state.times.besttime[0][0], c.ok ? 1 : 777);
+        // ...and the tables are read all the same.
+        EXPECT_EQ(state.times.besttime[0][0], 1);
     }
 }
 
@@ -241,7 +243,7 @@ TEST_F(SavedFiles, MissingOrUnreadableFiles)
         bool optionsRead;
     } cases[] = {
         {"no files", false, false, false, false},
-        {"no options file: the tables are not read either", false, true, false, false},
+        {"no options file: the tables are read all the same", false, true, false, false},
         {"no tables", true, false, false, true},
         {"a folder in place of the options file", false, true, true, false},
     };
@@ -265,7 +267,43 @@ TEST_F(SavedFiles, MissingOrUnreadableFiles)
         readSavedFiles(state, here.path());
         EXPECT_EQ(state.loadfailed, 1);
         EXPECT_EQ(state.soundon, c.optionsRead ? 1 : 9);
-        EXPECT_EQ(state.times.besttime[0][0], 777);
+        EXPECT_EQ(state.times.besttime[0][0], c.highscore ? 1 : 777);
+        EXPECT_EQ(state.times.bestname[8][4], c.highscore ? "n48" : "old");
+    }
+}
+
+// An options file cut short (or garbage, or too big) no longer costs the
+// tables: they are read, the check stays off, and what memory holds after
+// the reading is what the next save starts from.
+TEST_F(SavedFiles, TablesAreReadWhateverHappenedToTheOptions)
+{
+    const struct {
+        const char* name;
+        QByteArray lastGame;
+        int soundon;
+    } cases[] = {
+        {"cut to two lines", "1\r\n1\r\n", 1},
+        {"garbage", "\xff\x00\r\nzz", 9},
+        {"over the limit", options("1", "1", "1", "1") + QByteArray(kMaxSavedFileSize, '\n'), 9},
+        {"empty", "", 9},
+    };
+    put("highscore.inf", scores());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put("lastgame.inf", c.lastGame);
+        GameState state = marked();
+        readSavedFiles(state, dir.path());
+        EXPECT_EQ(state.loadfailed, 1);
+        EXPECT_EQ(state.soundon, c.soundon);
+        EXPECT_EQ(state.boardsize, 2);
+        EXPECT_EQ(state.times.besttime[0][0], 1);
+        EXPECT_EQ(state.times.bestname[8][4], "n48");
+        for (int k = 0; k < 9; ++k)
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(state.timesOnDisk.besttime[k][i], state.times.besttime[k][i]);
+        // Saved again, no time is lost.
+        ASSERT_TRUE(writeSavedFiles(state, dir.path()));
+        EXPECT_EQ(get("highscore.inf"), scores());
     }
 }
 
@@ -294,6 +332,53 @@ TEST_F(SavedFiles, NamesFromElsewhere)
         EXPECT_EQ(state.loadfailed, 0);
         EXPECT_EQ(state.times.bestname[0][0], c.read);
         EXPECT_EQ(state.times.bestname[1][0], "n01");
+    }
+}
+
+// A name whose last byte could begin a UTF-8 sequence (é is 0xE9 in
+// Windows-1252, and 0xE0..0xEF begins three bytes of UTF-8) is no UTF-8: its
+// last letter is kept. Each name stands on a middle line and on the last line
+// of the file, that one without its line end.
+TEST_F(SavedFiles, NamesEndingInEveryKindOfByte)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString read;
+    } cases[] = {
+        {"plain letter", "Jose", "Jose"},
+        {"Windows-1252 in 0x80..0xBF, never a first byte", "Caf\x80", QString::fromUtf8("Caf€")},
+        {"Windows-1252 0xC0, 0xC1: never UTF-8", "Jos\xc1", QString::fromUtf8("JosÁ")},
+        {"Windows-1252 in 0xC2..0xDF, the first of two", "Stra\xdf", QString::fromUtf8("Straß")},
+        {"Windows-1252 0xC3, the first of two", "Jos\xc3", QString::fromUtf8("JosÃ")},
+        {"Windows-1252 in 0xE0..0xEF, the first of three", "Jos\xe9", QString::fromUtf8("José")},
+        {"Windows-1252 0xEB, the first of three", "Zo\xeb", QString::fromUtf8("Zoë")},
+        {"Windows-1252 in 0xF0..0xF4, the first of four", "Nu\xf1", QString::fromUtf8("Nuñ")},
+        {"Windows-1252 in 0xF5..0xFF, never UTF-8", "M\xfc", QString::fromUtf8("Mü")},
+        {"two bytes of three", "x\xe2\x82", QString::fromUtf8("xâ‚")},
+        {"three bytes of four", "x\xf0\x9f\x8e", QString::fromUtf8("xðŸŽ")},
+        {"UTF-8 of two bytes", "Jos\xc3\xa9", QString::fromUtf8("José")},
+        {"UTF-8 of three bytes", "x\xe2\x82\xac", QString::fromUtf8("x€")},
+        {"UTF-8 of four bytes", "x\xf0\x9f\x8e\xb2", QString::fromUtf8("x🎲")},
+    };
+    put("lastgame.inf", options("0", "0", "0", "0"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray file = scores();
+        file.replace("n00\r\n", c.bytes + "\r\n");
+        file.replace("n48\r\n", c.bytes);
+        put("highscore.inf", file);
+        GameState state = marked();
+        readSavedFiles(state, dir.path());
+        EXPECT_EQ(state.loadfailed, 0);
+        EXPECT_EQ(state.times.bestname[0][0], c.read);
+        EXPECT_EQ(state.times.bestname[1][0], "n01");
+        EXPECT_EQ(state.times.bestname[8][4], c.read);
+        // What was read is saved as it reads.
+        ASSERT_TRUE(writeSavedFiles(state, dir.path()));
+        GameState back;
+        readSavedFiles(back, dir.path());
+        EXPECT_EQ(back.times.bestname[0][0], c.read);
     }
 }
 
@@ -465,6 +550,170 @@ TEST_F(SavedFiles, FailedWritingLeavesOldFilesAlone)
     ASSERT_TRUE(options.open(QIODevice::ReadOnly));
     EXPECT_EQ(options.readAll(), QByteArray("1\r\n0\r\n0\r\n0\r\n"));
     EXPECT_EQ(QDir(second.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+}
+
+// A saved file that is there but does not read to its end is kept beside
+// it, once, before a save replaces it; a later damaged file replaces that copy.
+TEST_F(SavedFiles, DamagedFileIsKeptBesideItBeforeItIsReplaced)
+{
+    const struct {
+        const char* name;
+        const char* file;
+        QByteArray damaged;
+        QByteArray damagedLater;
+    } cases[] = {
+        {"options cut short", "lastgame.inf", "1\r\n1\r\n", "7\r\n"},
+        {"options of garbage", "lastgame.inf", "\xff\x00zz\r\n", "x"},
+        {"empty options", "lastgame.inf", "", "1"},
+        {"options over the limit", "lastgame.inf", QByteArray(kMaxSavedFileSize + 1, '1'), "?"},
+        {"tables cut after 30 lines", "highscore.inf", scores(30), scores(89)},
+        {"tables of garbage", "highscore.inf", "\x01\xfe\r\n\x80", scores(2)},
+        {"tables over the limit", "highscore.inf", scores() + QByteArray(kMaxSavedFileSize, '#'), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool isOptions = QByteArray(c.file) == "lastgame.inf";
+        const QByteArray kept = QByteArray(c.file) + ".damaged";
+        QFile::remove(path("lastgame.inf.damaged"));
+        QFile::remove(path("highscore.inf.damaged"));
+        put("lastgame.inf", options("1", "1", "1", "1"));
+        put("highscore.inf", scores());
+        put(c.file, c.damaged);
+
+        GameState state;
+        readSavedFiles(state, dir.path());
+        EXPECT_EQ(state.loadfailed, 1);
+        state.soundon = 0;
+        ASSERT_TRUE(writeSavedFiles(state, dir.path()));
+        EXPECT_EQ(get(kept.constData()), c.damaged);
+        if (isOptions)
+            EXPECT_EQ(get("lastgame.inf").count("\r\n"), 4);
+        else
+            EXPECT_EQ(get("lastgame.inf"), QByteArray("0\r\n1\r\n1\r\n1\r\n"));
+        const QByteArray tables = get("highscore.inf");
+        EXPECT_EQ(tables.count("\r\n"), 90);
+        // The other file read whole: no copy of it.
+        EXPECT_FALSE(QFile::exists(path(isOptions ? "highscore.inf.damaged" : "lastgame.inf.damaged")));
+
+        // Saved again: the file now reads, the copy stays as it was.
+        state.soundon = 1;
+        ASSERT_TRUE(writeSavedFiles(state, dir.path()));
+        EXPECT_EQ(get(kept.constData()), c.damaged);
+
+        // Damaged again: this one is kept in place of the first.
+        put(c.file, c.damagedLater);
+        ASSERT_TRUE(writeSavedFiles(state, dir.path()));
+        EXPECT_EQ(get(kept.constData()), c.damagedLater);
+        EXPECT_EQ(get("highscore.inf"), tables);
+    }
+}
+
+TEST_F(SavedFiles, MissingOrGoodFilesAreWrittenWithoutACopy)
+{
+    GameState state;
+    ASSERT_TRUE(writeSavedFiles(state, dir.path()));
+    ASSERT_TRUE(writeSavedFiles(state, dir.path()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"highscore.inf", "lastgame.inf"}));
+}
+
+// A damaged file that cannot be kept is not replaced: the copy's name is
+// taken by a folder.
+TEST_F(SavedFiles, DamagedFileThatCannotBeKeptIsNotReplaced)
+{
+    put("lastgame.inf", "1\r\n");
+    put("highscore.inf", scores(30));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("highscore.inf.damaged"));
+    GameState state;
+    EXPECT_FALSE(writeSavedFiles(state, dir.path()));
+    EXPECT_EQ(get("highscore.inf"), scores(30));
+    EXPECT_EQ(get("lastgame.inf"), QByteArray("0\r\n0\r\n0\r\n0\r\n"));
+    EXPECT_EQ(get("lastgame.inf.damaged"), QByteArray("1\r\n"));
+
+    ASSERT_TRUE(QDir(dir.path()).rmdir("highscore.inf.damaged"));
+    ASSERT_TRUE(QFile::remove(path("lastgame.inf.damaged")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("lastgame.inf.damaged"));
+    put("lastgame.inf", "2\r\n");
+    EXPECT_FALSE(writeSavedFiles(state, dir.path()));
+    EXPECT_EQ(get("lastgame.inf"), QByteArray("2\r\n"));
+    // A failed options file skips the tables.
+    EXPECT_EQ(get("highscore.inf"), scores(30));
+}
+
+// A symbolic link or a pipe in the place of a saved file: never read, never
+// written through, never replaced. Saving it fails like any failed save.
+TEST_F(SavedFiles, LinksAndPipesInPlaceOfASavedFileAreLeftAlone)
+{
+    enum class Thing { LinkToGoodFile, DanglingLink, Pipe };
+    const struct {
+        const char* name;
+        const char* file;
+        Thing thing;
+    } cases[] = {
+        {"options linked to a good file", "lastgame.inf", Thing::LinkToGoodFile},
+        {"tables linked to a good file", "highscore.inf", Thing::LinkToGoodFile},
+        {"options as a dangling link", "lastgame.inf", Thing::DanglingLink},
+        {"tables as a dangling link", "highscore.inf", Thing::DanglingLink},
+        {"options as a pipe", "lastgame.inf", Thing::Pipe},
+        {"tables as a pipe", "highscore.inf", Thing::Pipe},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir here;
+        QTemporaryDir elsewhere;
+        const bool isOptions = QByteArray(c.file) == "lastgame.inf";
+        const QByteArray good = isOptions ? options("1", "1", "1", "1") : scores();
+        const QString target = elsewhere.filePath("target");
+        {
+            QFile f(here.filePath(isOptions ? "highscore.inf" : "lastgame.inf"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(isOptions ? scores() : options("1", "1", "1", "1"));
+        }
+        const QString place = here.filePath(c.file);
+        if (c.thing == Thing::Pipe) {
+            ASSERT_EQ(mkfifo(QFile::encodeName(place).constData(), 0600), 0);
+        } else {
+            if (c.thing == Thing::LinkToGoodFile) {
+                QFile f(target);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(good);
+            }
+            ASSERT_TRUE(QFile::link(target, place));
+        }
+
+        GameState state = marked();
+        readSavedFiles(state, here.path());
+        EXPECT_EQ(state.loadfailed, 1);
+        EXPECT_EQ(state.soundon, isOptions ? 9 : 1);
+        EXPECT_EQ(state.times.besttime[0][0], isOptions ? 1 : 777);
+
+        state.soundon = 0;
+        EXPECT_FALSE(writeSavedFiles(state, here.path()));
+        const QFileInfo now(place);
+        if (c.thing == Thing::Pipe) {
+            struct stat info {};
+            ASSERT_EQ(::lstat(QFile::encodeName(place).constData(), &info), 0);
+            EXPECT_TRUE(S_ISFIFO(info.st_mode));
+        } else {
+            EXPECT_TRUE(now.isSymLink());
+            EXPECT_EQ(now.symLinkTarget(), target);
+        }
+        // The link's target is as it was, or still not there.
+        if (c.thing == Thing::LinkToGoodFile) {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), good);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(target));
+        }
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                  c.thing == Thing::LinkToGoodFile ? 1 : 0);
+        // The options went before the tables; nothing was kept as damaged.
+        QFile other(here.filePath(isOptions ? "highscore.inf" : "lastgame.inf"));
+        ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+        EXPECT_EQ(other.readAll(), isOptions ? scores() : QByteArray("0\r\n1\r\n1\r\n1\r\n"));
+        EXPECT_EQ(QDir(here.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 #include <ostream>
 
 #include <functional>
@@ -141,6 +143,73 @@ TEST_F(BoardFixture, ARepeatedFullGridDropKeepsTheFirstDeadline)
     ASSERT_TRUE(check->isActive());
     EXPECT_LE(check->remainingTime(), 1000 - waited + 100);
 }
+
+// A check still waiting when a command lays out another position is
+// cancelled; commands that leave the position as it is leave it waiting.
+struct PendingCheckCase {
+    const char* what;
+    // The check armed by a wrong grid the player filled, or (with "New Puzzle"
+    // on view) by a press on a piece of a shown solution.
+    bool afterShownSolution;
+    std::vector<const char*> clicks;  // elements clicked while the check waits
+    bool cancels;
+};
+
+void PrintTo(const PendingCheckCase& t, std::ostream* out)
+{
+    std::ostream& os = *out;
+    os << t.what;
+}
+
+class PendingCheck : public BoardFixture, public ::testing::WithParamInterface<PendingCheckCase> {};
+
+TEST_P(PendingCheck, CancelledByACommandThatLaysOutAPosition)
+{
+    const PendingCheckCase& t = GetParam();
+    BoardScreen& b = open({.boardsize = 0, .level = 0});
+    QElapsedTimer sinceFull;
+    if (t.afterShownSolution) {
+        click("Label3_4");
+        int movable = 0;
+        while (b.play().isLocked(movable))
+            ++movable;
+        b.dropPieceAt(movable, b.play().piecePosition(movable));
+    } else {
+        arrange(rowSwapped(variant(), solutionGrid()));
+    }
+    sinceFull.start();
+    QTimer* check = timer("Timer2");
+    ASSERT_TRUE(check->isActive());
+    for (const char* name : t.clicks) {
+        ASSERT_TRUE(element(QString::fromLatin1(name))->isVisible()) << name;
+        click(QString::fromLatin1(name));
+    }
+    sounds.played.clear();
+    if (!t.cancels) {
+        ASSERT_TRUE(waitForVerdict());
+        EXPECT_TRUE(label("Label7")->text().startsWith(t.afterShownSolution ? "Correct" : "Wrong"));
+        return;
+    }
+    EXPECT_FALSE(check->isActive());
+    // Past the deadline the full grid had set: no verdict, no sound, the clock on.
+    QTest::qWait(static_cast<int>(std::max<qint64>(0, 1500 - sinceFull.elapsed())));
+    EXPECT_FALSE(label("Label7")->isVisible());
+    EXPECT_FALSE(sounds.played.contains("wav\\boink.wav"));
+    EXPECT_FALSE(sounds.played.contains("wav\\fanf3.wav"));
+    EXPECT_TRUE(timer("Timer1")->isActive());
+    EXPECT_TRUE(host.calls.filter("askForName").isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, PendingCheck,
+    ::testing::Values(PendingCheckCase{"New Puzzle", true, {"Label3_2"}, true},
+                      PendingCheckCase{"Start again", false, {"Label3_1"}, true},
+                      PendingCheckCase{"Start again after a shown solution", true, {"Label3_1"}, true},
+                      PendingCheckCase{"Show solution", false, {"Label3_4"}, true},
+                      PendingCheckCase{"a picture choice", false, {"Label3_5", "Image4_3"}, true},
+                      PendingCheckCase{"opening the chooser", false, {"Label3_5"}, false},
+                      PendingCheckCase{"Fastest Times", false, {"Label3_3"}, false},
+                      PendingCheckCase{"Fastest Times after a shown solution", true, {"Label3_3"}, false}));
 
 struct RecordCase {
     const char* what;

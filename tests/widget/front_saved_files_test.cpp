@@ -97,6 +97,44 @@ TEST_F(SavedFilesTest, BoardExitSavesWhatTheScreensChangedAndTheTitleReadsItBack
     EXPECT_TRUE(element<QRadioButton>(registry->start(), QStringLiteral("Option1_1"))->isChecked());
 }
 
+// A name typed since the panel's last capture is stored as the board's
+// "Exit" closes the panel, before the save: that Exit writes it, and the
+// next one, entering nothing new, leaves the tables as they are.
+TEST_F(SavedFilesTest, NameTypedJustBeforeExitIsSavedByThatExit)
+{
+    GameState saved;
+    saved.timerson = 1;
+    saved.times.besttime[0][0] = 50;
+    saved.times.bestname[0][0] = QStringLiteral("Old");
+    writeSaved(saved);
+    registry->title().show();
+    click(registry->title(), QStringLiteral("Label5"));
+    click(registry->start(), QStringLiteral("Label1_0"));
+    BoardScreen& board = registry->board(0);
+    ASSERT_TRUE(onView(board));
+
+    GameState& state = gameState();
+    ASSERT_TRUE(insertFastestTime(state.times, FastestTimes::tableIndex(0, 0), 20, state.newrank));
+    registry->askForName();
+    auto* entry = registry->fastestTimes().window()->findChild<QLineEdit*>(QStringLiteral("Text1_0"));
+    ASSERT_NE(entry, nullptr);
+    QTest::keyClicks(entry, QStringLiteral("Late"));
+    board.commandClicked(0);  // Exit, before the next capture
+    EXPECT_EQ(state.times.bestname[0][0], QStringLiteral("Late"));
+    const QByteArray first = readText(QStringLiteral("highscore.inf"));
+    const QList<QByteArray> times = linesOf(first);
+    ASSERT_EQ(times.size(), 90);
+    EXPECT_EQ(times[0], "20");
+    EXPECT_EQ(times[9], "Late");
+    EXPECT_EQ(times[18], "50");
+    EXPECT_EQ(times[18 + 9], "Old");
+    EXPECT_EQ(times[36], "0");
+
+    click(registry->start(), QStringLiteral("Label1_0"));
+    registry->board(0).commandClicked(0);
+    EXPECT_EQ(readText(QStringLiteral("highscore.inf")), first);
+}
+
 TEST_F(SavedFilesTest, WithoutReadableFilesOptionsStayAsChangedAndExitWritesThem)
 {
     registry->title().show();

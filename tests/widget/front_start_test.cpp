@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QSettings>
 
+#include <sys/stat.h>
+
 namespace tessolo::testing {
 namespace {
 
@@ -250,6 +252,65 @@ TEST_F(StartTest, WebLinkOpensOnlyAnHttpAddress)
         EXPECT_TRUE(QString::fromLatin1(c.opened).contains(link->text())) << link->text().toStdString();
         EXPECT_TRUE(sounds.played.isEmpty());
     }
+}
+
+// "tessolo.ini" goes through the same check as every file: over 64 KiB, or
+// anything but a plain file, it counts as missing and the default address is
+// opened; a link to a plain file is followed.
+TEST_F(StartTest, SettingsFileOverItsLimitOrNoPlainFileGivesTheDefaultAddress)
+{
+    const QByteArray setting = "[publisher]\naddress=https://games.example.org/\n";
+    const QString own = QStringLiteral("https://games.example.org/");
+    const QString fallback = StartScreen::defaultWebAddress().toString();
+    const qint64 limit = 64 * 1024;
+    const auto padded = [&](qint64 size) {
+        QByteArray bytes = setting + "; ";
+        bytes += QByteArray(size - bytes.size() - 1, 'x') + "\n";
+        return bytes;
+    };
+    enum class Place { Plain, Link, Pipe, Folder };
+    const struct {
+        const char* what;
+        Place place;
+        QByteArray bytes;
+        QString opened;
+    } cases[] = {
+        {"the address", Place::Plain, setting, own},
+        {"at the limit", Place::Plain, padded(limit), own},
+        {"one byte over", Place::Plain, padded(limit + 1), fallback},
+        {"two megabytes", Place::Plain, padded(2 * 1024 * 1024), fallback},
+        {"a link to the file", Place::Link, setting, own},
+        {"a pipe", Place::Pipe, QByteArray(), fallback},
+        {"a folder", Place::Folder, QByteArray(), fallback},
+    };
+    const QString ini = path(QStringLiteral("tessolo.ini"));
+    const QString real = path(QStringLiteral("real.ini"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(ini);
+        QDir(folder.path()).rmdir(QStringLiteral("tessolo.ini"));
+        QFile::remove(real);
+        if (c.place == Place::Plain || c.place == Place::Link) {
+            QFile file(c.place == Place::Plain ? ini : real);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+            file.close();
+            if (c.place == Place::Link) {
+                ASSERT_TRUE(QFile::link(real, ini));
+            }
+        } else if (c.place == Place::Pipe) {
+            ASSERT_EQ(mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+        } else {
+            ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("tessolo.ini")));
+        }
+        opened.clear();
+        makeRegistry();
+        click(element<CaptionLabel>(openStart(), QStringLiteral("Label2_12")));
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0], QUrl(c.opened));
+    }
+    QFile::remove(ini);
+    QDir(folder.path()).rmdir(QStringLiteral("tessolo.ini"));
 }
 
 TEST_F(StartTest, HeadingsOpenNothing)

@@ -39,25 +39,31 @@ TEST_F(TitleTest, LoadStepReadsBothSavedFiles)
     EXPECT_TRUE(element<PictureElement>(registry->title(), QStringLiteral("Image1_0"))->hasPicture());
 }
 
-TEST_F(TitleTest, FirstFailureStopsTheLoadStepAndSwitchesFastestTimesOff)
+// A picture or a saved file that fails switches the fastest-time check off;
+// whatever of the saved files can be read is read all the same, so that the
+// next save keeps it.
+TEST_F(TitleTest, AFailureSwitchesFastestTimesOffButTheSavedFilesAreRead)
 {
     struct Case {
         const char* what;
         const char* missing;  // a picture or a saved file
         bool optionsRead;
+        bool tablesRead;
     };
     const Case cases[] = {
-        {"title picture", "Images\\tessolo.jpg", false},
-        {"opening picture", "Images\\opening3.jpg", false},
-        {"logo", "Images\\logo4.jpg", false},
-        {"options file", "lastgame.inf", false},
-        {"fastest times file", "highscore.inf", true},
+        {"title picture", "Images\\tessolo.jpg", true, true},
+        {"opening picture", "Images\\opening3.jpg", true, true},
+        {"logo", "Images\\logo4.jpg", true, true},
+        {"options file", "lastgame.inf", false, true},
+        {"fastest times file", "highscore.inf", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameState saved;
         saved.soundon = 1;
         saved.boardsize = 1;
+        saved.times.besttime[7][4] = 321;
+        saved.times.bestname[7][4] = QStringLiteral("Kept");
         writeSaved(saved);
         for (const FrontPictureFile& file : frontPictureFiles())
             writePicture(QString::fromLatin1(file.gameName), file.colour);
@@ -69,6 +75,8 @@ TEST_F(TitleTest, FirstFailureStopsTheLoadStepAndSwitchesFastestTimesOff)
         EXPECT_EQ(gameState().loadfailed, 1);
         EXPECT_EQ(gameState().soundon, c.optionsRead ? 1 : 0);
         EXPECT_EQ(gameState().boardsize, c.optionsRead ? 1 : 0);
+        EXPECT_EQ(gameState().times.besttime[7][4], c.tablesRead ? 321 : 0);
+        EXPECT_EQ(gameState().times.bestname[7][4], c.tablesRead ? QStringLiteral("Kept") : QString());
         // The screen opens all the same.
         EXPECT_TRUE(onView(registry->title()));
     }

@@ -5,7 +5,8 @@
 #include "core/game_state.h"
 #include "core/sound_player.h"
 #include "fastest/fastest_insert.h"
-#include "storage/saved_files.h"
+#include "fastest/fastest_merge.h"
+#include "storage/game_save.h"
 #include "ui/corner_mark.h"
 #include "ui/elements.h"
 #include "ui/fonts.h"
@@ -444,7 +445,7 @@ void BoardScreen::exitBoard()
 {
     GameState& game = gameState();
     // Failing to save is silent: the player goes back all the same.
-    writeSavedFiles(game);
+    saveGame(game, mergeFastestTimes);
     host_.showStartScreen();
     host_.closeFastestTimes();
     unload();

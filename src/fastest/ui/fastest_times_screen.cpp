@@ -68,7 +68,9 @@ void FastestTimesScreen::setOwnerWindow(QWidget* owner)
 QWidget* FastestTimesScreen::createWindow()
 {
     FastestTimesElements& ui = newElements();
-    ui.window = new ScreenWindow(QSize(toPixels(kWidth), toPixels(kHeight)), kRed);
+    // A tool window: the window system then knows it belongs to its board
+    // (Qt writes WM_TRANSIENT_FOR only for such windows) and keeps it above.
+    ui.window = new ScreenWindow(QSize(toPixels(kWidth), toPixels(kHeight)), kRed, nullptr, Qt::Tool);
     ui.window->setCloseHandler([this] { continueClicked(); });
 
     const QFont big = gameFont(Face::Arial, 20.25, true);

@@ -1,0 +1,82 @@
+// The single-line bevel of the commands and level buttons, read off their
+// pixels: dark along the top and left edges, light along the right and bottom
+// edges, and the label's fill right up to it.
+
+#include "front_test_support.h"
+
+#include "board/ui/board_screen.h"
+#include "fastest/ui/fastest_times_screen.h"
+#include "screens/start_screen.h"
+#include "ui/elements.h"
+
+#include <QImage>
+#include <QPixmap>
+
+namespace tessolo::testing {
+namespace {
+
+const QColor kDark(128, 128, 128);
+const QColor kLight(224, 224, 224);
+
+// Every mismatch of the bevel of `label`, one line each.
+std::vector<std::string> bevelFaults(CaptionLabel* label, const QColor& fill)
+{
+    std::vector<std::string> faults;
+    const QImage image = label->grab().toImage();
+    const int w = image.width();
+    const int h = image.height();
+    auto expect = [&](int x, int y, const QColor& colour, const char* what) {
+        const QColor seen = image.pixelColor(x, y);
+        if (seen.rgb() != colour.rgb())
+            faults.push_back(label->objectName().toStdString() + ": " + what + " at " + std::to_string(x) + ","
+                             + std::to_string(y) + " is " + seen.name().toStdString());
+    };
+    for (int x = 0; x < w - 1; ++x)
+        expect(x, 0, kDark, "top edge");
+    for (int y = 0; y < h - 1; ++y)
+        expect(0, y, kDark, "left edge");
+    for (int y = 0; y < h; ++y)
+        expect(w - 1, y, kLight, "right edge");
+    for (int x = 0; x < w; ++x)
+        expect(x, h - 1, kLight, "bottom edge");
+    // Just inside the light lines, clear of the centred caption: the fill.
+    for (int y = 1; y < h - 1; ++y)
+        expect(w - 2, y, fill, "inside the right edge");
+    expect(w / 8, h - 2, fill, "inside the bottom edge");
+    return faults;
+}
+
+class CaptionBevel : public FrontFixture {};
+
+TEST_F(CaptionBevel, LightLinesOnTheRightAndBottomEdges)
+{
+    gameState().timerson = 1;  // "Fastest Times" on view
+    const QColor black(Qt::black);
+    struct Case {
+        Screen* screen;
+        const char* name;
+        QColor fill;
+    };
+    Screen& start = registry->start();
+    Screen& board = registry->board(0);  // level 1: blue
+    Screen& panel = registry->fastestTimes();
+    const std::vector<Case> cases{
+        {&start, "Label1_0", QColor(0, 0, 255)}, {&start, "Label1_1", QColor(255, 0, 255)},
+        {&start, "Label1_2", QColor(255, 0, 0)}, {&start, "Label3_0", black},
+        {&start, "Label6", black},               {&board, "Label3_0", black},
+        {&board, "Label3_1", black},             {&board, "Label3_2", black},
+        {&board, "Label3_3", black},             {&board, "Label3_4", black},
+        {&board, "Label3_5", black},             {&board, "Label1_0", QColor(0, 0, 255)},
+        {&panel, "Label3_0", black},
+    };
+    for (const Case& c : cases) {
+        CaptionLabel* label = element<CaptionLabel>(*c.screen, QString::fromLatin1(c.name));
+        ASSERT_NE(label, nullptr);
+        const std::vector<std::string> faults = bevelFaults(label, c.fill);
+        EXPECT_TRUE(faults.empty()) << c.screen->name().toStdString() << " " << faults.size()
+                                    << " pixels wrong, first " << (faults.empty() ? std::string() : faults.front());
+    }
+}
+
+}  // namespace
+}  // namespace tessolo::testing

@@ -1,0 +1,58 @@
+// Pictures go through the one check of every file the game opens, and are
+// held to 4096 x 4096 pixels read from the header before they are decoded:
+// past it, or in the place of anything but a plain file, a picture is empty.
+
+#include "ui/elements.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace tessolo {
+namespace {
+
+TEST(PictureFile, EmptyPastTheLimitOrForAnythingButAPlainFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Images")));
+    const auto jpeg = [&](const char* name, int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(QColor(200, 40, 40));
+        ASSERT_TRUE(image.save(dir.filePath(QStringLiteral("Images/") + QString::fromLatin1(name)), "JPEG"));
+    };
+    jpeg("wide.jpg", 4096, 8);
+    jpeg("tall.jpg", 8, 4096);
+    jpeg("wider.jpg", 4097, 8);
+    jpeg("taller.jpg", 8, 4097);
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("Images/pipe.jpg"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("Images/wide.jpg")), dir.filePath(QStringLiteral("Images/link.jpg"))));
+    const struct {
+        const char* name;
+        bool shown;
+    } cases[] = {
+        {"Images\\wide.jpg", true},   {"Images\\tall.jpg", true}, {"Images\\wider.jpg", false},
+        {"Images\\taller.jpg", false}, {"Images\\pipe.jpg", false}, {"Images\\link.jpg", true},
+        {"Images\\missing.jpg", false}, {"Images", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A pixmap is made on the window thread only: a pipe that made the
+        // reading wait would hold the test up until its time runs out.
+        const QPixmap picture = loadScaledPicture(QString::fromLatin1(c.name), {20, 20});
+        EXPECT_EQ(!picture.isNull(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(picture.size(), QSize(20, 20));
+        }
+    }
+    QDir::setCurrent(before);
+}
+
+}  // namespace
+}  // namespace tessolo
