@@ -2,12 +2,14 @@
 
 #include "core/file_resolver.h"
 #include "core/game_file_check.h"
+#include "ui/element_keys.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -48,9 +50,31 @@ QPixmap loadScaledPicture(const QString& gameName, QSize size)
 PictureElement::PictureElement(QWidget* parent, const QString& name, const TwipRect& rect, bool framed)
     : QWidget(parent), framed_(framed)
 {
+    installElementReading();
     setObjectName(name);
     setMouseTracking(true);
     placeAt(this, rect);
+}
+
+void PictureElement::setReading(Reading reading)
+{
+    reading_ = reading;
+}
+
+void PictureElement::press()
+{
+    if (isPressable(reading_))
+        emit clicked();
+}
+
+void PictureElement::keyPressEvent(QKeyEvent* event)
+{
+    if (isPressable(reading_) && isPressKey(event)) {
+        event->accept();
+        press();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PictureElement::setPictureFile(const QString& gameName)
@@ -73,6 +97,12 @@ void PictureElement::paintEvent(QPaintEvent*)
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (showsFocusFrame(this)) {
+        // Yellow over any picture, with a black line inside it for a yellow one.
+        drawFocusFrame(painter, rect(), QColor(255, 255, 0));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
 }
 
@@ -112,6 +142,7 @@ CaptionLabel::CaptionLabel(QWidget* parent, const QString& name, const TwipRect&
                            const CaptionStyle& style)
     : QLabel(parent), border_(style.border)
 {
+    installElementReading();
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
@@ -136,6 +167,43 @@ void CaptionLabel::setBackground(const QColor& colour)
     update();
 }
 
+void CaptionLabel::setReading(Reading reading)
+{
+    // No focus policy: a QLabel that may take the focus lays its text out
+    // through a text document, a pixel apart from how it always drew. The
+    // window's Tab walk gives a button the focus all the same.
+    reading_ = reading;
+}
+
+void CaptionLabel::press()
+{
+    if (isPressable(reading_))
+        emit clicked();
+}
+
+void CaptionLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (isPressable(reading_) && isPressKey(event)) {
+        event->accept();
+        press();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// QLabel makes a text document of its own when it takes the focus and then
+// draws its text through it, which may set the words a pixel apart: a caption
+// keeps drawing as it always has, focused or not.
+void CaptionLabel::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+}
+
+void CaptionLabel::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+}
+
 void CaptionLabel::paintEvent(QPaintEvent* event)
 {
     {
@@ -155,6 +223,10 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
         }
     }
     QLabel::paintEvent(event);
+    if (showsFocusFrame(this)) {
+        QPainter painter(this);
+        drawFocusFrame(painter, rect(), palette().color(QPalette::WindowText));
+    }
 }
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event)
@@ -193,7 +265,9 @@ CaptionLabel* makeCommand(QWidget* parent, const QString& name, const TwipRect& 
     style.background = QColor(Qt::black);
     style.alignment = Qt::AlignCenter;
     style.border = true;
-    return new CaptionLabel(parent, name, rect, text, style);
+    auto* command = new CaptionLabel(parent, name, rect, text, style);
+    command->setReading(Reading::Button);
+    return command;
 }
 
 // ---------------------------------------------------------------- the hand pointer
