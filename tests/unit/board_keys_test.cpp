@@ -186,31 +186,36 @@ TEST(BoardKeysMoves, ALiftedTrayPieceDropsIntoTheCellUnderTheCursor)
 {
     KeyPlay p(0);
     const int target = p.freeCells().front();
-    // The tray's place 11 is reached by Up from cell 0; its piece is home.
+    // A piece of picture 1 lies home in the tray's top row (places 0 to 3),
+    // reached by Up twice from cell 0 (to place 11, then 3) and Left.
+    const int piece = p.firstOfPicture(1);
+    ASSERT_LT(piece, 4);
     p.goTo(0);
-    p.press(BoardKey::Up);
-    ASSERT_EQ(p.keys->cursor(), tray(11));
-    ASSERT_TRUE(p.play->isHome(11));
+    p.press({BoardKey::Up, BoardKey::Up});
+    ASSERT_EQ(p.keys->cursor(), tray(3));
+    p.repeat(BoardKey::Left, 3 - piece);
+    ASSERT_EQ(p.keys->cursor(), tray(piece));
     p.press(BoardKey::Take);
-    EXPECT_EQ(p.keys->lifted(), 11);
-    EXPECT_EQ(p.play->piecePosition(11), p.home(11)) << "lifted, not yet moved";
-    p.press(BoardKey::Down);
+    EXPECT_EQ(p.keys->lifted(), piece);
+    EXPECT_EQ(p.play->piecePosition(piece), p.home(piece)) << "lifted, not yet moved";
+    p.press({BoardKey::Down, BoardKey::Down});
+    ASSERT_EQ(p.keys->cursor().kind, KeyPlace::Kind::Cell);
     p.goTo(target);
     const KeyReply drop = p.press(BoardKey::Take);
     EXPECT_FALSE(p.keys->lifted());
-    EXPECT_EQ(p.play->piecePosition(11), p.corner(target));
+    EXPECT_EQ(p.play->piecePosition(piece), p.corner(target));
     EXPECT_EQ(drop.effects.sounds, std::vector<BoardSound>{BoardSound::Drop});
     ASSERT_EQ(p.play->history().size(), 1u);
-    EXPECT_EQ(p.play->history()[0], (PieceMove{11, p.home(11), p.corner(target)}));
+    EXPECT_EQ(p.play->history()[0], (PieceMove{piece, p.home(piece), p.corner(target)}));
 
     // Lifted again from the cell, carried and put back: nothing moved, no new move.
     p.press(BoardKey::Take);
-    EXPECT_EQ(p.keys->lifted(), 11);
+    EXPECT_EQ(p.keys->lifted(), piece);
     p.press(BoardKey::Right);
     const KeyReply back = p.press(BoardKey::PutBack);
     EXPECT_TRUE(back.taken);
     EXPECT_FALSE(p.keys->lifted());
-    EXPECT_EQ(p.play->piecePosition(11), p.corner(target));
+    EXPECT_EQ(p.play->piecePosition(piece), p.corner(target));
     EXPECT_EQ(p.play->history().size(), 1u);
     // With nothing lifted Escape is the window's.
     EXPECT_FALSE(p.press(BoardKey::PutBack).taken);

@@ -173,7 +173,11 @@ QWidget* BoardScreen::createWindow()
     // The first home slot and the first mark; the load makes the others.
     ui.homeSlots.push_back(new PictureElement(window, QStringLiteral("Image3_0"), v.trayRect(0), true));
     auto* mark = new PictureElement(window, QStringLiteral("Image5_0"), {0, 0, v.markSize, v.markSize});
-    builtInMark_ = QPixmap::fromImage(drawCornerMark(toColour(v.builtInMarkColour), toPixels(v.markSize)));
+    // Drawn at the screen's pixel ratio, as the pictures are.
+    const qreal ratio = pictureRatio();
+    const int markSide = (QSizeF(toPixels(v.markSize), toPixels(v.markSize)) * ratio).toSize().width();
+    builtInMark_ = QPixmap::fromImage(drawCornerMark(toColour(v.builtInMarkColour), markSide));
+    builtInMark_.setDevicePixelRatio(ratio);
     mark->setPicture(builtInMark_);
     mark->hide();
     ui.marks.push_back(mark);
