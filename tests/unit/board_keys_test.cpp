@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -186,14 +187,16 @@ TEST(BoardKeysMoves, ALiftedTrayPieceDropsIntoTheCellUnderTheCursor)
 {
     KeyPlay p(0);
     const int target = p.freeCells().front();
-    // A piece of picture 1 lies home in the tray's top row (places 0 to 3),
-    // reached by Up twice from cell 0 (to place 11, then 3) and Left.
-    const int piece = p.firstOfPicture(1);
-    ASSERT_LT(piece, 4);
+    // A piece at home in the tray's top row (places 0 to 7), reached by Up
+    // twice from cell 0 (to place 11, then 3) and along the row.
+    int piece = 0;
+    while (piece < 8 && !p.play->isHome(piece))
+        ++piece;
+    ASSERT_LT(piece, 8);
     p.goTo(0);
     p.press({BoardKey::Up, BoardKey::Up});
     ASSERT_EQ(p.keys->cursor(), tray(3));
-    p.repeat(BoardKey::Left, 3 - piece);
+    p.repeat(piece < 3 ? BoardKey::Left : BoardKey::Right, std::abs(3 - piece));
     ASSERT_EQ(p.keys->cursor(), tray(piece));
     p.press(BoardKey::Take);
     EXPECT_EQ(p.keys->lifted(), piece);
@@ -232,7 +235,9 @@ TEST(BoardKeysMoves, ADropOnAGivenCellIsPushedOffAsTheMouseDropIs)
         p.press(BoardKey::Take);
         EXPECT_FALSE(p.keys->lifted());
         // A tray piece dropped on it lands where the mouse's drop rules put it.
-        const int piece = p.firstOfPicture(1);
+        int piece = 0;
+        while (!p.play->isHome(piece))
+            ++piece;
         std::vector<TwipPoint> expected(p.play->piecePositions().begin(), p.play->piecePositions().end());
         expected[static_cast<std::size_t>(piece)] = p.corner(given);
         std::vector<TwipRect> cells, homes;

@@ -30,6 +30,15 @@ protected:
         EXPECT_TRUE(waitActive(w));
         return w;
     }
+    // A piece still in the tray (on level 1 every copy of a picture may be given).
+    int trayPiece() const
+    {
+        for (int p = 1; p <= variant().n; ++p)
+            if (const std::optional<int> k = board->play().trayPieceOf(p))
+                return *k;
+        ADD_FAILURE() << "no piece in the tray";
+        return 0;
+    }
     // The cursor to tray place k, by arrows from anywhere.
     void toTray(QWidget* w, int k)
     {
@@ -158,7 +167,7 @@ TEST_P(BoardKeys, TheCursorShowsOnlyOnceAKeyIsPressedAndNeverWithTheMouse)
     ASSERT_NE(cursor, nullptr);
     // A drop by the mouse draws no cursor.
     const int first = board->keys().cursor().index;
-    board->dropPieceAt(*board->play().trayPieceOf(1), variant().cellRect(first).topLeft());
+    board->dropPieceAt(trayPiece(), variant().cellRect(first).topLeft());
     EXPECT_FALSE(cursor->isVisible());
 
     key(w, Qt::Key_Right);
@@ -181,7 +190,7 @@ TEST_P(BoardKeys, APieceIsLiftedCarriedAndDroppedByKeys)
     QWidget* w = openActive();
     const BoardVariant& v = variant();
     const int target = board->keys().cursor().index;
-    const int piece = *board->play().trayPieceOf(1);
+    const int piece = trayPiece();
     toTray(w, piece);
     ASSERT_EQ(board->keys().cursor(), (KeyPlace{KeyPlace::Kind::Tray, piece}));
     key(w, Qt::Key_Space);
@@ -220,11 +229,12 @@ TEST_P(BoardKeys, DigitsDeleteAndUndoPlayTheCellsAndTheNamesFollow)
     QWidget* cell = element(QStringLiteral("Image1_%1").arg(target));
     EXPECT_EQ(cell->accessibleName().toStdString(), emptyCellName(v, at));
 
-    const int piece = *board->play().trayPieceOf(2);
+    const int piece = trayPiece();
+    const int number = v.pictureOf(piece);
     QWidget* shown = element(QStringLiteral("Image2_%1").arg(piece));
-    const std::string picture(pictureName(set, 2));
+    const std::string picture(pictureName(set, number));
     EXPECT_EQ(shown->accessibleName().toStdString(), picture + ", tray place " + std::to_string(piece + 1));
-    key(w, Qt::Key_2);
+    key(w, static_cast<Qt::Key>(Qt::Key_0 + number));
     EXPECT_EQ(board->play().piecePosition(piece), v.cellRect(target).topLeft());
     EXPECT_EQ(shown->pos(), toPixelRect(v.cellRect(target)).topLeft());
     EXPECT_EQ(board->keys().cursor().index, target);
@@ -310,7 +320,7 @@ TEST_P(BoardKeys, AFocusedCommandThatHidesGivesTheFocusBackToTheBoard)
         key(w, Qt::Key_Tab);
     // A mouse drop takes "New Puzzle" away while it has the focus.
     const int cell = board->keys().cursor().index;
-    board->dropPieceAt(*board->play().trayPieceOf(1), variant().cellRect(cell).topLeft());
+    board->dropPieceAt(trayPiece(), variant().cellRect(cell).topLeft());
     ASSERT_FALSE(element(QStringLiteral("Label3_2"))->isVisible());
     EXPECT_EQ(focusName(w).toStdString(), "window");
     // So Space plays the board, not a command.
