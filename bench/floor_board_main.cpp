@@ -112,16 +112,17 @@ private:
             mark->hide();
             marks_.push_back(mark);
         }
-        const QSize thumbSize(toPixels(1080), toPixels(1080));
+        const BoardLayout& layout = variant_.layout;
+        const QSize thumbSize(toPixels(layout.thumbnailSize), toPixels(layout.thumbnailSize));
         for (int k = 0; k < variant_.pictureSetCount && k < static_cast<int>(sets_.size()); ++k) {
             auto* thumb = new QLabel(board_.get());
-            const TwipPoint at = variant_.thumbnails[static_cast<std::size_t>(k)];
+            const TwipPoint at = layout.thumbnails[static_cast<std::size_t>(k)];
             thumb->setGeometry(toPixels(at.x), toPixels(at.y), thumbSize.width(), thumbSize.height());
             thumb->setPixmap(picture(sets_[static_cast<std::size_t>(k)].thumbnail, thumbSize));
             thumb->hide();
         }
         auto* banner = new QLabel(board_.get());
-        banner->setGeometry(pixels({1680, 9720, 2220, 840}));
+        banner->setGeometry(pixels(layout.banner));
         banner->setPixmap(picture(kBannerFile, banner->size()));
         banner->setVisible(!variant_.bannerInChooser);
         setPictures();

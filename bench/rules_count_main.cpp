@@ -1,7 +1,7 @@
 // Counts the instructions a new puzzle's rules take, under callgrind:
 // setsolution and the starting keys of setstart for one board size and level,
 // called many times. The generator has a fixed seed, so the count is the same
-// on every run on any machine, busy or idle; only the calls are counted.
+// on every run on any machine, busy or idle; only the two calls are counted.
 //   valgrind --tool=callgrind --collect-atstart=no tessolo_rules_count BOARDSIZE LEVEL CALLS
 // It prints the calls made and a checksum of the puzzles, so no call can be
 // left out by the compiler.
@@ -39,12 +39,17 @@ private:
     std::uint32_t state_ = 2463534242u;
 };
 
-std::uint32_t onePuzzle(const BoardVariant& variant, RandomSource& random, int level)
+// One new puzzle's rules, counted when `counted`, and a checksum of it, never counted.
+std::uint32_t onePuzzle(const BoardVariant& variant, RandomSource& random, int level, bool counted)
 {
     SolutionState solution;
     StartKeys keys;
+    if (counted)
+        CALLGRIND_TOGGLE_COLLECT;
     setsolution(variant, random, solution);
     setstartKeys(variant, random, solution, level, keys);
+    if (counted)
+        CALLGRIND_TOGGLE_COLLECT;
     std::uint32_t sum = 0;
     for (int k = 0; k < variant.cellCount(); ++k)
         sum = sum * 31u + static_cast<std::uint32_t>(solution.grid.cells[static_cast<std::size_t>(k)]) * 7u +
@@ -66,11 +71,9 @@ int main(int argc, char** argv)
     const BoardVariant& variant = boardVariant(boardsize);
     FixedRandom random;
     // One call before counting, so the loader's first-call work is not counted.
-    std::uint32_t checksum = onePuzzle(variant, random, level);
-    CALLGRIND_TOGGLE_COLLECT;
+    std::uint32_t checksum = onePuzzle(variant, random, level, false);
     for (int i = 0; i < calls; ++i)
-        checksum ^= onePuzzle(variant, random, level) + static_cast<std::uint32_t>(i);
-    CALLGRIND_TOGGLE_COLLECT;
+        checksum ^= onePuzzle(variant, random, level, true) + static_cast<std::uint32_t>(i);
     std::printf("calls %d checksum %08x\n", calls, checksum);
     return 0;
 }

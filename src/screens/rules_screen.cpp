@@ -46,7 +46,7 @@ RulesScreen::RulesScreen(QObject* parent) : ScreenWith(QStringLiteral("Fandlerul
 QWidget* RulesScreen::createWindow()
 {
     RulesElements& ui = newElements();
-    auto* w = new ScreenWindow(QSize(toPixels(15360), toPixels(11520)), Qt::white);
+    auto* w = new ScreenWindow(gameWindowSize(), Qt::white);
     w->setAccessibleName(QStringLiteral("The Rules of Tessolo"));
     w->setCloseHandler([this] { exitClicked(); });
     ui.window = w;

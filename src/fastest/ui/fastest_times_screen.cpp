@@ -1,5 +1,6 @@
 #include "fastest/ui/fastest_times_screen.h"
 
+#include "board/board_variant.h"
 #include "core/game_state.h"
 #include "core/twips.h"
 #include "storage/saved_files.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kWidth = 15210;   // twips
 constexpr int kHeight = 4050;
-constexpr int kBoardHeight = 11520;
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kSilver(192, 192, 192);
@@ -160,7 +160,7 @@ void FastestTimesScreen::formLoad()
     if (screen) {
         const QRect area = screen->geometry();
         const double left = (toTwips(area.width()) - kWidth) / 2.0;
-        const double top = (toTwips(area.height()) - kBoardHeight) / 2.0 + 15;
+        const double top = (toTwips(area.height()) - kGameWindowHeight) / 2.0 + 15;
         ui_->window->move(area.left() + static_cast<int>(std::floor(left / kTwipsPerPixel)),
                       area.top() + static_cast<int>(std::floor(top / kTwipsPerPixel)));
     }
@@ -247,7 +247,12 @@ void FastestTimesScreen::continueClicked()
         return;
     if (inNameEntry())
         captureName();
+    // The keys go back to the board the panel lay over, not to whatever
+    // window the window system would pick.
+    const bool hadKeys = ui_->window->isActiveWindow();
     unload();
+    if (hadKeys && owner_)
+        owner_->activateWindow();
 }
 
 }  // namespace tessolo
