@@ -1,0 +1,73 @@
+#pragma once
+// The front screens as designed, in one table: each window's size and each
+// element's name, place and caption or picture. The screens build themselves
+// from it, the asset generator draws the pictures at the sizes of the elements
+// that show them, and the layout the end-to-end tests and the benchmarks click
+// by is written from it.
+//
+// The words that name a board size ("4x4", "4x4 Board", the Fastest Times
+// title) are made here from the board's own size, once for every screen.
+
+#include "core/twips.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessolo {
+
+enum class ElementKind : std::uint8_t {
+    Picture,  // an image element; its text is the picture file it shows
+    Caption,  // a label
+    Command,  // a bordered label that takes a click
+    Option,   // a radio option
+    TickBox,  // a check box
+    Frame,    // a frame other elements lie in
+    NameBox,  // the text box a name is typed into
+};
+
+struct ElementPlace {
+    std::string_view name;  // its objectName: "Label5", "Image1_0", "Option1_2"
+    ElementKind kind;
+    TwipRect rect;          // within its window, or within its frame
+    std::string text;       // the caption, or the picture's file ("Images\..."); empty where the game fills it
+    std::string_view frame = {};  // the frame it lies in; empty for the window itself
+};
+
+struct ScreenLayout {
+    std::string_view screen;  // the window's objectName: "Titlefrm", "Startplay2", ...
+    int width;                // the client area, in twips
+    int height;
+    std::vector<ElementPlace> elements;
+
+    // The element of that name; a name the design lacks is a fault of the
+    // caller and aborts.
+    const ElementPlace& at(std::string_view name) const;
+    // Element `index` of an element array: at("Option1", 2) is "Option1_2".
+    const ElementPlace& at(std::string_view array, int index) const;
+    // Its rectangle within the window, through its frame.
+    TwipRect windowRect(std::string_view name) const;
+};
+
+const ScreenLayout& titleLayout();         // Titlefrm
+const ScreenLayout& startLayout();         // Startplay2
+const ScreenLayout& rulesLayout();         // Fandlerules
+const ScreenLayout& fastestTimesLayout();  // highscores, as it shows the 4x4 tables
+
+// The rules screen's example of a board size: the puzzle (Image3) and its
+// solution (Image4).
+struct RulePictures {
+    std::string_view puzzle;
+    std::string_view solution;
+};
+RulePictures rulePictures(int boardsize);
+
+// "4x4", "5x5", "6x6": the start screen's size options.
+std::string sizeCaption(int boardsize);
+// "4x4 Board": the rules screen's options and heading.
+std::string boardCaption(int boardsize);
+// "Tessolo 4x4 Fastest Times": the Fastest Times panel's title.
+std::string fastestTimesTitle(int boardsize);
+
+}  // namespace tessolo

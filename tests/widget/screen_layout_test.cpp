@@ -1,0 +1,70 @@
+// The design table against the screens as loaded: every element it lists is
+// the element of that name at that place, in its frame, showing its caption.
+// The layout the end-to-end tests click by is written from the same table.
+
+#include "front_test_support.h"
+
+#include "board/screen_layout.h"
+#include "fastest/ui/fastest_times_screen.h"
+#include "screens/rules_screen.h"
+#include "screens/start_screen.h"
+#include "screens/title_screen.h"
+#include "ui/elements.h"
+
+#include <QAbstractButton>
+
+namespace tessolo::testing {
+namespace {
+
+class ScreenLayoutTest : public FrontFixture {
+protected:
+    void expectLayout(Screen& screen, const ScreenLayout& layout, bool texts)
+    {
+        QWidget* w = screen.window();
+        EXPECT_EQ(w->objectName(), QString::fromLatin1(layout.screen.data(), layout.screen.size()));
+        EXPECT_EQ(w->size(), QSize(toPixels(layout.width), toPixels(layout.height)));
+        for (const ElementPlace& e : layout.elements) {
+            const QString name = QString::fromLatin1(e.name.data(), e.name.size());
+            SCOPED_TRACE(name.toStdString());
+            QWidget* widget = element(screen, name);
+            ASSERT_NE(widget, nullptr);
+            const QString parent = e.frame.empty() ? w->objectName()
+                                                   : QString::fromLatin1(e.frame.data(), e.frame.size());
+            EXPECT_EQ(widget->parentWidget()->objectName(), parent);
+            EXPECT_EQ(widget->geometry(), toPixelRect(e.rect));
+            const TwipRect inWindow = layout.windowRect(e.name);
+            EXPECT_EQ(QRect(widget->mapTo(w, QPoint(0, 0)), widget->size()), toPixelRect(inWindow));
+            if (!texts || e.text.empty() || e.kind == ElementKind::Picture)
+                continue;
+            QString shown;
+            if (auto* caption = qobject_cast<QLabel*>(widget))
+                shown = caption->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                shown = button->text();
+            EXPECT_EQ(shown, QString::fromStdString(e.text));
+        }
+    }
+};
+
+TEST_F(ScreenLayoutTest, FrontScreensAreTheirDesign)
+{
+    registry->title().show();
+    expectLayout(registry->title(), titleLayout(), true);
+    registry->start().show();
+    expectLayout(registry->start(), startLayout(), true);
+    registry->rules().show();
+    expectLayout(registry->rules(), rulesLayout(), true);
+}
+
+TEST_F(ScreenLayoutTest, FastestTimesPanelIsItsDesign)
+{
+    // The rows show the tables, so only the places are the design's.
+    FastestTimesScreen& panel = registry->fastestTimes();
+    panel.show();
+    expectLayout(panel, fastestTimesLayout(), false);
+    EXPECT_EQ(element<CaptionLabel>(panel, QStringLiteral("Label2"))->text(),
+              QString::fromStdString(fastestTimesLayout().at("Label2").text));
+}
+
+}  // namespace
+}  // namespace tessolo::testing
