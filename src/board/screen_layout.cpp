@@ -3,6 +3,7 @@
 #include "board/board_variant.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace tessolo {
@@ -170,6 +171,23 @@ const ScreenLayout& fastestTimesLayout()
 {
     static const ScreenLayout layout = makeFastestTimes();
     return layout;
+}
+
+QPoint centredOrigin(const QRect& screen, const QSize& window)
+{
+    const int top = screen.top() + screen.height() / 2 - window.height() / 2;
+    const int left = screen.left() + screen.width() / 2 - window.width() / 2;
+    return {left, top};
+}
+
+QPoint fastestTimesOrigin(const QRect& screen)
+{
+    // Worked in twips and rounded down, as the panel's own formula is.
+    const ScreenLayout& panel = fastestTimesLayout();
+    const double left = (toTwips(screen.width()) - panel.width) / 2.0;
+    const double top = (toTwips(screen.height()) - kGameWindowHeight) / 2.0 + kTwipsPerPixel;
+    return {screen.left() + static_cast<int>(std::floor(left / kTwipsPerPixel)),
+            screen.top() + static_cast<int>(std::floor(top / kTwipsPerPixel))};
 }
 
 RulePictures rulePictures(int boardsize)

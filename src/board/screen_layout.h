@@ -10,6 +10,10 @@
 
 #include "core/twips.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,6 +58,14 @@ const ScreenLayout& titleLayout();         // Titlefrm
 const ScreenLayout& startLayout();         // Startplay2
 const ScreenLayout& rulesLayout();         // Fandlerules
 const ScreenLayout& fastestTimesLayout();  // highscores, as it shows the 4x4 tables
+
+// Where a window of `window` pixels lies, centred on a screen whose place in
+// pixels is `screen`: the top first, then the left. On a screen smaller than
+// the window it overhangs every edge equally.
+QPoint centredOrigin(const QRect& screen, const QSize& window);
+// Where the Fastest Times panel lies: centred across, and one pixel below the
+// top edge of a centred board.
+QPoint fastestTimesOrigin(const QRect& screen);
 
 // The rules screen's example of a board size: the puzzle (Image3) and its
 // solution (Image4).

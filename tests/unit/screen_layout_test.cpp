@@ -95,5 +95,25 @@ TEST(ScreenLayout, FramedElementsLieInTheirFrame)
     EXPECT_EQ(panel.windowRect("Label2"), panel.at("Label2").rect);
 }
 
+TEST(ScreenLayout, WindowsLieWhereThePlacementPutsThem)
+{
+    const struct {
+        QRect screen;
+        QPoint title, board, panel;
+    } cases[] = {
+        {{0, 0, 1024, 768}, {295, 109}, {0, 0}, {5, 1}},
+        {{0, 0, 1280, 1024}, {423, 237}, {128, 128}, {133, 129}},
+        // On a smaller screen a window overhangs every edge equally.
+        {{0, 0, 800, 600}, {183, 25}, {-112, -84}, {-107, -83}},
+        {{1024, 0, 1280, 1024}, {1447, 237}, {1152, 128}, {1157, 129}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.screen.width() << "x" << c.screen.height() << "+" << c.screen.left());
+        EXPECT_EQ(centredOrigin(c.screen, QSize(434, 550)), c.title);
+        EXPECT_EQ(centredOrigin(c.screen, QSize(1024, 768)), c.board);
+        EXPECT_EQ(fastestTimesOrigin(c.screen), c.panel);
+    }
+}
+
 }  // namespace
 }  // namespace tessolo

@@ -14,13 +14,11 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <cmath>
 
 namespace tessolo {
 
 namespace {
 
-constexpr int kBoardHeight = 11520;
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kSilver(192, 192, 192);
@@ -159,13 +157,8 @@ void FastestTimesScreen::formLoad()
     const QScreen* screen = ui_->window->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->geometry();
-        const double left = (toTwips(area.width()) - fastestTimesLayout().width) / 2.0;
-        const double top = (toTwips(area.height()) - kBoardHeight) / 2.0 + 15;
-        ui_->window->move(area.left() + static_cast<int>(std::floor(left / kTwipsPerPixel)),
-                      area.top() + static_cast<int>(std::floor(top / kTwipsPerPixel)));
-    }
+    if (screen)
+        ui_->window->move(fastestTimesOrigin(screen->geometry()));
 
     const GameState& state = gameState();
     const int s = state.boardsize;
