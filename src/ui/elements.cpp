@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -27,7 +28,12 @@ void placeAt(QWidget* widget, const TwipRect& rect)
     widget->setGeometry(toPixelRect(rect));
 }
 
-QPixmap loadScaledPicture(const QString& gameName, QSize size)
+qreal pictureRatio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio)
 {
     QFile file;
     if (!openGameFile(file, resolveGameFile(gameName), GameFileKind::Picture))
@@ -40,9 +46,12 @@ QPixmap loadScaledPicture(const QString& gameName, QSize size)
     QImage image = reader.read();
     if (image.isNull() || size.isEmpty())
         return {};
-    if (image.size() != size)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return QPixmap::fromImage(std::move(image));
+    const QSize device = ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize();
+    if (image.size() != device)
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap picture = QPixmap::fromImage(std::move(image));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 // ---------------------------------------------------------------- pictures
@@ -91,6 +100,9 @@ void PictureElement::setPicture(const QPixmap& picture)
 void PictureElement::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // A picture made for another screen's ratio is scaled as it is drawn.
+    if (!picture_.isNull() && picture_.devicePixelRatio() != devicePixelRatioF())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!picture_.isNull())
         painter.drawPixmap(rect(), picture_);
     if (framed_) {
@@ -309,7 +321,18 @@ QCursor readHandCursor()
         return QCursor(Qt::ArrowCursor);
     const int x = std::min(hotspot->x(), image.width() - 1);
     const int y = std::min(hotspot->y(), image.height() - 1);
-    return QCursor(QPixmap::fromImage(image), x, y);
+    // Like the pictures: made at the screens' ratio and drawn at it.
+    const qreal ratio = pictureRatio();
+    if (ratio == 1.0)
+        return QCursor(QPixmap::fromImage(image), x, y);
+    QPixmap pointer = QPixmap::fromImage(
+        image.scaled((QSizeF(image.size()) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pointer.setDevicePixelRatio(ratio);
+    // Qt's X11 backend hands the server the pointer's pixels and its hotspot
+    // as they are, so there the hotspot is given in screen pixels too.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return QCursor(pointer, qRound(x * ratio), qRound(y * ratio));
+    return QCursor(pointer, x, y);
 }
 
 }  // namespace

@@ -32,11 +32,17 @@ QRect toPixelRect(const TwipRect& rect);
 // Puts `widget` at `rect` (twips) within its parent.
 void placeAt(QWidget* widget, const TwipRect& rect);
 
+// The device pixels per logical pixel the pictures are made for: the highest
+// of the screens' ratios (1 on an ordinary screen, 2 at a scale factor of 2).
+qreal pictureRatio();
+
 // Reads a picture named as the game names its files ("Images\dice\dice.jpg")
-// and scales it smoothly to `size` pixels once, so that every element showing
-// it shares the one scaled copy. A missing or unreadable file gives a null
-// pixmap, which the elements show as an empty picture.
-QPixmap loadScaledPicture(const QString& gameName, QSize size);
+// and scales it smoothly to `size` pixels times `ratio` once, so that every
+// element showing it shares the one scaled copy; the pixmap is drawn at that
+// ratio, so at a scale factor of 2 art made at twice the size shows pixel for
+// pixel. A missing or unreadable file gives a null pixmap, which the elements
+// show as an empty picture.
+QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio = pictureRatio());
 
 // A click on an element: the left button pressed and released on it.
 class ClickTracker {

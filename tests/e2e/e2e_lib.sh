@@ -151,11 +151,12 @@ bare_folder() {
 
 # Starts the game in $folder, behind an optional command (start_game setpriv ...);
 # with $xspy set, the spy notes bells and picture pointers in $work/xspy.log.
+# $program names another program than the folder's own (an installed one).
 start_game() {
     : >"$work/xspy.log"
     local spy=()
     [ -n "${xspy:-}" ] && spy=(LD_PRELOAD="$xspy" TESSOLO_XSPY_LOG="$work/xspy.log")
-    (cd "$folder" && exec "$@" env "${spy[@]}" ./tessolo) >"$work/game.log" 2>&1 &
+    (cd "$folder" && exec "$@" env "${spy[@]}" "${program:-./tessolo}") >"$work/game.log" 2>&1 &
     game_pid=$!
     game_status=
 }

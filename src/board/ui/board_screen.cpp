@@ -64,7 +64,9 @@ CaptionStyle captionStyle(double points, bool centred, std::optional<QColor> bac
 // The design's own corner mark: a right-angled triangle in the top-right corner on white.
 QPixmap builtInMark(int size, const QColor& colour)
 {
-    QPixmap mark(size, size);
+    const qreal ratio = pictureRatio();
+    QPixmap mark((QSizeF(size, size) * ratio).toSize());
+    mark.setDevicePixelRatio(ratio);
     mark.fill(Qt::white);
     QPainter painter(&mark);
     painter.setRenderHint(QPainter::Antialiasing);
