@@ -95,25 +95,19 @@ ScreenLayout makeFastestTimes()
     // One frame a level, each with its heading, five rows of name and time
     // (shown as designed until the tables fill them) and the name box.
     static constexpr std::array<std::string_view, 3> frames{"Frame1_0", "Frame1_1", "Frame1_2"};
-    static constexpr std::array<std::string_view, 3> headings{"Label6_0", "Label6_1", "Label6_2"};
-    static constexpr std::array<std::string_view, 3> boxes{"Text1_0", "Text1_1", "Text1_2"};
-    static constexpr std::array<std::string_view, 15> names{
-        "Label8_0", "Label8_1", "Label8_2", "Label8_3",  "Label8_4",  "Label8_5",  "Label8_6", "Label8_7",
-        "Label8_8", "Label8_9", "Label8_10", "Label8_11", "Label8_12", "Label8_13", "Label8_14"};
-    static constexpr std::array<std::string_view, 15> times{
-        "Label9_0", "Label9_1", "Label9_2", "Label9_3",  "Label9_4",  "Label9_5",  "Label9_6", "Label9_7",
-        "Label9_8", "Label9_9", "Label9_10", "Label9_11", "Label9_12", "Label9_13", "Label9_14"};
     static constexpr std::array<int, 3> frameLefts{180, 5190, 10200};
     for (std::size_t l = 0; l < frames.size(); ++l) {
-        e.push_back({frames[l], ElementKind::Frame, {frameLefts[l], 720, 4815, 2535}, ""});
-        e.push_back({headings[l], ElementKind::Caption, {120, 240, 5040, 360}, "Level " + level(static_cast<int>(l)),
+        const std::string index = std::to_string(l);
+        e.push_back({std::string(frames[l]), ElementKind::Frame, {frameLefts[l], 720, 4815, 2535}, ""});
+        e.push_back({"Label6_" + index, ElementKind::Caption, {120, 240, 5040, 360}, "Level " + level(static_cast<int>(l)),
                      frames[l]});
-        for (std::size_t r = 0; r < 5; ++r) {
-            const int top = 600 + 360 * static_cast<int>(r);
-            e.push_back({names[5 * l + r], ElementKind::Caption, {480, top, 3480, 360}, "Solo Play", frames[l]});
-            e.push_back({times[5 * l + r], ElementKind::Caption, {3960, top, 960, 360}, "88888", frames[l]});
+        for (int r = 0; r < 5; ++r) {
+            const std::string k = std::to_string(5 * static_cast<int>(l) + r);
+            const int top = 600 + 360 * r;
+            e.push_back({"Label8_" + k, ElementKind::Caption, {480, top, 3480, 360}, "Solo Play", frames[l]});
+            e.push_back({"Label9_" + k, ElementKind::Caption, {3960, top, 960, 360}, "88888", frames[l]});
         }
-        e.push_back({boxes[l], ElementKind::NameBox, {480, 0, 3375, 405}, "", frames[l]});
+        e.push_back({"Text1_" + index, ElementKind::NameBox, {480, 0, 3375, 405}, "", frames[l]});
     }
     e.push_back({"Label1", ElementKind::Caption, {0, 3360, 15240, 600}, "Type your name in the box"});
     return s;

@@ -32,10 +32,10 @@ enum class ElementKind : std::uint8_t {
 };
 
 struct ElementPlace {
-    std::string_view name;  // its objectName: "Label5", "Image1_0", "Option1_2"
+    std::string name;       // its objectName: "Label5", "Image1_0", "Option1_2"
     ElementKind kind;
     TwipRect rect;          // within its window, or within its frame
-    std::string text;       // the caption, or the picture's file ("Images\..."); empty where the game fills it
+    std::string text;       // the caption, or the picture's file ("Images\..."); empty where the screen fills it
     std::string_view frame = {};  // the frame it lies in; empty for the window itself
 };
 

@@ -21,7 +21,7 @@ QSize windowSize(const ScreenLayout& layout)
 
 QString elementName(const ElementPlace& element)
 {
-    return QString::fromLatin1(element.name.data(), static_cast<qsizetype>(element.name.size()));
+    return QString::fromStdString(element.name);
 }
 
 QString elementText(const ElementPlace& element)

@@ -24,7 +24,7 @@ protected:
         EXPECT_EQ(w->objectName(), QString::fromLatin1(layout.screen.data(), layout.screen.size()));
         EXPECT_EQ(w->size(), QSize(toPixels(layout.width), toPixels(layout.height)));
         for (const ElementPlace& e : layout.elements) {
-            const QString name = QString::fromLatin1(e.name.data(), e.name.size());
+            const QString name = QString::fromStdString(e.name);
             SCOPED_TRACE(name.toStdString());
             QWidget* widget = element(screen, name);
             ASSERT_NE(widget, nullptr);

@@ -31,7 +31,7 @@ QString fromView(std::string_view text)
 // A caption of the panel, at its place in the design, in its frame or the window.
 CaptionLabel* makeCaption(QWidget* parent, const ElementPlace& element, const CaptionStyle& style)
 {
-    return new CaptionLabel(parent, fromView(element.name), element.rect, QString::fromStdString(element.text),
+    return new CaptionLabel(parent, QString::fromStdString(element.name), element.rect, QString::fromStdString(element.text),
                             style);
 }
 
@@ -94,14 +94,14 @@ QWidget* FastestTimesScreen::createWindow()
     CaptionStyle heading{big, kYellow, std::nullopt, Qt::AlignHCenter | Qt::AlignTop, false, false};
     ui.title = makeCaption(ui.window, design.at("Label2"), heading);
     const ElementPlace& continuePlace = design.at("Label3_0");
-    CaptionLabel* proceed = makeCommand(ui.window, fromView(continuePlace.name), continuePlace.rect,
+    CaptionLabel* proceed = makeCommand(ui.window, QString::fromStdString(continuePlace.name), continuePlace.rect,
                                         QString::fromStdString(continuePlace.text), gameFont(Face::Arial, 18, true));
     connect(proceed, &CaptionLabel::clicked, this, &FastestTimesScreen::continueClicked);
 
     for (int i = 0; i < 3; ++i) {
         const ElementPlace& framePlace = design.at("Frame1", i);
         auto* frame = new QFrame(ui.window);
-        frame->setObjectName(fromView(framePlace.name));
+        frame->setObjectName(QString::fromStdString(framePlace.name));
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         setFill(frame, kRed);
         frame->setAccessibleName(QStringLiteral("Level %1").arg(i + 1));
@@ -126,7 +126,7 @@ QWidget* FastestTimesScreen::createWindow()
 
         const ElementPlace& boxPlace = design.at("Text1", i);
         auto* box = new QLineEdit(frame);
-        box->setObjectName(fromView(boxPlace.name));
+        box->setObjectName(QString::fromStdString(boxPlace.name));
         box->setFont(row);
         box->setMaxLength(kNameLength);
         box->setAccessibleName(QStringLiteral("Your name"));
