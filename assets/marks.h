@@ -5,16 +5,13 @@
 
 #include "board/board_variant.h"
 
-#include <QImage>
+#include <QColor>
 #include <QString>
 
 namespace art {
 
-// The mark of one region, `side` pixels square.
-QImage drawMark(const QColor& colour, int side);
-
-// The colour of the mark of a given cell: that of the region rectangle behind
-// the cell, or the board's own colour where the board has a built-in mark.
+// The colour of the mark of a given cell: that of the cell's block, or the
+// board's own colour where the board has no blocks.
 QColor markColour(const tessolo::BoardVariant& variant, tessolo::Cell cell);
 
 // "Images\corner1.jpg" .. "corner4.jpg" and "Images\corner6x61.jpg" ..

@@ -15,9 +15,6 @@ namespace art {
 
 namespace {
 
-// The chooser's thumbnails are 1080 twips square on every board.
-constexpr int kThumbnailTwips = 1080;
-
 QString fromView(std::string_view s)
 {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
@@ -68,7 +65,8 @@ int pictureSide(int boardsize)
 
 int thumbnailSide()
 {
-    return 2 * tessolo::toPixels(kThumbnailTwips);
+    // The chooser's squares are the same on every board.
+    return 2 * tessolo::toPixels(tessolo::boardVariant(0).layout.thumbnailSize);
 }
 
 bool paintThemePicture(QPainter& p, const QRectF& r, const QString& theme, const QString& item, int n, int number)
@@ -93,7 +91,7 @@ bool writePictureSets(const QString& gameDir, QStringList& missingThemes)
         if (!missingThemes.contains(theme))
             missingThemes.append(theme);
     };
-    for (int size = 0; size < 3; ++size) {
+    for (int size = 0; size < tessolo::kBoardSizes; ++size) {
         const int n = tessolo::boardVariant(size).n;
         for (const tessolo::PictureSet& set : tessolo::pictureCatalogue(size)) {
             const QString theme = fromView(set.theme);
@@ -126,12 +124,12 @@ bool writeContactSheets(const QString& dir)
     if (!QDir().mkpath(dir))
         return false;
     bool ok = true;
-    for (int size = 0; size < 3; ++size) {
+    for (int size = 0; size < tessolo::kBoardSizes; ++size) {
         const tessolo::BoardVariant& variant = tessolo::boardVariant(size);
         const auto sets = tessolo::pictureCatalogue(size);
         // As the board shows them: the files at twice the size, scaled down smoothly.
         const int piece = tessolo::toPixels(variant.cellSize);
-        const int thumb = tessolo::toPixels(kThumbnailTwips);
+        const int thumb = tessolo::toPixels(variant.layout.thumbnailSize);
         const int gap = 8;
         const int labelWidth = 110;
         const int rowHeight = qMax(piece, thumb) + gap;

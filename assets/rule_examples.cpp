@@ -9,6 +9,7 @@
 #include "board/screen_layout.h"
 #include "core/random_source.h"
 #include "core/twips.h"
+#include "ui/corner_mark.h"
 
 #include <QPainter>
 
@@ -129,7 +130,8 @@ QImage drawRuleExample(const RuleExample& example, bool solved)
             if (given && !solved) {
                 // The given cells carry the board's own mark on their corner.
                 const int m = qMax(4, qRound(markSide));
-                p.drawImage(QRectF(cell.right() - m, cell.top(), m, m), drawMark(markColour(variant, {c, r}), m * 2));
+                p.drawImage(QRectF(cell.right() - m, cell.top(), m, m),
+                            tessolo::drawCornerMark(markColour(variant, {c, r}), m * 2));
             }
             p.setPen(QPen(QColor(0, 0, 0), 1.0));
             p.setBrush(Qt::NoBrush);
@@ -153,7 +155,7 @@ std::string ruleSolutionFile(int boardsize)
 bool writeRuleExamples(const QString& gameDir)
 {
     bool ok = true;
-    for (int size = 0; size < 3; ++size) {
+    for (int size = 0; size < tessolo::kBoardSizes; ++size) {
         const RuleExample example = makeRuleExample(size);
         ok = writeGameJpeg(gameDir, rulePuzzleFile(size), drawRuleExample(example, false)) && ok;
         ok = writeGameJpeg(gameDir, ruleSolutionFile(size), drawRuleExample(example, true)) && ok;

@@ -52,7 +52,7 @@ RulesScreen& ScreenRegistry::rules()
 
 BoardScreen& ScreenRegistry::board(int boardsize)
 {
-    const auto size = static_cast<std::size_t>(boardsize >= 0 && boardsize <= 2 ? boardsize : 0);
+    const auto size = static_cast<std::size_t>(isBoardSize(boardsize) ? boardsize : 0);
     if (!boards_[size])
         boards_[size] = std::make_unique<BoardScreen>(boardVariant(static_cast<int>(size)), *this);
     return *boards_[size];
@@ -109,10 +109,10 @@ namespace {
 
 // The board the panel lies over: the one of the chosen size if it is open,
 // else any open board.
-QWidget* openBoardWindow(const std::array<std::unique_ptr<BoardScreen>, 3>& boards)
+QWidget* openBoardWindow(const std::array<std::unique_ptr<BoardScreen>, kBoardSizes>& boards)
 {
     const int chosen = gameState().boardsize;
-    if (chosen >= 0 && chosen <= 2) {
+    if (isBoardSize(chosen)) {
         const auto& board = boards[static_cast<std::size_t>(chosen)];
         if (board && board->isLoaded())
             return board->window();

@@ -8,6 +8,7 @@
 // around it.
 
 #include "board/ui/board_host.h"
+#include "core/game_state.h"
 #include "screens/front_host.h"
 
 #include <QObject>
@@ -64,7 +65,7 @@ private:
     std::unique_ptr<Backdrop> backdrop_;
     std::unique_ptr<StartScreen> start_;
     std::unique_ptr<RulesScreen> rules_;
-    std::array<std::unique_ptr<BoardScreen>, 3> boards_;
+    std::array<std::unique_ptr<BoardScreen>, kBoardSizes> boards_;
     std::unique_ptr<FastestTimesScreen> fastest_;
     std::function<void()> quitHandler_;
     std::function<void(const QUrl&)> addressOpener_;

@@ -1,5 +1,8 @@
 #include "board/board_variant.h"
 
+#include "board/picture_catalogue.h"
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace tessolo {
@@ -79,9 +82,124 @@ const std::vector<TwipPoint> kThumbnails8{
     {240, 8400}, {1560, 8400}, {2880, 8400}, {4200, 8400},
 };
 
+// What the boards place differently.
+struct SizePlaces {
+    int showSolutionTop;
+    int newPuzzleTop;
+    int changePicturesTop;
+    int fastestTimesTop;
+    TwipRect ruleText;
+    int verdictTop;
+    double verdictPoints;
+    std::vector<TwipPoint> thumbnails;
+};
+
+BoardLayout boardLayout(const SizePlaces& size)
+{
+    constexpr double text = 18;
+    return BoardLayout{
+        .commands = {{
+            {{13740, 10680, 1245, 555}, text},                  // Exit
+            {{1125, 10680, 3345, 555}, text},                   // Start again
+            {{1080, size.newPuzzleTop, 3345, 555}, text},       // New Puzzle
+            {{13200, size.fastestTimesTop, 1785, 1095}, 20.25}, // Fastest Times
+            {{1080, size.showSolutionTop, 3345, 555}, text},    // Show solution
+            {{1080, size.changePicturesTop, 3345, 555}, text},  // Change Pictures
+        }},
+        .levelHeading = {{13200, 4140, 1785, 600}, 27.75},
+        .levelBox = {{13620, 4860, 975, 855}, 32.25},
+        .clockHeading = {{13200, 6120, 1785, 1275}, 24},
+        .clock = {{13200, 7320, 1785, 675}, 24},
+        .clockUnit = {{12960, 8040, 2265, 555}, 21.75},
+        .ruleText = {size.ruleText, text},
+        .verdict = {{5760, size.verdictTop, 6945, 675}, size.verdictPoints},
+        .banner = {1680, 9720, 2220, 840},
+        .thumbnailSize = 1080,
+        .thumbnails = size.thumbnails,
+    };
+}
+
+// The blocks among the judge's regions, in their numbering: the reading
+// order of their first cells.
+std::vector<const RuleRegion*> blocksByNumber(const BoardVariant& v)
+{
+    std::vector<const RuleRegion*> blocks;
+    for (const RuleRegion& region : v.judgeRegions)
+        if (isBlock(region.fault))
+            blocks.push_back(&region);
+    auto first = [n = v.n](const RuleRegion* region) {
+        int k = n * n;
+        for (const Cell& cell : region->cells)
+            k = std::min(k, cell.r * n + cell.c);
+        return k;
+    };
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [&](const RuleRegion* a, const RuleRegion* b) { return first(a) < first(b); });
+    return blocks;
+}
+
+// The rectangle behind a group of cells, reaching a little beyond them.
+TwipRect shapeAround(const BoardVariant& v, const std::vector<Cell>& cells)
+{
+    int c0 = v.n, c1 = -1, r0 = v.n, r1 = -1;
+    for (const Cell& cell : cells) {
+        c0 = std::min(c0, cell.c);
+        c1 = std::max(c1, cell.c);
+        r0 = std::min(r0, cell.r);
+        r1 = std::max(r1, cell.r);
+    }
+    const int left = v.gridLeft + v.cellPitch * c0 - v.shapeLead;
+    const int top = v.gridTop + v.cellPitch * r0 - v.shapeLead;
+    const int right = v.gridLeft + v.cellPitch * c1 + v.cellSize + v.shapeTrail;
+    const int bottom = v.gridTop + v.cellPitch * r1 + v.cellSize + v.shapeTrail;
+    return {left, top, right - left, bottom - top};
+}
+
+// Whether columns c and c + 1 lie in the same blocks, so that swapping them
+// keeps every block's pictures.
+bool sameBlocks(const BoardVariant& v, int c)
+{
+    for (const RuleRegion& region : v.judgeRegions) {
+        if (!isBlock(region.fault))
+            continue;
+        bool left = false, right = false;
+        for (const Cell& cell : region.cells) {
+            left = left || cell.c == c;
+            right = right || cell.c == c + 1;
+        }
+        if (left != right)
+            return false;
+    }
+    return true;
+}
+
+void derive(BoardVariant& v)
+{
+    v.pictureSetCount = static_cast<int>(pictureCatalogue(v.boardsize).size());
+
+    const std::vector<const RuleRegion*> blocks = blocksByNumber(v);
+    v.cellBlocks.assign(static_cast<std::size_t>(v.cellCount()), -1);
+    v.shapes.clear();
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        for (const Cell& cell : blocks[b]->cells)
+            v.cellBlocks[static_cast<std::size_t>(cell.r * v.n + cell.c)] = static_cast<int>(b);
+        v.shapes.push_back({shapeAround(v, blocks[b]->cells), v.regionColours.at(b)});
+    }
+    v.sharedColumns = 0;
+    for (int c = 0; c + 1 < v.n; ++c)
+        if (sameBlocks(v, c))
+            v.sharedColumns |= 1u << c;
+    if (blocks.empty())
+        v.shapes.push_back({shapeAround(v, block(0, 0, v.n, v.n)), v.regionColours.at(0)});
+    // Every set needs its thumbnail's place and every block its colour.
+    if (v.layout.thumbnails.size() < static_cast<std::size_t>(v.pictureSetCount)
+        || v.regionColours.size() != v.shapes.size())
+        std::abort();
+}
+
 std::vector<BoardVariant> makeVariants()
 {
-    std::vector<BoardVariant> v(3);
+    std::vector<BoardVariant> v(kBoardSizes);
 
     v[0] = BoardVariant{
         .boardsize = 0,
@@ -94,28 +212,30 @@ std::vector<BoardVariant> makeVariants()
         .trayRows = {{8, 240}, {8, 1920}},
         .trayLeft = 1080,
         .trayPitch = 1680,
-        .shapes = {{{5640, 4080, 3615, 3615}, {0, 0, 192}},
-                   {{9240, 4080, 3615, 3615}, {0, 192, 192}},
-                   {{5640, 7680, 3615, 3615}, {255, 128, 0}},
-                   {{9240, 7680, 3615, 3615}, {0, 192, 0}}},
+        .regionColours = {{0, 0, 192}, {0, 192, 192}, {255, 128, 0}, {0, 192, 0}},
+        .shapeLead = 120,
+        .shapeTrail = 135,
         .markSize = 240,
-        .markPictures = MarkPictures::ByQuarter,
+        .markPictures = MarkPictures::ByBlock,
+        .markFilePrefix = "Images\\corner",
         .builtInMarkColour = {0, 160, 0},
-        .pictureSetCount = 8,
         .bannerInChooser = true,
         .ruleText = "Drag and drop the pictures into the grid so that all the pictures in each row are "
                     "different, all the pictures in each column are different, all the pictures in each "
                     "diagonal are different and all the pictures in each quarter are different.",
-        .showSolutionTop = 4080,
-        .newPuzzleTop = 4920,
-        .changePicturesTop = 5760,
-        .fastestTimesTop = 8880,
-        .ruleLabel = {300, 6540, 4905, 4155},
-        .verdictTop = 3480,
-        .verdictPoints = 26.25,
-        .thumbnails = kThumbnails8,
+        .layout = boardLayout({.showSolutionTop = 4080,
+                               .newPuzzleTop = 4920,
+                               .changePicturesTop = 5760,
+                               .fastestTimesTop = 8880,
+                               .ruleText = {300, 6540, 4905, 4155},
+                               .verdictTop = 3480,
+                               .verdictPoints = 26.25,
+                               .thumbnails = kThumbnails8}),
         .basePatterns = {{1, 2, 3, 4, 3, 4, 1, 2, 4, 3, 2, 1, 2, 1, 4, 3},
                          {1, 2, 3, 4, 4, 3, 2, 1, 2, 1, 4, 3, 3, 4, 1, 2}},
+        .reseedBeforePattern = true,
+        .turning = Turning::QuarterTurns,
+        .columnSwaps = false,
         .patternSize = 6,
         .givenPatterns = {{2, 4, 7, 10, 12, 13}, {1, 2, 3, 7, 10, 11}, {1, 5, 7, 8, 12, 15}},
         .thresholds = {10, 8, 6},
@@ -133,24 +253,29 @@ std::vector<BoardVariant> makeVariants()
         .trayRows = {{11, 120}, {11, 1440}, {3, 2760}},
         .trayLeft = 360,
         .trayPitch = 1320,
-        .shapes = {{{5640, 4080, 7155, 7155}, {0, 0, 192}}},
+        .regionColours = {{0, 0, 192}},
+        .shapeLead = 120,
+        .shapeTrail = 135,
         .markSize = 240,
         .markPictures = MarkPictures::BuiltIn,
+        .markFilePrefix = "",
         .builtInMarkColour = {0, 0, 255},
-        .pictureSetCount = 8,
         .bannerInChooser = false,
         .ruleText = "Drag and drop the pictures into the grid so that all the pictures in each row are "
                     "different, all the pictures in each column are different and all the pictures along "
                     "each diagonal are different.",
-        .showSolutionTop = 4200,
-        .newPuzzleTop = 5040,
-        .changePicturesTop = 5880,
-        .fastestTimesTop = 9120,
-        .ruleLabel = {180, 6600, 5265, 3075},
-        .verdictTop = 3240,
-        .verdictPoints = 26.25,
-        .thumbnails = kThumbnails8,
+        .layout = boardLayout({.showSolutionTop = 4200,
+                               .newPuzzleTop = 5040,
+                               .changePicturesTop = 5880,
+                               .fastestTimesTop = 9120,
+                               .ruleText = {180, 6600, 5265, 3075},
+                               .verdictTop = 3240,
+                               .verdictPoints = 26.25,
+                               .thumbnails = kThumbnails8}),
         .basePatterns = {{5, 2, 4, 1, 3, 4, 1, 3, 5, 2, 3, 5, 2, 4, 1, 2, 4, 1, 3, 5, 1, 3, 5, 2, 4}},
+        .reseedBeforePattern = false,
+        .turning = Turning::QuarterTurnsFromOne,
+        .columnSwaps = false,
         .patternSize = 10,
         .givenPatterns = {{2, 5, 7, 8, 10, 12, 18, 21, 23, 24}, {1, 2, 3, 8, 12, 14, 15, 16, 22, 24}},
         .thresholds = {16, 13, 10},
@@ -168,35 +293,38 @@ std::vector<BoardVariant> makeVariants()
         .trayRows = {{12, 120}, {12, 1320}, {12, 2520}},
         .trayLeft = 480,
         .trayPitch = 1200,
-        .shapes = {{{5640, 4080, 3645, 2445}, {255, 128, 0}},
-                   {{9240, 4080, 3645, 2445}, {0, 192, 192}},
-                   {{5640, 6480, 3645, 2445}, {0, 192, 0}},
-                   {{9240, 6480, 3645, 2445}, {192, 0, 0}},
-                   {{5640, 8880, 3645, 2445}, {255, 128, 128}},
-                   {{9240, 8880, 3645, 2445}, {0, 0, 192}}},
+        .regionColours = {{255, 128, 0}, {0, 192, 192}, {0, 192, 0}, {192, 0, 0}, {255, 128, 128}, {0, 0, 192}},
+        .shapeLead = 120,
+        .shapeTrail = 105,
         .markSize = 150,
-        .markPictures = MarkPictures::ByRectangle,
+        .markPictures = MarkPictures::ByBlock,
+        .markFilePrefix = "Images\\corner6x6",
         .builtInMarkColour = {255, 140, 0},
-        .pictureSetCount = 6,
         .bannerInChooser = false,
         .ruleText = "Drag and drop the pictures into the grid so that all the pictures in each row are "
                     "different, all the pictures in each column are different and all the pictures in "
                     "each of the six coloured rectangles are different.",
-        .showSolutionTop = 3960,
-        .newPuzzleTop = 4740,
-        .changePicturesTop = 5520,
-        .fastestTimesTop = 9000,
-        .ruleLabel = {300, 6240, 4785, 3435},
-        .verdictTop = 3525,
-        .verdictPoints = 24.0,
-        .thumbnails = {{240, 6840}, {1560, 6840}, {2880, 6840}, {4200, 6840}, {1560, 8160}, {2880, 8160}},
+        .layout = boardLayout({.showSolutionTop = 3960,
+                               .newPuzzleTop = 4740,
+                               .changePicturesTop = 5520,
+                               .fastestTimesTop = 9000,
+                               .ruleText = {300, 6240, 4785, 3435},
+                               .verdictTop = 3525,
+                               .verdictPoints = 24.0,
+                               .thumbnails = {{240, 6840}, {1560, 6840}, {2880, 6840}, {4200, 6840},
+                                              {1560, 8160}, {2880, 8160}}}),
         .basePatterns = {{2, 4, 5, 3, 1, 6, 3, 6, 1, 4, 5, 2, 4, 3, 2, 5, 6, 1,
                           5, 1, 6, 2, 4, 3, 1, 2, 4, 6, 3, 5, 6, 5, 3, 1, 2, 4}},
+        .reseedBeforePattern = true,
+        .turning = Turning::HalfTurn,
+        .columnSwaps = true,
         .patternSize = 14,
         .givenPatterns = {{2, 5, 8, 10, 12, 15, 16, 21, 22, 25, 27, 29, 32, 35}},
         .thresholds = {24, 19, 14},
         .judgeRegions = judge6x6(),
     };
+    for (BoardVariant& variant : v)
+        derive(variant);
     return v;
 }
 
@@ -220,35 +348,31 @@ TwipRect BoardVariant::trayRect(int piece) const
     std::abort();  // no such piece: a fault of the caller
 }
 
+TwipRect BoardVariant::markRect(int k) const
+{
+    const TwipRect cell = cellRect(k);
+    return {cell.left + cellSize - markSize, cell.top, markSize, markSize};
+}
+
 std::string BoardVariant::markFile(Cell cell) const
 {
-    switch (markPictures) {
-    case MarkPictures::ByQuarter: {
-        const int q = (cell.r < 2 ? 1 : 3) + (cell.c < 2 ? 0 : 1);
-        return "Images\\corner" + std::to_string(q) + ".jpg";
-    }
-    case MarkPictures::ByRectangle: {
-        const int rect = (cell.r / 2) * 2 + (cell.c < 3 ? 1 : 2);
-        return "Images\\corner6x6" + std::to_string(rect) + ".jpg";
-    }
-    case MarkPictures::BuiltIn:
-        break;
-    }
-    return {};
+    if (markPictures == MarkPictures::BuiltIn)
+        return {};
+    return std::string(markFilePrefix) + std::to_string(blockOf(cell) + 1) + ".jpg";
 }
 
 const BoardVariant& boardVariant(int boardsize)
 {
     static const std::vector<BoardVariant> variants = makeVariants();
-    if (boardsize < 0 || boardsize > 2)
+    if (!isBoardSize(boardsize))
         std::abort();
     return variants[static_cast<std::size_t>(boardsize)];
 }
 
 Rgb levelColour(int level)
 {
-    static constexpr std::array<Rgb, 3> colours{{{0, 0, 255}, {255, 0, 255}, {255, 0, 0}}};
-    return colours[static_cast<std::size_t>(level < 0 || level > 2 ? 0 : level)];
+    static constexpr std::array<Rgb, kLevels> colours{{{0, 0, 255}, {255, 0, 255}, {255, 0, 0}}};
+    return colours[static_cast<std::size_t>(isLevel(level) ? level : 0)];
 }
 
 }  // namespace tessolo

@@ -3,10 +3,15 @@
 // (boardVariant) drives the three boards: the board screen, the solution maker,
 // the starting keys and the judge read it and never ask which size they serve.
 //
+// Facts held elsewhere are derived here, never copied: the picture-set count
+// from the catalogue, the coloured rectangles and the marks from the judge's
+// cell groups.
+//
 // Conventions: positions are whole twips in the board window's client area;
 // a cell is (column c, row r) and cell k = N*r + c; piece k shows picture
 // number k / N + 1; picture numbers are 1..N.
 
+#include "core/game_state.h"
 #include "core/twips.h"
 
 #include <array>
@@ -38,6 +43,15 @@ struct RuleRegion {
     std::vector<Cell> cells;
 };
 
+// The quarters (4x4) and rectangles (6x6) are a board's coloured blocks: each
+// shows as a coloured rectangle behind its cells and gives the marks of its
+// given cells their colour and file. Blocks are numbered 1.. in the reading
+// order of their first cells.
+constexpr bool isBlock(RegionFault fault)
+{
+    return fault == RegionFault::Quarters || fault == RegionFault::Rectangles;
+}
+
 // A coloured rectangle behind the cells (Shape1(i)).
 struct RegionShape {
     TwipRect rect;
@@ -46,14 +60,42 @@ struct RegionShape {
 
 // How a given cell's corner mark gets its picture.
 enum class MarkPictures : std::uint8_t {
-    ByQuarter,    // "Images\cornerQ.jpg", Q = 1..4
-    BuiltIn,      // the board's own mark, a blue triangle
-    ByRectangle,  // "Images\corner6x6R.jpg", R = 1..6
+    BuiltIn,  // the board's own mark, a triangle in the board's colour
+    ByBlock,  // the file of the cell's block: markFilePrefix, its number, ".jpg"
 };
 
 struct TrayRow {
     int count;  // pieces in this row
     int top;
+};
+
+// A caption's place and its size of type.
+struct CaptionPlace {
+    TwipRect rect;
+    double points;
+};
+
+// Where the elements of a board lie.
+struct BoardLayout {
+    std::array<CaptionPlace, 6> commands;  // Label3(0..5): Exit, Start again, New Puzzle,
+                                           // Fastest Times, Show solution, Change Pictures
+    CaptionPlace levelHeading;             // Label2(3) "Level"
+    CaptionPlace levelBox;                 // Label1(0), in Tahoma
+    CaptionPlace clockHeading;             // Label2(0)
+    CaptionPlace clock;                    // Label2(1)
+    CaptionPlace clockUnit;                // Label2(2)
+    CaptionPlace ruleText;                 // Label1(1)
+    CaptionPlace verdict;                  // Label7
+    TwipRect banner;                       // Image4(8) on 4x4, Image6 elsewhere
+    int thumbnailSize;                     // the chooser's squares Image4(k)
+    std::vector<TwipPoint> thumbnails;     // one per picture set
+};
+
+// How setsolution turns a size's grid after the mirror.
+enum class Turning : std::uint8_t {
+    QuarterTurns,         // turns = Int(4 Rnd), 1..4 quarter turns
+    QuarterTurnsFromOne,  // turns = Int(4 Rnd) + 1, 2..5 quarter turns
+    HalfTurn,             // halfturn = Int(2 Rnd): none or a half turn
 };
 
 struct BoardVariant {
@@ -70,56 +112,69 @@ struct BoardVariant {
     int trayLeft;
     int trayPitch;
 
-    std::vector<RegionShape> shapes;  // Shape1(0..)
+    // The colours of the blocks by number, or on a board without blocks the
+    // one colour of the rectangle behind the whole grid.
+    std::vector<Rgb> regionColours;
+    int shapeLead;              // a region's rectangle reaches this far above and left of its cells
+    int shapeTrail;             // and this far below and right of them
 
     int markSize;
     MarkPictures markPictures;
+    std::string_view markFilePrefix;  // ByBlock: "Images\\corner", then the block's number
     Rgb builtInMarkColour;      // the design's own mark triangle
-    int pictureSetCount;        // 8, 8, 6
     bool bannerInChooser;       // 4x4: the banner is Image4(8), shown with the chooser
 
     std::string_view ruleText;  // Label1(1) while the chooser is closed
 
-    // Elements whose place differs between the boards.
-    int showSolutionTop;        // Label3(4)
-    int newPuzzleTop;           // Label3(2)
-    int changePicturesTop;      // Label3(5)
-    int fastestTimesTop;        // Label3(3)
-    TwipRect ruleLabel;         // Label1(1)
-    int verdictTop;             // Label7
-    double verdictPoints;       // Label7 font size
-    std::vector<TwipPoint> thumbnails;  // Image4(k), k < pictureSetCount
+    BoardLayout layout;
 
     // Solution maker.
     std::vector<std::vector<int>> basePatterns;  // [pattern][r * n + c], labels 1..n
+    bool reseedBeforePattern;   // 4x4 and 6x6 reseed before the base pattern, 5x5 does not
+    Turning turning;
+    bool columnSwaps;           // neighbouring columns of one block may swap (6x6)
 
     // Starting position.
     int patternSize;                           // cells given at every level
     std::vector<std::vector<int>> givenPatterns;  // key entries (1-based) set to 1
-    std::array<int, 3> thresholds;             // by level 0..2
+    std::array<int, kLevels> thresholds;       // by level
 
     // Rule regions in the order the judge tests them.
     std::vector<RuleRegion> judgeRegions;
+
+    // Derived from the above and from the picture catalogue when the table is made.
+    int pictureSetCount = 0;            // the sets of the board's catalogue: 8, 8, 6
+    std::vector<RegionShape> shapes{};  // Shape1(0..): the blocks by number, or the whole grid
+    std::vector<int> cellBlocks{};      // the block of each cell (r * N + c), 0-based, or -1
+    std::uint32_t sharedColumns = 0;    // bit c: columns c and c + 1 lie in the same blocks
 
     // Derived geometry.
     int cellCount() const { return n * n; }
     TwipRect cellRect(int k) const;       // Image1(k)
     TwipRect trayRect(int piece) const;   // the tray place and home slot of piece k
+    // The mark Image5(k) of a given cell, on its piece's top-right corner.
+    TwipRect markRect(int k) const;
     int pictureOf(int piece) const { return piece / n + 1; }
     // The piece the board itself puts into row r for picture p: copy r.
     int pieceFor(int picture, int row) const { return (picture - 1) * n + row; }
+    // The block the cell lies in, 0-based, or -1 (5x5 has none).
+    int blockOf(Cell cell) const { return cellBlocks[static_cast<std::size_t>(cell.r * n + cell.c)]; }
+    // Whether columns c and c + 1 lie in the same blocks, so that swapping
+    // them keeps every block's pictures.
+    bool columnsShareBlocks(int c) const { return (sharedColumns >> c & 1u) != 0; }
     // "Images\..." of the mark of the given cell (c, r), or empty for the built-in mark.
     std::string markFile(Cell cell) const;
 };
 
-// The variant of board size 0 (4x4), 1 (5x5) or 2 (6x6).
+// The variant of board size 0 (4x4), 1 (5x5) or 2 (6x6); any other size is a
+// fault of the caller and aborts.
 const BoardVariant& boardVariant(int boardsize);
 
 // Level colours, by level 0..2: the level box, the board background and the
 // start screen's level buttons.
 Rgb levelColour(int level);
 
-// The window of a board or of the rules screen.
+// The game window: a board's, and the rules screen's.
 inline constexpr int kGameWindowWidth = 15360;
 inline constexpr int kGameWindowHeight = 11520;
 

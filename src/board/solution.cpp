@@ -2,38 +2,11 @@
 
 #include "board/judge.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace tessolo {
 
 namespace {
-
-// How each size turns its solution. These differ in ways that are no part of
-// the board's geometry, so they sit here beside the only code that uses them.
-enum class Turning : std::uint8_t {
-    QuarterTurns,         // turns = Int(4 Rnd), 1..4 quarter turns
-    QuarterTurnsFromOne,  // turns = Int(4 Rnd) + 1, 2..5 quarter turns
-    HalfTurn,             // halfturn = Int(2 Rnd): none or a half turn
-};
-
-struct SymmetryRule {
-    bool reseedBeforePattern;  // 4x4 and 6x6 reseed before the base pattern, 5x5 does not
-    Turning turning;
-    bool columnSwaps;          // 6x6: neighbouring columns inside a block of three
-};
-
-const SymmetryRule& symmetryRule(const BoardVariant& variant)
-{
-    static constexpr SymmetryRule rules[3] = {
-        {true, Turning::QuarterTurns, false},
-        {false, Turning::QuarterTurnsFromOne, false},
-        {true, Turning::HalfTurn, true},
-    };
-    if (variant.boardsize < 0 || variant.boardsize > 2)
-        std::abort();
-    return rules[variant.boardsize];
-}
 
 // Int(Rnd * n) + 1: a label position 1..n.
 int drawPosition(RandomSource& random, int n)
@@ -56,7 +29,6 @@ void quarterTurn(SolutionGrid& grid)
 void setsolution(const BoardVariant& variant, RandomSource& random, SolutionState& state)
 {
     const int n = variant.n;
-    const SymmetryRule& rule = symmetryRule(variant);
 
     random.reseed();
 
@@ -72,7 +44,7 @@ void setsolution(const BoardVariant& variant, RandomSource& random, SolutionStat
     }
     state.relabel = labels;
 
-    if (rule.reseedBeforePattern)
+    if (variant.reseedBeforePattern)
         random.reseed();
     if (variant.basePatterns.size() > 1) {
         // Int(2 Rnd + 1) read as Int(2 Rnd) + 1: the sum rounded in single
@@ -99,7 +71,7 @@ void setsolution(const BoardVariant& variant, RandomSource& random, SolutionStat
                 std::swap(grid.at(c, r), grid.at(n - 1 - c, r));
     }
 
-    switch (rule.turning) {
+    switch (variant.turning) {
     case Turning::QuarterTurns:
         state.turns = vbInt(4.0f * random.rnd());
         break;
@@ -113,13 +85,16 @@ void setsolution(const BoardVariant& variant, RandomSource& random, SolutionStat
     for (int t = quarterTurnsApplied(variant, state); t > 0; --t)
         quarterTurn(grid);
 
-    // Columns 2 and 3 lie in different rectangles and never swap.
+    // Each neighbouring pair is drawn; a pair that straddles two blocks
+    // (columns 2 and 3 of 6x6) is then never swapped.
     state.colswap = {};
-    if (rule.columnSwaps) {
-        for (int k = 0; k <= 4; ++k)
+    if (variant.columnSwaps) {
+        for (int k = 0; k + 1 < n; ++k)
             state.colswap[static_cast<std::size_t>(k)] = vbInt(2.0f * random.rnd());
-        state.colswap[2] = 0;
-        for (int k = 0; k <= 4; ++k) {
+        for (int k = 0; k + 1 < n; ++k)
+            if (!variant.columnsShareBlocks(k))
+                state.colswap[static_cast<std::size_t>(k)] = 0;
+        for (int k = 0; k + 1 < n; ++k) {
             if (state.colswap[static_cast<std::size_t>(k)] != 1)
                 continue;
             for (int r = 0; r < n; ++r)
@@ -130,7 +105,7 @@ void setsolution(const BoardVariant& variant, RandomSource& random, SolutionStat
 
 int quarterTurnsApplied(const BoardVariant& variant, const SolutionState& state)
 {
-    if (symmetryRule(variant).turning == Turning::HalfTurn)
+    if (variant.turning == Turning::HalfTurn)
         return state.halfturn == 1 ? 2 : 0;
     return state.turns + 1;
 }

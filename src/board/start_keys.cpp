@@ -1,5 +1,7 @@
 #include "board/start_keys.h"
 
+#include "core/game_state.h"
+
 #include <utility>
 
 namespace tessolo {
@@ -61,7 +63,7 @@ void setstartKeys(const BoardVariant& variant, RandomSource& random, const Solut
                 k.at(a, b) = h(n - 1 - b, a);
     }
     // Only the 6x6 solution ever has a column swap.
-    for (int col = 0; col <= 4 && col + 1 < n; ++col) {
+    for (int col = 0; col + 1 < n; ++col) {
         if (solution.colswap[static_cast<std::size_t>(col)] != 1)
             continue;
         for (int b = 0; b < n; ++b)
@@ -69,7 +71,7 @@ void setstartKeys(const BoardVariant& variant, RandomSource& random, const Solut
     }
 
     // The start screen only ever sets levels 0..2; anything else plays as level 1.
-    const int lvl = (level >= 0 && level <= 2) ? level : 0;
+    const int lvl = isLevel(level) ? level : 0;
     keys.threshold = static_cast<int16_t>(variant.thresholds[static_cast<std::size_t>(lvl)]);
 
     keys.fixed = {};

@@ -9,17 +9,23 @@
 
 namespace tessolo {
 
+// The board sizes 0..2 (4x4, 5x5, 6x6) and the levels 0..2 (shown as 1..3).
+inline constexpr int kBoardSizes = 3;
+inline constexpr int kLevels = 3;
+constexpr bool isBoardSize(int boardsize) { return boardsize >= 0 && boardsize < kBoardSizes; }
+constexpr bool isLevel(int level) { return level >= 0 && level < kLevels; }
+
 // Nine tables, one per board size and level, of 11 slots each. Slots 0..4 are
 // ranks 1..5 (the only ones shown and saved); slot 5 takes the entry pushed out
 // of rank 5; slots 6..10 are never used. Wherever the nine are listed, the order
 // is size-major: 4x4 level 1, 4x4 level 2, ..., 6x6 level 3.
 struct FastestTimes {
-    static constexpr int kTables = 9;
+    static constexpr int kTables = kBoardSizes * kLevels;
     static constexpr int kSlots = 11;
     static constexpr int kRanks = 5;
 
     // Index of the table of board size s (0..2) and level l (0..2).
-    static constexpr int tableIndex(int s, int l) { return 3 * s + l; }
+    static constexpr int tableIndex(int s, int l) { return kLevels * s + l; }
 
     std::array<std::array<int16_t, kSlots>, kTables> besttime{};  // 0 = empty slot
     std::array<std::array<QString, kSlots>, kTables> bestname{};

@@ -159,7 +159,7 @@ bool readLastGame(GameState& state, const QString& folder)
         *field = *value;
     }
     // Only the three sizes exist; anything else starts at 4x4.
-    if (state.boardsize < 0 || state.boardsize > 2)
+    if (!isBoardSize(state.boardsize))
         state.boardsize = 0;
     return true;
 }

@@ -6,12 +6,39 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <array>
+
 namespace tessolo {
 
 namespace {
 
 QString tahomaFamily;
 bool loaded = false;
+
+// The first family of a face that is on the system, looked up once per face.
+// A font that names only the family it will use takes no list of fallback
+// families to sort out before its first text is drawn; a glyph the family
+// lacks is still found in the system's fallbacks when it is needed.
+// Until the game's own fonts are loaded the answer may change, so it is kept
+// only from then on.
+QStringList usedFamilies(Face face)
+{
+    static std::array<QStringList, 3> used;
+    QStringList& kept = used[static_cast<std::size_t>(face)];
+    if (!kept.isEmpty())
+        return kept;
+    const QStringList families = faceFamilies(face);
+    QStringList chosen = families;
+    for (const QString& family : families) {
+        if (QFontDatabase::hasFamily(family)) {
+            chosen = QStringList{family};
+            break;
+        }
+    }
+    if (loaded)
+        kept = chosen;
+    return chosen;
+}
 
 }  // namespace
 
@@ -47,7 +74,7 @@ QStringList faceFamilies(Face face)
 QFont gameFont(Face face, double points, bool bold)
 {
     QFont font;
-    font.setFamilies(faceFamilies(face));
+    font.setFamilies(usedFamilies(face));
     font.setPixelSize(pointsToPixels(points));
     font.setBold(bold);
     return font;

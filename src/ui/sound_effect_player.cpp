@@ -2,13 +2,14 @@
 
 #include "core/file_resolver.h"
 #include "core/sound_player.h"
+#include "ui/sound_effects.h"
 
 #include <QApplication>
-#include <QHash>
-#include <QObject>
+#include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
 #include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QStringList>
 
 namespace tessolo {
 
@@ -22,123 +23,90 @@ void defaultSound()
         QApplication::beep();
 }
 
-// One effect per sound file, checked and loaded the first time it is asked
-// for and kept for the life of the application, so a click costs no file
-// read. A file that could not be played is looked at afresh each time.
-// Nothing here ever waits for a sound: with no audio device an effect can
-// report that it plays for ever.
-class SoundPlayer final : public QObject, public SoundSink {
-public:
-    explicit SoundPlayer(QObject* parent) : QObject(parent) {}
+// Where the plugin may lie: beside the program (the game folder of a build),
+// then in the lib folder of an installation.
+QStringList pluginCandidates()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString file = QStringLiteral("tessolo-sound.so");
+    return {program.filePath(file),
+            QDir::cleanPath(program.filePath(QStringLiteral(TESSOLO_PLUGIN_FROM_PROGRAM) + QLatin1Char('/') + file))};
+}
 
+SoundEffectsPlugin* loadPlugin()
+{
+    for (const QString& path : pluginCandidates()) {
+        if (!QFileInfo::exists(path))
+            continue;
+        // Kept loaded for the life of the program: its effects live as long.
+        auto* loader = new QPluginLoader(path);
+        loader->setLoadHints(QLibrary::PreventUnloadHint);
+        if (auto* plugin = qobject_cast<SoundEffectsPlugin*>(loader->instance()))
+            return plugin;
+        delete loader;
+    }
+    return nullptr;
+}
+
+// Routes each sound to the plugin's player, made on the first sound that can
+// play: with sound off, Qt Multimedia is never loaded. Without the plugin
+// every sound is the default sound.
+class SoundRouter final : public SoundSink {
+public:
     void play(const QString& gameName) override
     {
         const QString path = resolveGameFile(gameName);
-        QSoundEffect* effect = effects.value(path);
-        if (!effect) {
-            if (!isPlayableSoundFile(path)) {
-                stopCurrent();
-                defaultSound();
-                return;
-            }
-            effect = load(path);
-        }
-        if (current && current != effect)
-            current->stop();
-        current = effect;
-
-        switch (effect->status()) {
-        case QSoundEffect::Ready:
-            pending = nullptr;
-            effect->play();
-            break;
-        case QSoundEffect::Error:
-            // A file that is there but is no sound we can play: the player
-            // still hears that something happened.
-            pending = nullptr;
-            dropEffect(path);
+        SoundEffects* player = effects_ ? player_ : nullptr;
+        if (!(player && player->isLoaded(path)) && !isPlayableSoundFile(path)) {
+            // A file the sound player's loader would never finish on.
+            if (player)
+                player->stop();
             defaultSound();
-            break;
-        default:
-            // Still loading: it starts as soon as it is ready, unless another
-            // sound has been asked for in the meantime.
-            pending = effect;
-            break;
+            return;
         }
+        if (!player)
+            player = makePlayer();
+        if (!player) {
+            defaultSound();
+            return;
+        }
+        player->play(path);
     }
 
 private:
-    QSoundEffect* load(const QString& path)
+    SoundEffects* makePlayer()
     {
-        auto* effect = new QSoundEffect(this);
-        QObject::connect(effect, &QSoundEffect::statusChanged, this,
-                         [this, effect, path] { statusChanged(effect, path); });
-        effect->setSource(QUrl::fromLocalFile(path));
-        effects.insert(path, effect);
-        return effect;
-    }
-
-    void statusChanged(QSoundEffect* effect, const QString& path)
-    {
-        const QSoundEffect::Status status = effect->status();
-        if (status == QSoundEffect::Ready && pending == effect) {
-            pending = nullptr;
-            effect->play();
-        } else if (status == QSoundEffect::Error) {
-            const bool wanted = pending == effect;
-            // Forget it, so that a file put right later is loaded afresh.
-            dropEffect(path);
-            if (wanted)
-                defaultSound();
+        if (!triedPlugin_) {
+            triedPlugin_ = true;
+            plugin_ = loadPlugin();
         }
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!plugin_ || !app)
+            return nullptr;
+        // Owned by the application object, so the effects go before the
+        // audio system does when the program ends.
+        player_ = plugin_->create(app, &defaultSound);
+        effects_ = player_->object();
+        return player_;
     }
 
-    void dropEffect(const QString& path)
-    {
-        QSoundEffect* effect = effects.take(path);
-        if (!effect)
-            return;
-        if (current == effect)
-            current = nullptr;
-        if (pending == effect)
-            pending = nullptr;
-        effect->disconnect(this);
-        effect->deleteLater();
-    }
-
-    void stopCurrent()
-    {
-        pending = nullptr;
-        if (current)
-            current->stop();
-        current = nullptr;
-    }
-
-    QHash<QString, QSoundEffect*> effects;
-    QPointer<QSoundEffect> current;
-    QPointer<QSoundEffect> pending;
+    bool triedPlugin_ = false;
+    SoundEffectsPlugin* plugin_ = nullptr;
+    SoundEffects* player_ = nullptr;
+    QPointer<QObject> effects_;  // null once the application took the player with it
 };
 
-// Owned by the application object, so the effects go before the audio
-// system does when the program ends.
-QPointer<SoundPlayer> player;
-
-SoundSink* soundPlayer()
+SoundSink* soundRouter()
 {
-    if (!player) {
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app)
-            return nullptr;
-        player = new SoundPlayer(app);
-    }
-    return player;
+    static SoundRouter router;
+    return QCoreApplication::instance() ? &router : nullptr;
 }
 
 }  // namespace
 
 void useSoundEffects()
 {
-    setSoundOutput(&soundPlayer);
+    setSoundOutput(&soundRouter);
 }
 
 }  // namespace tessolo

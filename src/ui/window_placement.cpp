@@ -1,5 +1,6 @@
 #include "ui/window_placement.h"
 
+#include "board/board_variant.h"
 #include "board/screen_layout.h"
 #include "core/twips.h"
 
@@ -11,23 +12,24 @@ namespace tessolo {
 
 namespace {
 
-// The game window: 15360 x 11520 twips.
-constexpr int kWindowWidth = 15360 / kTwipsPerPixel;
-constexpr int kWindowHeight = 11520 / kTwipsPerPixel;
-
 QRect screenRect(const QWidget* window)
 {
     const QScreen* screen = window->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect(0, 0, kWindowWidth, kWindowHeight);
+    return screen ? screen->geometry() : QRect(QPoint(0, 0), gameWindowSize());
 }
 
 }  // namespace
 
+QSize gameWindowSize()
+{
+    return {toPixels(kGameWindowWidth), toPixels(kGameWindowHeight)};
+}
+
 void placeform(QWidget* window)
 {
-    window->setFixedSize(kWindowWidth, kWindowHeight);
+    window->setFixedSize(gameWindowSize());
     // The hourglass shows only while the window is being placed.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     centreOnScreen(window);

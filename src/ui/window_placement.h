@@ -3,9 +3,14 @@
 // pixels) and centres it on the screen; on a smaller screen it overhangs
 // every edge equally.
 
+#include <QSize>
+
 class QWidget;
 
 namespace tessolo {
+
+// The game window's client size in pixels, from the rules' twips.
+QSize gameWindowSize();
 
 void placeform(QWidget* window);
 

@@ -136,12 +136,12 @@ copy_game() {
     cp -r "$game" "$folder"
 }
 # A fresh game folder from the asset generator, with the default saved files it
-# ships, and the game in it; sets $folder.
+# ships, and the game and its sound plugin in it; sets $folder.
 shipped_folder() {
     folder=$work/$1
     [ -n "${generator:-}" ] || generator=$(built tessolo_assets)
     "$generator" "$folder" >/dev/null 2>&1 || fail "the generator failed"
-    cp "$game/tessolo" "$folder/tessolo"
+    cp "$game/tessolo" "$game/tessolo-sound.so" "$folder/"
 }
 # A fresh game folder with every picture and sound, and no saved file; sets $folder.
 bare_folder() {

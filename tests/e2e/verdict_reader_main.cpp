@@ -26,9 +26,6 @@ using namespace tessolo;
 
 namespace {
 
-// The verdict label's width and height; its top comes from the board.
-constexpr TwipRect kVerdictSize{5760, 0, 6945, 675};
-
 // Pixels that differ clearly, not by a shade of antialiasing.
 int differingPixels(const QImage& a, const QImage& b)
 {
@@ -71,13 +68,12 @@ int main(int argc, char** argv)
         return 1;
     }
     const BoardVariant& v = boardVariant(std::atoi(argv[2]));
-    TwipRect place = kVerdictSize;
-    place.top = v.verdictTop;
+    const TwipRect place = v.layout.verdict.rect;
     const QImage seen = screen.copy(toPixelRect(place));
 
     // The board's verdict label: yellow, centred, on black, in the board's rounded face.
     CaptionStyle style;
-    style.font = gameFont(Face::ArialRounded, v.verdictPoints, true);
+    style.font = gameFont(Face::ArialRounded, v.layout.verdict.points, true);
     style.alignment = Qt::AlignHCenter | Qt::AlignTop;
     style.background = QColor(Qt::black);
     CaptionLabel label(nullptr, QStringLiteral("Label7"), {0, 0, place.width, place.height}, QString(), style);

@@ -19,7 +19,7 @@ TEST_P(BoardCommands, ShowSolutionThenStartAgain)
     const BoardVariant& v = variant();
     // A piece pushed off somewhere first: it too ends in its cell.
     int loose = 0;
-    while (b.isLocked(loose))
+    while (b.play().isLocked(loose))
         ++loose;
     b.dropPieceAt(loose, {7000, 2000});
 
@@ -31,21 +31,21 @@ TEST_P(BoardCommands, ShowSolutionThenStartAgain)
     EXPECT_FALSE(timer("Timer2")->isActive());
     for (int r = 0; r < v.n; ++r)
         for (int c = 0; c < v.n; ++c)
-            EXPECT_EQ(b.piecePosition(v.pieceFor(b.soln.grid.at(c, r), r)), v.cellRect(r * v.n + c).topLeft());
+            EXPECT_EQ(b.play().piecePosition(v.pieceFor(b.play().soln.grid.at(c, r), r)), v.cellRect(r * v.n + c).topLeft());
 
     // Mid-game the clock goes on from where it was.
-    b.secs = 37;
+    b.play().secs = 37;
     click("Label3_1");
     EXPECT_EQ(sounds.played.last(), "wav\\space.wav");
     EXPECT_TRUE(timer("Timer1")->isActive());
-    EXPECT_GE(b.secs, 37);
+    EXPECT_GE(b.play().secs, 37);
     EXPECT_TRUE(label("Label3_4")->isVisible());
     for (int r = 0; r < v.n; ++r) {
         for (int c = 0; c < v.n; ++c) {
-            const int k = v.pieceFor(b.soln.grid.at(c, r), r);
-            const bool given = b.start.fixed[static_cast<std::size_t>(r * v.n + c)] == 1;
-            EXPECT_EQ(b.piecePosition(k), given ? v.cellRect(r * v.n + c).topLeft() : v.trayRect(k).topLeft());
-            EXPECT_EQ(b.isLocked(k), given);
+            const int k = v.pieceFor(b.play().soln.grid.at(c, r), r);
+            const bool given = b.play().start.fixed[static_cast<std::size_t>(r * v.n + c)] == 1;
+            EXPECT_EQ(b.play().piecePosition(k), given ? v.cellRect(r * v.n + c).topLeft() : v.trayRect(k).topLeft());
+            EXPECT_EQ(b.play().isLocked(k), given);
             EXPECT_TRUE(element("Image2_" + QString::number(k))->isVisible());
         }
     }
@@ -56,7 +56,7 @@ TEST_P(BoardCommands, NewPuzzleKeepsSetAndLevel)
 {
     BoardScreen& b = open({.boardsize = GetParam(), .level = 2});
     const BoardVariant& v = variant();
-    const int16_t set = b.picset;
+    const int16_t set = b.play().picset;
     solveByDropping();
     ASSERT_TRUE(waitForVerdict());
     ASSERT_TRUE(label("Label3_2")->isVisible());
@@ -64,7 +64,7 @@ TEST_P(BoardCommands, NewPuzzleKeepsSetAndLevel)
 
     click("Label3_2");
     EXPECT_EQ(sounds.played, QStringList{"wav\\space.wav"});
-    EXPECT_EQ(b.picset, set);
+    EXPECT_EQ(b.play().picset, set);
     EXPECT_EQ(label("Label1_0")->text(), "3");
     EXPECT_EQ(givenCount(), v.patternSize);  // level 3 gives the pattern alone
     EXPECT_FALSE(label("Label7")->isVisible());
@@ -74,14 +74,14 @@ TEST_P(BoardCommands, NewPuzzleKeepsSetAndLevel)
     for (int k = 0; k < v.cellCount(); ++k) {
         const int cell = [&] {
             for (int i = 0; i < v.cellCount(); ++i)
-                if (b.piecePosition(k) == v.cellRect(i).topLeft())
+                if (b.play().piecePosition(k) == v.cellRect(i).topLeft())
                     return i;
             return -1;
         }();
         if (cell < 0) {
-            EXPECT_EQ(b.piecePosition(k), v.trayRect(k).topLeft());
+            EXPECT_EQ(b.play().piecePosition(k), v.trayRect(k).topLeft());
         } else {
-            EXPECT_TRUE(b.isLocked(k) && b.start.fixed[static_cast<std::size_t>(cell)] == 1) << k;
+            EXPECT_TRUE(b.play().isLocked(k) && b.play().start.fixed[static_cast<std::size_t>(cell)] == 1) << k;
         }
     }
 }
@@ -100,7 +100,7 @@ TEST_P(BoardCommands, ChooserOpensChoosesAndCloses)
     EXPECT_EQ(thumbsShown(), 0);
 
     click("Label3_5");
-    EXPECT_EQ(b.chooseron, 1);
+    EXPECT_EQ(b.play().chooseron, 1);
     EXPECT_EQ(label("Label3_5")->text(), "Show Rules");
     EXPECT_EQ(label("Label1_1")->text(), "Select a picture");
     EXPECT_EQ(thumbsShown(), elements);
@@ -109,20 +109,20 @@ TEST_P(BoardCommands, ChooserOpensChoosesAndCloses)
     const int choice = v.pictureSetCount - 1;
     const QString before = label("Label3_2")->isVisible() ? "shown" : "hidden";
     click("Image4_" + QString::number(choice));
-    EXPECT_EQ(b.picset, choice);
-    EXPECT_EQ(b.chooseron, 1);
+    EXPECT_EQ(b.play().picset, choice);
+    EXPECT_EQ(b.play().chooseron, 1);
     EXPECT_EQ(thumbsShown(), elements);
     EXPECT_EQ(sounds.played.size(), 2);
     EXPECT_EQ(label("Label3_2")->isVisible() ? "shown" : "hidden", before);
 
     if (v.bannerInChooser) {
         click("Image4_" + QString::number(v.pictureSetCount));
-        EXPECT_EQ(b.picset, choice);
+        EXPECT_EQ(b.play().picset, choice);
         EXPECT_EQ(sounds.played.size(), 2);
     }
 
     click("Label3_5");
-    EXPECT_EQ(b.chooseron, 0);
+    EXPECT_EQ(b.play().chooseron, 0);
     EXPECT_EQ(label("Label3_5")->text(), "Change Pictures");
     EXPECT_EQ(label("Label1_1")->text().toStdString(), std::string(v.ruleText));
     EXPECT_EQ(thumbsShown(), 0);
@@ -137,12 +137,12 @@ TEST_F(BoardFixture, ChooserClosedAgainAfterLeavingTheBoard)
     const QString home = QDir::currentPath();
     BoardScreen& b = open({.boardsize = 0});
     click("Label3_5");
-    ASSERT_EQ(b.chooseron, 1);
+    ASSERT_EQ(b.play().chooseron, 1);
     QDir::setCurrent(folder.path());
     click("Label3_0");
     b.show();
     QDir::setCurrent(home);
-    EXPECT_EQ(b.chooseron, 0);
+    EXPECT_EQ(b.play().chooseron, 0);
     EXPECT_EQ(label("Label3_5")->text(), "Change Pictures");
     EXPECT_FALSE(element("Image4_0")->isVisible());
 }
@@ -194,7 +194,7 @@ TEST_P(BoardClock, ShownAndCountingOnlyWithTimersOn)
         return;
     EXPECT_EQ(label("Label2_1")->text(), "0");
     EXPECT_TRUE(QTest::qWaitFor([&] { return label("Label2_1")->text() == "1"; }, 3000));
-    b.secs = 9999;
+    b.play().secs = 9999;
     b.clockTick();
     EXPECT_EQ(label("Label2_1")->text(), "0");
 }
@@ -209,7 +209,7 @@ TEST_F(BoardFixture, StartAgainAfterASolveCountsFromZeroEvenWithoutTimers)
     EXPECT_FALSE(timer("Timer1")->isActive());
     click("Label3_1");
     EXPECT_TRUE(timer("Timer1")->isActive());
-    EXPECT_EQ(b.secs, 0);
+    EXPECT_EQ(b.play().secs, 0);
     EXPECT_FALSE(label("Label2_1")->isVisible());
 }
 

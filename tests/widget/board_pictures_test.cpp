@@ -127,17 +127,17 @@ TEST_P(BoardPictures, ThumbnailKShowsSetKAndPieceKShowsFileKDivNPlusOne)
 {
     BoardScreen& b = open({.boardsize = GetParam(), .level = 0, .timerson = 0});
     const int count = static_cast<int>(sets().size());
-    ASSERT_GE(b.picset, 0);
-    ASSERT_LT(b.picset, count);
+    ASSERT_GE(b.play().picset, 0);
+    ASSERT_LT(b.play().picset, count);
     for (int k = 0; k < count; ++k)
         EXPECT_EQ(shown("Image4_" + QString::number(k)), sets()[static_cast<std::size_t>(k)].thumbnail) << k;
     EXPECT_EQ(shown(GetParam() == 0 ? "Image4_8" : "Image6"), kExpectedBanner);
-    expectPiecesShowSet(b.picset);
+    expectPiecesShowSet(b.play().picset);
 
     click("Label3_5");
     for (int set = 0; set < count; ++set) {
         click("Image4_" + QString::number(set));
-        EXPECT_EQ(b.picset, set);
+        EXPECT_EQ(b.play().picset, set);
         expectPiecesShowSet(set);
     }
 }
@@ -157,15 +157,15 @@ TEST_P(BoardPictures, PictureChosenAfterASolveLaysOutANewPuzzle)
     ASSERT_NE(label("Label2_1")->text(), "0");
 
     click("Label3_5");
-    const int chosen = (b.picset + 1) % count;
+    const int chosen = (b.play().picset + 1) % count;
     sounds.played.clear();
     click("Image4_" + QString::number(chosen));
 
-    EXPECT_EQ(b.picset, chosen);
+    EXPECT_EQ(b.play().picset, chosen);
     expectPiecesShowSet(chosen);
     EXPECT_FALSE(label("Label7")->isVisible());
     EXPECT_EQ(label("Label2_1")->text(), "0");
-    EXPECT_EQ(b.secs, 0);
+    EXPECT_EQ(b.play().secs, 0);
     EXPECT_TRUE(timer("Timer1")->isActive());
     // A choice changes no command: after the solve "New Puzzle" is on view and
     // "Show solution" is not, and so they stay.
@@ -179,9 +179,9 @@ TEST_P(BoardPictures, PictureChosenAfterASolveLaysOutANewPuzzle)
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             const int cell = n * r + c;
-            const int piece = (b.soln.grid.at(c, r) - 1) * n + r;  // copy r of the cell's picture
+            const int piece = (b.play().soln.grid.at(c, r) - 1) * n + r;  // copy r of the cell's picture
             SCOPED_TRACE(::testing::Message() << "cell " << cell << " piece " << piece);
-            const bool isGiven = b.start.fixed[static_cast<std::size_t>(cell)] == 1;
+            const bool isGiven = b.play().start.fixed[static_cast<std::size_t>(cell)] == 1;
             given += isGiven;
             QWidget* p = element("Image2_" + QString::number(piece));
             QWidget* home = element("Image3_" + QString::number(piece));
@@ -189,7 +189,7 @@ TEST_P(BoardPictures, PictureChosenAfterASolveLaysOutANewPuzzle)
             QWidget* mark = element("Image5_" + QString::number(cell));
             ASSERT_TRUE(p && home && place && mark);
             EXPECT_TRUE(p->isVisible());
-            EXPECT_EQ(b.isLocked(piece), isGiven);
+            EXPECT_EQ(b.play().isLocked(piece), isGiven);
             EXPECT_EQ(p->pos(), isGiven ? place->pos() : home->pos());
             EXPECT_EQ(mark->isVisible(), isGiven);
         }

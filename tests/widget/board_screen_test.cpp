@@ -40,7 +40,7 @@ TEST_P(BoardLoad, WindowElementsAndFirstPuzzle)
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w->palette().color(QPalette::Window), t.colour);
     EXPECT_EQ(label("Label1_0")->text(), QString::fromLatin1(t.levelText));
-    EXPECT_EQ(b.cellcount, v.cellCount());
+    EXPECT_EQ(b.play().cellcount, v.cellCount());
 
     for (int k = 0; k < v.cellCount(); ++k) {
         const QString n = QString::number(k);
@@ -51,7 +51,7 @@ TEST_P(BoardLoad, WindowElementsAndFirstPuzzle)
         EXPECT_EQ(cell->geometry(), toPixelRect(v.cellRect(k)));
         EXPECT_EQ(home->geometry(), toPixelRect(v.trayRect(k))) << "home slot " << k;
         EXPECT_EQ(mark->size(), QSize(v.markSize / 15, v.markSize / 15));
-        const bool given = b.start.fixed[static_cast<std::size_t>(k)] == 1;
+        const bool given = b.play().start.fixed[static_cast<std::size_t>(k)] == 1;
         EXPECT_EQ(mark->isVisible(), given);
         if (given) {
             // On the given piece's top-right corner, in front of it.
@@ -64,17 +64,17 @@ TEST_P(BoardLoad, WindowElementsAndFirstPuzzle)
     // Given pieces sit locked in their cells; every other piece is in the tray.
     for (int r = 0; r < v.n; ++r) {
         for (int c = 0; c < v.n; ++c) {
-            const int k = v.pieceFor(b.soln.grid.at(c, r), r);
-            const bool given = b.start.fixed[static_cast<std::size_t>(r * v.n + c)] == 1;
+            const int k = v.pieceFor(b.play().soln.grid.at(c, r), r);
+            const bool given = b.play().start.fixed[static_cast<std::size_t>(r * v.n + c)] == 1;
             const TwipPoint expected = given ? v.cellRect(r * v.n + c).topLeft() : v.trayRect(k).topLeft();
-            EXPECT_EQ(b.piecePosition(k), expected) << "piece " << k;
-            EXPECT_EQ(b.isLocked(k), given);
+            EXPECT_EQ(b.play().piecePosition(k), expected) << "piece " << k;
+            EXPECT_EQ(b.play().isLocked(k), given);
             EXPECT_TRUE(element("Image2_" + QString::number(k))->isVisible());
         }
     }
     EXPECT_GE(givenCount(), v.patternSize);
-    EXPECT_GE(b.picset, 0);
-    EXPECT_LT(b.picset, v.pictureSetCount);
+    EXPECT_GE(b.play().picset, 0);
+    EXPECT_LT(b.play().picset, v.pictureSetCount);
     EXPECT_EQ(label("Label1_1")->text().toStdString(), std::string(v.ruleText));
     EXPECT_EQ(label("Label1_1")->textFormat(), Qt::PlainText);
     EXPECT_FALSE(label("Label7")->isVisible());
@@ -96,11 +96,11 @@ FreeSpot freeSpot(const BoardScreen& b)
 {
     const BoardVariant& v = b.variant();
     for (int cell = 0; cell < v.cellCount(); ++cell) {
-        if (b.start.fixed[static_cast<std::size_t>(cell)] != 0)
+        if (b.play().start.fixed[static_cast<std::size_t>(cell)] != 0)
             continue;
         const int r = cell / v.n;
         const int c = cell % v.n;
-        return {v.pieceFor(b.soln.grid.at(c, r), r), cell};
+        return {v.pieceFor(b.play().soln.grid.at(c, r), r), cell};
     }
     return {};
 }
@@ -108,7 +108,7 @@ FreeSpot freeSpot(const BoardScreen& b)
 int givenCell(const BoardScreen& b)
 {
     for (int cell = 0; cell < b.variant().cellCount(); ++cell)
-        if (b.start.fixed[static_cast<std::size_t>(cell)] == 1)
+        if (b.play().start.fixed[static_cast<std::size_t>(cell)] == 1)
             return cell;
     return -1;
 }
@@ -124,7 +124,7 @@ TEST_P(BoardDrag, FromTheTrayIntoACell)
 
     drag(centreOf(v.trayRect(spot.piece)), centreOf(v.cellRect(spot.cell)) + QPoint(5, -4));
 
-    EXPECT_EQ(b.piecePosition(spot.piece), v.cellRect(spot.cell).topLeft());
+    EXPECT_EQ(b.play().piecePosition(spot.piece), v.cellRect(spot.cell).topLeft());
     EXPECT_EQ(element("Image2_" + QString::number(spot.piece))->pos(), toPixelRect(v.cellRect(spot.cell)).topLeft());
     EXPECT_EQ(sounds.played, QStringList{"wav\\click1.wav"});
     EXPECT_FALSE(label("Label3_2")->isVisible());
@@ -156,7 +156,7 @@ TEST_P(BoardSnap, ReleaseNearACellSnapsOnlyWithinHalfACell)
     const TwipRect cell = variant().cellRect(spot.cell);
     const TwipPoint letGo{cell.left + t.dx, cell.top + t.dy};
     b.dropPieceAt(spot.piece, letGo);
-    EXPECT_EQ(b.piecePosition(spot.piece), t.snaps ? cell.topLeft() : letGo);
+    EXPECT_EQ(b.play().piecePosition(spot.piece), t.snaps ? cell.topLeft() : letGo);
     EXPECT_EQ(sounds.played.size(), t.snaps ? 1 : 0);
 }
 
@@ -178,13 +178,13 @@ TEST_F(BoardFixture, DropOnAnOccupiedCellIsPushedOff)
 
     drag(centreOf(v.trayRect(spot.piece)), centreOf(cell));
 
-    EXPECT_EQ(b.piecePosition(spot.piece), (TwipPoint{cell.left + 600, cell.top - 600}));
+    EXPECT_EQ(b.play().piecePosition(spot.piece), (TwipPoint{cell.left + 600, cell.top - 600}));
     EXPECT_EQ(sounds.played, QStringList{"wav\\click1.wav"});
     // The occupant keeps the cell and nothing else was filled.
     int filled = 0;
     for (int k = 0; k < v.cellCount(); ++k)
         for (int i = 0; i < v.cellCount(); ++i)
-            filled += b.piecePosition(k) == v.cellRect(i).topLeft();
+            filled += b.play().piecePosition(k) == v.cellRect(i).topLeft();
     EXPECT_EQ(filled, before);
 }
 
@@ -212,9 +212,9 @@ TEST_P(BoardMargin, PieceStopsAtTheWindowMargin)
     QTest::mouseMove(w, start);
     QTest::mousePress(w, Qt::LeftButton, {}, start);
     QTest::mouseMove(w, QPoint(500, 300));  // well inside: the piece follows
-    const TwipPoint inside = b.piecePosition(spot.piece);
+    const TwipPoint inside = b.play().piecePosition(spot.piece);
     QTest::mouseMove(w, t.pointer);
-    const TwipPoint after = b.piecePosition(spot.piece);
+    const TwipPoint after = b.play().piecePosition(spot.piece);
     QTest::mouseRelease(w, Qt::LeftButton, {}, t.pointer);
 
     EXPECT_EQ(inside, (TwipPoint{toTwips(500) - 780, toTwips(300) - 780}));
@@ -247,7 +247,7 @@ TEST_F(BoardFixture, OtherButtonsAndHoverRaiseButDoNotMove)
         element("Image1_0")->raise();  // anything above the piece
         drag(from, from + QPoint(10, 10), button);
         EXPECT_EQ(w->children().last(), piece) << "raised by button " << int(button);
-        EXPECT_EQ(b.piecePosition(spot.piece), v.trayRect(spot.piece).topLeft());
+        EXPECT_EQ(b.play().piecePosition(spot.piece), v.trayRect(spot.piece).topLeft());
         EXPECT_EQ(w->cursor().shape(), handCursor().shape());
     }
 
@@ -263,12 +263,12 @@ TEST_F(BoardFixture, GivenPieceTakesNoEvents)
     const BoardVariant& v = variant();
     const int cell = givenCell(b);
     const int r = cell / v.n;
-    const int piece = v.pieceFor(b.soln.grid.at(cell % v.n, r), r);
-    ASSERT_TRUE(b.isLocked(piece));
+    const int piece = v.pieceFor(b.play().soln.grid.at(cell % v.n, r), r);
+    ASSERT_TRUE(b.play().isLocked(piece));
 
     drag(centreOf(v.cellRect(cell)), QPoint(500, 100));
 
-    EXPECT_EQ(b.piecePosition(piece), v.cellRect(cell).topLeft());
+    EXPECT_EQ(b.play().piecePosition(piece), v.cellRect(cell).topLeft());
     EXPECT_FALSE(b.window()->testAttribute(Qt::WA_SetCursor));
     EXPECT_TRUE(sounds.played.isEmpty());
     // A given piece looks like any other: it stays enabled and keeps its picture.

@@ -1,28 +1,32 @@
 #include "board/ui/board_screen.h"
 
-#include "board/drag_drop.h"
-#include "board/judge.h"
 #include "board/picture_catalogue.h"
+#include "board/place_names.h"
 #include "board/ui/board_window.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
 #include "fastest/fastest_insert.h"
 #include "fastest/fastest_merge.h"
 #include "storage/game_save.h"
+#include "ui/corner_mark.h"
 #include "ui/elements.h"
 #include "ui/fonts.h"
 #include "ui/window_placement.h"
 
-#include <QPainter>
+#include <QKeyEvent>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace tessolo {
 
 namespace {
 
+// The commands Label3(0..5), in the order of the layout's places.
 enum Command { kExit = 0, kStartAgain = 1, kNewPuzzle = 2, kFastestTimes = 3, kShowSolution = 4, kChangePictures = 5 };
-
-constexpr int kBoardTextPoints = 18;
+constexpr int kCommands = 6;
+constexpr const char* kCommandCaptions[kCommands] = {"Exit",         "Start again",  "New Puzzle",
+                                                     "Fastest Times", "Show solution", "Change Pictures"};
 const QColor kCaptionBlack(Qt::black);
 
 QColor toColour(Rgb rgb)
@@ -35,9 +39,12 @@ QString fromView(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString verdictText(RegionFault fault)
+QString verdictText(const Verdict& verdict)
 {
-    switch (fault) {
+    if (verdict.correct())
+        return verdict.timed ? QStringLiteral("Correct in %1 seconds!!!").arg(verdict.seconds)
+                             : QStringLiteral("Correct, Well Done!!!");
+    switch (*verdict.fault) {
     case RegionFault::Quarters: return QStringLiteral("The Quarters are Wrong!");
     case RegionFault::Rectangles: return QStringLiteral("The Rectangles are Wrong!");
     case RegionFault::Diagonals: return QStringLiteral("The Diagonals are Wrong!");
@@ -61,44 +68,14 @@ CaptionStyle captionStyle(double points, bool centred, std::optional<QColor> bac
     return style;
 }
 
-// The design's own corner mark: a right-angled triangle in the top-right corner on white.
-QPixmap builtInMark(int size, const QColor& colour)
-{
-    const qreal ratio = pictureRatio();
-    QPixmap mark((QSizeF(size, size) * ratio).toSize());
-    mark.setDevicePixelRatio(ratio);
-    mark.fill(Qt::white);
-    QPainter painter(&mark);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    const QPointF corner[] = {{0.0, 0.0}, {double(size), 0.0}, {double(size), double(size)}};
-    painter.drawPolygon(corner, 3);
-    return mark;
-}
-
 }  // namespace
 
 BoardScreen::BoardScreen(const BoardVariant& variant, BoardHost& host, QObject* parent)
-    : ScreenWith(fromView(variant.screenName), parent),
-      variant_(variant),
-      host_(host),
-      random_(std::make_unique<SystemRandom>())
+    : ScreenWith(fromView(variant.screenName), parent), variant_(variant), host_(host), play_(variant, gameState())
 {
-    soln.grid.n = variant.n;
 }
 
 BoardScreen::~BoardScreen() = default;
-
-void BoardScreen::setRandomSource(std::unique_ptr<RandomSource> random)
-{
-    random_ = std::move(random);
-}
-
-bool BoardScreen::isLocked(int k) const
-{
-    return isLoaded() && ui_->pieces[static_cast<std::size_t>(k)]->isLocked();
-}
 
 // ---------------------------------------------------------------- the design
 
@@ -112,33 +89,21 @@ QWidget* BoardScreen::createWindow()
     window->onBackgroundMove = [this] { backgroundMoved(); };
     window->setCloseHandler([this] { commandClicked(kExit); });
     window->setAccessibleName(QStringLiteral("Tessolo %1x%1 board").arg(v.n));
+    window->onKey = [this](QKeyEvent* event) { return boardKey(event); };
+    window->onFocusChange = [this] { drawKeys(); };
 
     for (std::size_t i = 0; i < v.shapes.size(); ++i)
         new ShapeElement(window, QStringLiteral("Shape1_%1").arg(i), v.shapes[i].rect, toColour(v.shapes[i].colour));
 
-    cellRects_.clear();
-    for (int k = 0; k < count; ++k) {
-        cellRects_.push_back(v.cellRect(k));
-        ui.cells.push_back(new PictureElement(window, QStringLiteral("Image1_%1").arg(k), cellRects_.back(), true));
-    }
+    for (int k = 0; k < count; ++k)
+        ui.cells.push_back(new PictureElement(window, QStringLiteral("Image1_%1").arg(k), v.cellRect(k), true));
 
     // The commands.
-    const QFont commandFont = roundedBold(kBoardTextPoints);
-    const struct {
-        const char* caption;
-        TwipRect rect;
-        double points;
-    } commands[] = {
-        {"Exit", {13740, 10680, 1245, 555}, kBoardTextPoints},
-        {"Start again", {1125, 10680, 3345, 555}, kBoardTextPoints},
-        {"New Puzzle", {1080, v.newPuzzleTop, 3345, 555}, kBoardTextPoints},
-        {"Fastest Times", {13200, v.fastestTimesTop, 1785, 1095}, 20.25},
-        {"Show solution", {1080, v.showSolutionTop, 3345, 555}, kBoardTextPoints},
-        {"Change Pictures", {1080, v.changePicturesTop, 3345, 555}, kBoardTextPoints},
-    };
-    for (int i = 0; i < 6; ++i) {
-        CaptionLabel* label = makeCommand(window, QStringLiteral("Label3_%1").arg(i), commands[i].rect,
-                                          QString::fromLatin1(commands[i].caption), roundedBold(commands[i].points));
+    const BoardLayout& at = v.layout;
+    for (int i = 0; i < kCommands; ++i) {
+        const CaptionPlace& place = at.commands[static_cast<std::size_t>(i)];
+        CaptionLabel* label = makeCommand(window, QStringLiteral("Label3_%1").arg(i), place.rect,
+                                          QString::fromLatin1(kCommandCaptions[i]), roundedBold(place.points));
         connect(label, &CaptionLabel::clicked, this, [this, i] { commandClicked(i); });
         connect(label, &CaptionLabel::pointerMoved, this, [this] { commandHovered(); });
         ui.commands.push_back(label);
@@ -146,73 +111,78 @@ QWidget* BoardScreen::createWindow()
     ui.commands[kFastestTimes]->hide();
 
     // Level box, clock and texts.
-    new CaptionLabel(window, QStringLiteral("Label2_3"), {13200, 4140, 1785, 600}, QStringLiteral("Level"),
-                     captionStyle(27.75, true, std::nullopt));
+    new CaptionLabel(window, QStringLiteral("Label2_3"), at.levelHeading.rect, QStringLiteral("Level"),
+                     captionStyle(at.levelHeading.points, true, std::nullopt));
     CaptionStyle levelStyle;
-    levelStyle.font = gameFont(Face::Tahoma, 32.25, true);
+    levelStyle.font = gameFont(Face::Tahoma, at.levelBox.points, true);
     levelStyle.alignment = Qt::AlignCenter;
-    levelStyle.background = QColor(0, 0, 255);
+    levelStyle.background = toColour(levelColour(0));
     levelStyle.border = true;
-    ui.levelBox = new CaptionLabel(window, QStringLiteral("Label1_0"), {13620, 4860, 975, 855}, QStringLiteral("1"),
+    ui.levelBox = new CaptionLabel(window, QStringLiteral("Label1_0"), at.levelBox.rect, QStringLiteral("1"),
                                  levelStyle);
-    ui.clockHeading = new CaptionLabel(window, QStringLiteral("Label2_0"), {13200, 6120, 1785, 1275},
-                                     QStringLiteral(" Time Taken"), captionStyle(24, true, kCaptionBlack));
-    ui.clock = new CaptionLabel(window, QStringLiteral("Label2_1"), {13200, 7320, 1785, 675}, QStringLiteral("0"),
-                              captionStyle(24, true, kCaptionBlack, true));
-    ui.clockUnit = new CaptionLabel(window, QStringLiteral("Label2_2"), {12960, 8040, 2265, 555},
-                                  QStringLiteral("seconds"), captionStyle(21.75, true, kCaptionBlack));
+    ui.clockHeading = new CaptionLabel(window, QStringLiteral("Label2_0"), at.clockHeading.rect,
+                                     QStringLiteral(" Time Taken"),
+                                     captionStyle(at.clockHeading.points, true, kCaptionBlack));
+    ui.clock = new CaptionLabel(window, QStringLiteral("Label2_1"), at.clock.rect, QStringLiteral("0"),
+                              captionStyle(at.clock.points, true, kCaptionBlack, true));
+    ui.clockUnit = new CaptionLabel(window, QStringLiteral("Label2_2"), at.clockUnit.rect, QStringLiteral("seconds"),
+                                  captionStyle(at.clockUnit.points, true, kCaptionBlack));
     ui.clockHeading->hide();
     ui.clock->hide();
     ui.clockUnit->hide();
-    ui.ruleText = new CaptionLabel(window, QStringLiteral("Label1_1"), v.ruleLabel, fromView(v.ruleText),
-                                 captionStyle(kBoardTextPoints, true, std::nullopt));
-    shrinkToFit(ui.ruleText, roundedBold(kBoardTextPoints));
-    ui.verdict = new CaptionLabel(window, QStringLiteral("Label7"), {5760, v.verdictTop, 6945, 675},
+    ui.ruleText = new CaptionLabel(window, QStringLiteral("Label1_1"), at.ruleText.rect, fromView(v.ruleText),
+                                 captionStyle(at.ruleText.points, true, std::nullopt));
+    shrinkToFit(ui.ruleText, roundedBold(at.ruleText.points));
+    ui.verdict = new CaptionLabel(window, QStringLiteral("Label7"), at.verdict.rect,
                                 QStringLiteral("Correct Well Done!!!"),
-                                captionStyle(v.verdictPoints, true, kCaptionBlack));
+                                captionStyle(at.verdict.points, true, kCaptionBlack));
     ui.verdict->setReading(Reading::Alert);
     ui.verdict->hide();
 
     // The chooser and the banner.
     for (int k = 0; k < v.pictureSetCount; ++k) {
-        const TwipPoint at = v.thumbnails[static_cast<std::size_t>(k)];
-        auto* thumb = new PictureElement(window, QStringLiteral("Image4_%1").arg(k), {at.x, at.y, 1080, 1080});
+        const TwipPoint corner = at.thumbnails[static_cast<std::size_t>(k)];
+        auto* thumb = new PictureElement(window, QStringLiteral("Image4_%1").arg(k),
+                                         {corner.x, corner.y, at.thumbnailSize, at.thumbnailSize});
         thumb->setReading(Reading::Button);
         connect(thumb, &PictureElement::clicked, this, [this, k] { thumbnailClicked(k); });
         thumb->hide();
         ui.thumbnails.push_back(thumb);
     }
-    const TwipRect bannerRect{1680, 9720, 2220, 840};
     if (v.bannerInChooser) {
         const int k = v.pictureSetCount;
-        auto* banner = new PictureElement(window, QStringLiteral("Image4_%1").arg(k), bannerRect);
+        auto* banner = new PictureElement(window, QStringLiteral("Image4_%1").arg(k), at.banner);
         connect(banner, &PictureElement::clicked, this, [this, k] { thumbnailClicked(k); });
         banner->hide();
         ui.thumbnails.push_back(banner);
     } else {
-        ui.banner = new PictureElement(window, QStringLiteral("Image6"), bannerRect);
+        ui.banner = new PictureElement(window, QStringLiteral("Image6"), at.banner);
     }
 
     // The pieces at their places in the tray.
     for (int k = 0; k < count; ++k) {
         auto* piece = new PieceElement(window, k, v.trayRect(k));
+        piece->onPress = [this](int index) { piecePressed(index); };
         piece->onMove = [this](int index, TwipPoint pointer, Qt::MouseButtons buttons) {
             pieceMoved(index, pointer, buttons);
         };
         piece->onRelease = [this](int index) { pieceReleased(index); };
         ui.pieces.push_back(piece);
     }
-    positions_.assign(static_cast<std::size_t>(count), TwipPoint{});
-    for (int k = 0; k < count; ++k)
-        positions_[static_cast<std::size_t>(k)] = v.trayRect(k).topLeft();
 
     // The first home slot and the first mark; the load makes the others.
     ui.homeSlots.push_back(new PictureElement(window, QStringLiteral("Image3_0"), v.trayRect(0), true));
     auto* mark = new PictureElement(window, QStringLiteral("Image5_0"), {0, 0, v.markSize, v.markSize});
-    builtInMark_ = builtInMark(toPixels(v.markSize), toColour(v.builtInMarkColour));
+    // Drawn at the screen's pixel ratio, as the pictures are.
+    const qreal ratio = pictureRatio();
+    const int markSide = (QSizeF(toPixels(v.markSize), toPixels(v.markSize)) * ratio).toSize().width();
+    builtInMark_ = QPixmap::fromImage(drawCornerMark(toColour(v.builtInMarkColour), markSide));
+    builtInMark_.setDevicePixelRatio(ratio);
     mark->setPicture(builtInMark_);
     mark->hide();
     ui.marks.push_back(mark);
+
+    ui.keyCursor = new KeyCursorElement(window);
 
     ui.timer1 = new QTimer(window);
     ui.timer1->setObjectName(QStringLiteral("Timer1"));
@@ -246,35 +216,22 @@ void BoardScreen::formLoad()
     if (ui_->banner)
         ui_->banner->setPictureFile(fromView(kBannerFile));
 
-    random_->reseed();
-    picset = vbInt(random_->rnd() * static_cast<float>(v.pictureSetCount));
-    chooseron = 0;
-
     ui_->levelBox->setText(QString::number(game.level + 1));
     background_ = toColour(levelColour(game.level));
     ui_->levelBox->setBackground(background_);
     ui_->window->setBackground(background_);
-
-    if (game.timerson == 1) {
-        ui_->clockHeading->show();
-        ui_->clock->show();
-        ui_->clockUnit->show();
+    if (game.timerson == 1)
         ui_->commands[kFastestTimes]->show();
-        ui_->timer1->start();
-        secs = 0;
-    }
 
     // Home slots lie exactly on the pieces' tray places, behind everything.
     for (int k = 1; k < count; ++k)
         ui_->homeSlots.push_back(
             new PictureElement(ui_->window, QStringLiteral("Image3_%1").arg(k), v.trayRect(k), true));
-    homeRects_.clear();
     for (int k = 0; k < count; ++k) {
-        homeRects_.push_back({positions_[static_cast<std::size_t>(k)].x, positions_[static_cast<std::size_t>(k)].y,
-                              v.cellSize, v.cellSize});
-        placeAt(ui_->homeSlots[static_cast<std::size_t>(k)], homeRects_.back());
-        ui_->homeSlots[static_cast<std::size_t>(k)]->lower();
-        ui_->homeSlots[static_cast<std::size_t>(k)]->show();
+        PictureElement* home = ui_->homeSlots[static_cast<std::size_t>(k)];
+        placeAt(home, v.trayRect(k));
+        home->lower();
+        home->show();
     }
 
     const TwipRect markRect{0, 0, v.markSize, v.markSize};
@@ -285,12 +242,8 @@ void BoardScreen::formLoad()
         ui_->marks.push_back(mark);
     }
 
-    cellcount = static_cast<int16_t>(count);
-
     seticons();
-    setpicture();
-    setsolution();
-    setstart();
+    apply(play_.load());
 }
 
 // ---------------------------------------------------------------- board operations
@@ -310,12 +263,8 @@ void BoardScreen::seticons()
 void BoardScreen::setpicture()
 {
     const int n = variant_.n;
-    for (int i = 0; i < variant_.cellCount(); ++i) {
-        ui_->pieces[static_cast<std::size_t>(i)]->setLocked(false);
-        ui_->marks[static_cast<std::size_t>(i)]->hide();
-    }
     const std::span<const PictureSet> sets = pictureCatalogue(variant_.boardsize);
-    const int set = std::clamp<int>(picset, 0, static_cast<int>(sets.size()) - 1);
+    const int set = std::clamp<int>(play_.picset, 0, static_cast<int>(sets.size()) - 1);
     const PictureSet& pictures = sets[static_cast<std::size_t>(set)];
     const QSize size = ui_->pieces[0]->size();
     // One file read per picture number; the leader's copies share its pixmap.
@@ -326,153 +275,216 @@ void BoardScreen::setpicture()
     }
 }
 
-void BoardScreen::setsolution()
+// ---------------------------------------------------------------- drawing the play
+
+void BoardScreen::apply(const PlayEffects& fx)
 {
-    tessolo::setsolution(variant_, *random_, soln);
+    if (!isLoaded())
+        return;
+    if (fx.piecesLaidOut)
+        keys_.layOut();
+    if (fx.newPuzzle)
+        setpicture();
+    drawPieces(fx);
+    if (fx.newPuzzle)
+        drawMarks();
+    if (fx.chooserToggled)
+        drawChooser();
+
+    ui_->commands[kNewPuzzle]->setVisible(play_.newPuzzleOffered());
+    ui_->commands[kShowSolution]->setVisible(play_.showSolutionOffered());
+    if (const std::optional<Verdict>& verdict = play_.verdict()) {
+        ui_->verdict->setText(verdictText(*verdict));
+        ui_->verdict->show();
+    } else {
+        ui_->verdict->hide();
+    }
+    drawClock();
+    drawKeys();
+    nameElements();
+
+    // The clock restarts its second for a new puzzle; a running clock that
+    // goes on keeps its phase.
+    if (fx.clockRestarted || (play_.clockRunning() && !ui_->timer1->isActive()))
+        ui_->timer1->start();
+    else if (!play_.clockRunning())
+        ui_->timer1->stop();
+    // A check armed again while it waits keeps its first deadline.
+    if (play_.checkPending() && !ui_->timer2->isActive())
+        ui_->timer2->start();
+    else if (!play_.checkPending())
+        ui_->timer2->stop();
+
+    for (BoardSound sound : fx.sounds)
+        playSound(soundFile(sound));
+    if (fx.fastestTime)
+        enterFastestTime(*fx.fastestTime);
 }
 
-void BoardScreen::setstart()
+void BoardScreen::drawPieces(const PlayEffects& fx)
 {
-    const BoardVariant& v = variant_;
-    const GameState& game = gameState();
-    const int n = v.n;
-    setstartKeys(v, *random_, soln, game.level, start);
+    // Pieces laid out anew all appear at once: the player sees none travel.
+    if (fx.piecesLaidOut)
+        for (PieceElement* piece : ui_->pieces)
+            piece->hide();
+    for (int k = 0; k < variant_.cellCount(); ++k) {
+        PieceElement* piece = ui_->pieces[static_cast<std::size_t>(k)];
+        const TwipPoint at = play_.piecePosition(k);
+        piece->move(toPixels(at.x), toPixels(at.y));
+        if (fx.newPuzzle)
+            piece->setLocked(play_.isLocked(k));
+    }
+    if (fx.piecesLaidOut)
+        for (PieceElement* piece : ui_->pieces)
+            piece->show();
+}
 
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < n; ++c) {
-            if (start.fixed[static_cast<std::size_t>(r * n + c)] != 1)
+void BoardScreen::drawMarks()
+{
+    // Each given cell's mark sits on its piece's top-right corner, in front of it.
+    const BoardVariant& v = variant_;
+    for (PictureElement* mark : ui_->marks)
+        mark->hide();
+    for (int r = 0; r < v.n; ++r) {
+        for (int c = 0; c < v.n; ++c) {
+            const int k = v.n * r + c;
+            if (!play_.isGiven(k))
                 continue;
-            const int p = v.pieceFor(soln.grid.at(c, r), r);
-            const int k = n * r + c;
-            movePiece(p, cellRects_[static_cast<std::size_t>(k)].topLeft());
-            ui_->pieces[static_cast<std::size_t>(p)]->setLocked(true);
             PictureElement* mark = ui_->marks[static_cast<std::size_t>(k)];
-            const TwipPoint corner = positions_[static_cast<std::size_t>(p)];
-            placeAt(mark, {corner.x + v.cellSize - v.markSize, corner.y, v.markSize, v.markSize});
+            placeAt(mark, v.markRect(k));
             if (v.markPictures != MarkPictures::BuiltIn)
                 mark->setPicture(markPicture({c, r}));
             mark->raise();
             mark->show();
         }
     }
-    for (PieceElement* piece : ui_->pieces)
-        piece->show();
-
-    if (game.timerson == 1) {
-        ui_->clockHeading->show();
-        ui_->clock->show();
-        ui_->clockUnit->show();
-        ui_->clock->setText(QStringLiteral("0"));
-        secs = 0;
-        ui_->timer1->start();
-    }
-    // A new puzzle may enter the fastest times again.
-    timeRecorded_ = false;
-    solutionShown_ = false;
 }
 
-void BoardScreen::showsoln()
+void BoardScreen::drawChooser()
 {
-    const int n = variant_.n;
-    for (PieceElement* piece : ui_->pieces)
-        piece->hide();
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c)
-            movePiece(variant_.pieceFor(soln.grid.at(c, r), r), cellRects_[static_cast<std::size_t>(n * r + c)].topLeft());
-    for (PieceElement* piece : ui_->pieces)
-        piece->show();
+    const bool open = play_.chooseron == 1;
+    ui_->commands[kChangePictures]->setText(open ? QStringLiteral("Show Rules") : QStringLiteral("Change Pictures"));
+    for (PictureElement* thumb : ui_->thumbnails)
+        thumb->setVisible(open);
+    ui_->ruleText->setText(open ? QStringLiteral("Select a picture") : fromView(variant_.ruleText));
+    shrinkToFit(ui_->ruleText, roundedBold(variant_.layout.ruleText.points));
 }
 
-void BoardScreen::checkanswer()
+void BoardScreen::drawClock()
 {
-    const GameState& game = gameState();
-    const std::vector<int16_t> placed = placedPictures(variant_, positions_);
+    const bool visible = play_.clockVisible();
+    ui_->clockHeading->setVisible(visible);
+    ui_->clock->setVisible(visible);
+    ui_->clockUnit->setVisible(visible);
+    const QString face = QString::number(play_.clockFace());
+    if (ui_->clock->text() != face)
+        ui_->clock->setText(face);
+}
 
-    if (game.timerson == 0)
-        ui_->verdict->setText(QStringLiteral("Correct, Well Done!!!"));
-    else
-        ui_->verdict->setText(QStringLiteral("Correct in ") + ui_->clock->text() + QStringLiteral(" seconds!!!"));
-    const std::optional<RegionFault> fault = judgeGrid(variant_, placed);
-    if (fault) {
-        ui_->verdict->setText(verdictText(*fault));
-        ui_->commands[kShowSolution]->show();
-    }
-    ui_->verdict->show();
-
-    if (fault) {
-        play("wav\\boink.wav");
+void BoardScreen::drawKeys()
+{
+    if (!isLoaded())
         return;
+    const std::optional<int> lifted = keys_.lifted();
+    // A piece no longer lifted goes back to where the play has it.
+    if (shownLifted_ >= 0 && lifted != shownLifted_) {
+        const TwipPoint at = play_.piecePosition(shownLifted_);
+        ui_->pieces[static_cast<std::size_t>(shownLifted_)]->move(toPixels(at.x), toPixels(at.y));
+        shownLifted_ = -1;
     }
-    play("wav\\fanf3.wav");
-    ui_->commands[kShowSolution]->hide();
-    ui_->commands[kNewPuzzle]->show();
-    ui_->timer1->stop();
-    secs = 0;
-    if (game.timerson == 1)
-        checkhighscore();
+    const TwipRect place = keys_.rect(keys_.cursor());
+    if (lifted) {
+        // Carried as a dragged piece is: raised, in front of every other.
+        PieceElement* piece = ui_->pieces[static_cast<std::size_t>(*lifted)];
+        piece->raise();
+        piece->move(toPixels(place.left), toPixels(place.top));
+        shownLifted_ = *lifted;
+    }
+    KeyCursorElement* cursor = ui_->keyCursor;
+    cursor->frame(place, lifted.has_value());
+    const bool shown = ui_->window->keysUsed() && ui_->window->hasFocus();
+    if (shown) {
+        cursor->raise();
+        cursor->show();
+    } else {
+        cursor->hide();
+    }
 }
 
-void BoardScreen::checkhighscore()
+void BoardScreen::nameElements()
+{
+    // The words a screen reader says for every piece and cell, as they lie now.
+    const BoardVariant& v = variant_;
+    const std::span<const PictureSet> sets = pictureCatalogue(v.boardsize);
+    const PictureSet& set = sets[static_cast<std::size_t>(std::clamp<int>(play_.picset, 0, static_cast<int>(sets.size()) - 1))];
+    const std::span<const TwipPoint> positions = play_.piecePositions();
+    auto rename = [](QWidget* element, const std::string& name) {
+        const QString text = QString::fromStdString(name);
+        if (element->accessibleName() != text)
+            element->setAccessibleName(text);
+    };
+    for (int k = 0; k < v.cellCount(); ++k) {
+        const std::string_view picture = pictureName(set, v.pictureOf(k));
+        rename(ui_->pieces[static_cast<std::size_t>(k)],
+               pieceName(picture, piecePlace(v, positions, k), play_.isLocked(k)));
+    }
+    for (int cell = 0; cell < v.cellCount(); ++cell) {
+        const Cell at{cell % v.n, cell / v.n};
+        const std::optional<int> k = play_.pieceInCell(cell);
+        rename(ui_->cells[static_cast<std::size_t>(cell)],
+               k ? filledCellName(v, at, pictureName(set, v.pictureOf(*k)), play_.isGiven(cell))
+                 : emptyCellName(v, at));
+    }
+}
+
+void BoardScreen::enterFastestTime(int16_t time)
 {
     GameState& game = gameState();
-    if (game.loadfailed == 1)
-        return;
-    // One solve enters once; a shown solution enters nothing until the next puzzle.
-    if (timeRecorded_ || solutionShown_)
-        return;
-    timeRecorded_ = true;
-    if (game.level < 0 || game.level > 2)
-        return;
-    bool ok = false;
-    const int t = ui_->clock->text().trimmed().toInt(&ok);
-    if (!ok)
-        return;
     const int table = FastestTimes::tableIndex(variant_.boardsize, game.level);
-    if (insertFastestTime(game.times, table, static_cast<int16_t>(t), game.newrank))
+    if (insertFastestTime(game.times, table, time, game.newrank))
         host_.askForName();
 }
 
 // ---------------------------------------------------------------- events
 
+void BoardScreen::piecePressed(int k)
+{
+    if (!isLoaded())
+        return;
+    // The mouse takes over from the keys: a lifted piece goes back first.
+    if (keys_.lifted()) {
+        keys_.dropLift();
+        drawKeys();
+    }
+    play_.press(k);
+}
+
 void BoardScreen::pieceMoved(int k, TwipPoint pointer, Qt::MouseButtons buttons)
 {
     if (!isLoaded())
         return;
-    const TwipPoint at = positions_[static_cast<std::size_t>(k)];
-    const std::optional<TwipPoint> target = dragTarget({at.x, at.y, variant_.cellSize, variant_.cellSize}, pointer,
-                                                       toTwips(ui_->window->width()), toTwips(ui_->window->height()));
-    if (!target)
+    const DragReply reply = play_.drag(k, pointer, buttons == Qt::LeftButton);
+    if (reply == DragReply::Refused)
         return;
-    ui_->pieces[static_cast<std::size_t>(k)]->raise();
-    if (buttons == Qt::LeftButton)
-        movePiece(k, *target);
+    PieceElement* piece = ui_->pieces[static_cast<std::size_t>(k)];
+    piece->raise();
+    if (reply == DragReply::Moved) {
+        const TwipPoint at = play_.piecePosition(k);
+        piece->move(toPixels(at.x), toPixels(at.y));
+    }
     ui_->window->setCursor(handCursor());
 }
 
 void BoardScreen::pieceReleased(int k)
 {
-    if (!isLoaded())
-        return;
-    ui_->verdict->hide();
-    const DropResult result = dropPiece(k, positions_, cellRects_, homeRects_, toTwips(ui_->window->width()),
-                                        toTwips(ui_->window->height()));
-    movePiece(k, positions_[static_cast<std::size_t>(k)]);
-    for (int i = 0; i < result.clicks; ++i)
-        play("wav\\click1.wav");
-    if (result.filledCells == cellcount) {
-        // Arming the check again while it waits keeps its first deadline.
-        if (!ui_->timer2->isActive())
-            ui_->timer2->start();
-    } else {
-        ui_->commands[kNewPuzzle]->hide();
-        ui_->commands[kShowSolution]->show();
-    }
+    if (isLoaded())
+        apply(play_.release(k));
 }
 
 void BoardScreen::dropPieceAt(int k, TwipPoint corner)
 {
-    movePiece(k, corner);
-    pieceReleased(k);
+    if (isLoaded())
+        apply(play_.moveTo(k, corner));
 }
 
 void BoardScreen::commandClicked(int index)
@@ -484,101 +496,83 @@ void BoardScreen::commandClicked(int index)
     case kExit:
         exitBoard();
         break;
-    case kStartAgain: {
-        cancelPendingCheck();
-        if (!ui_->timer1->isActive())
-            ui_->timer1->start();
-        ui_->verdict->hide();
-        ui_->commands[kShowSolution]->show();
-        for (PieceElement* piece : ui_->pieces)
-            piece->hide();
-        const int n = variant_.n;
-        for (int pass = 0; pass < 2; ++pass) {
-            for (int r = 0; r < n; ++r) {
-                for (int c = 0; c < n; ++c) {
-                    const int given = start.fixed[static_cast<std::size_t>(r * n + c)];
-                    if (given != pass)
-                        continue;
-                    const int k = variant_.pieceFor(soln.grid.at(c, r), r);
-                    const std::size_t to = static_cast<std::size_t>(pass == 0 ? k : r * n + c);
-                    movePiece(k, pass == 0 ? homeRects_[to].topLeft() : cellRects_[to].topLeft());
-                }
-            }
-        }
-        for (PieceElement* piece : ui_->pieces)
-            piece->show();
-        timeRecorded_ = false;  // the same puzzle solved again may enter again
-        play("wav\\space.wav");
+    case kStartAgain:
+        apply(play_.command(BoardCommand::StartAgain));
         break;
-    }
     case kNewPuzzle:
-        ui_->verdict->hide();
-        ui_->commands[kShowSolution]->show();
-        newPuzzle();
+        apply(play_.command(BoardCommand::NewPuzzle));
         break;
     case kFastestTimes:
         host_.showFastestTimes(background_);
         break;
     case kShowSolution:
-        cancelPendingCheck();
-        ui_->verdict->hide();
-        showsoln();
-        solutionShown_ = true;
-        ui_->commands[kNewPuzzle]->show();
-        play("wav\\METAL2.wav");
+        apply(play_.command(BoardCommand::ShowSolution));
         break;
     case kChangePictures:
-        toggleChooser();
+        apply(play_.command(BoardCommand::ToggleChooser));
         break;
     default:
         break;
     }
 }
 
-void BoardScreen::newPuzzle()
-{
-    cancelPendingCheck();
-    sendEveryPieceHome();
-    setpicture();
-    setsolution();
-    setstart();
-    play("wav\\space.wav");
-}
-
-void BoardScreen::cancelPendingCheck()
-{
-    // A check armed by the grid the player filled must not judge the position
-    // a command lays out instead. A drop that empties a cell leaves it armed.
-    ui_->timer2->stop();
-}
-
-void BoardScreen::sendEveryPieceHome()
-{
-    for (PieceElement* piece : ui_->pieces)
-        piece->hide();
-    for (int k = 0; k < variant_.cellCount(); ++k)
-        movePiece(k, homeRects_[static_cast<std::size_t>(k)].topLeft());
-}
-
-void BoardScreen::toggleChooser()
-{
-    const bool open = chooseron == 0;
-    ui_->commands[kChangePictures]->setText(open ? QStringLiteral("Show Rules") : QStringLiteral("Change Pictures"));
-    for (PictureElement* thumb : ui_->thumbnails)
-        thumb->setVisible(open);
-    ui_->ruleText->setText(open ? QStringLiteral("Select a picture") : fromView(variant_.ruleText));
-    shrinkToFit(ui_->ruleText, roundedBold(kBoardTextPoints));
-    chooseron = static_cast<int16_t>((chooseron + 1) % 2);
-    play("wav\\space.wav");
-}
-
 void BoardScreen::thumbnailClicked(int index)
 {
-    if (!isLoaded() || index < 0 || index >= variant_.pictureSetCount)
-        return;  // the 4x4 banner among the thumbnails stands for no set
-    picset = static_cast<int16_t>(index);
-    ui_->verdict->hide();
-    newPuzzle();
+    if (isLoaded())
+        apply(play_.choosePictures(index));
+}
+
+bool BoardScreen::boardKey(QKeyEvent* event)
+{
+    if (!isLoaded())
+        return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    const bool repeated = event->isAutoRepeat();
+    std::optional<BoardKey> move;
+    int picture = 0;
+    if (modifiers == Qt::ControlModifier && key == Qt::Key_Z) {
+        move = BoardKey::Undo;
+    } else if ((modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z)
+               || (modifiers == Qt::ControlModifier && key == Qt::Key_Y)) {
+        move = BoardKey::Redo;
+    } else if (modifiers == Qt::NoModifier) {
+        switch (key) {
+        case Qt::Key_Left: move = BoardKey::Left; break;
+        case Qt::Key_Right: move = BoardKey::Right; break;
+        case Qt::Key_Up: move = BoardKey::Up; break;
+        case Qt::Key_Down: move = BoardKey::Down; break;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace: move = BoardKey::Clear; break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A held key must not lift and drop on and on.
+            if (!repeated)
+                move = BoardKey::Take;
+            break;
+        case Qt::Key_Escape:
+            if (!repeated)
+                move = BoardKey::PutBack;
+            break;
+        default:
+            if (key >= Qt::Key_1 && key <= Qt::Key_9 && key - Qt::Key_0 <= variant_.n && !repeated) {
+                move = BoardKey::Picture;
+                picture = key - Qt::Key_0;
+            }
+            break;
+        }
+    }
+    if (!move)
+        return false;
+    const KeyReply reply = keys_.press(*move, picture);
+    if (!reply.taken)
+        return false;
+    // A key that plays the board brings the focus back to it from a command.
+    if (*move != BoardKey::Undo && *move != BoardKey::Redo && ui_->window->focusWidget() != ui_->window)
+        ui_->window->setFocus(Qt::OtherFocusReason);
+    apply(reply.effects);
+    return true;
 }
 
 void BoardScreen::exitBoard()
@@ -589,24 +583,21 @@ void BoardScreen::exitBoard()
     host_.showStartScreen();
     host_.closeFastestTimes();
     unload();
-    play("wav\\click.wav");
+    playSound("wav\\click.wav");
 }
 
 void BoardScreen::clockTick()
 {
     if (!isLoaded())
         return;
-    secs = static_cast<int16_t>(secs + 1 > 9999 ? 0 : secs + 1);
-    ui_->clock->setText(QString::number(secs));
+    play_.clockTick();
+    drawClock();
 }
 
 void BoardScreen::checkTick()
 {
-    if (!isLoaded())
-        return;
-    checkanswer();
-    if (ui_)
-        ui_->timer2->stop();
+    if (isLoaded())
+        apply(play_.checkDue());
 }
 
 void BoardScreen::backgroundMoved()
@@ -623,16 +614,10 @@ void BoardScreen::commandHovered()
 
 // ---------------------------------------------------------------- helpers
 
-void BoardScreen::movePiece(int k, TwipPoint corner)
-{
-    positions_[static_cast<std::size_t>(k)] = corner;
-    ui_->pieces[static_cast<std::size_t>(k)]->move(toPixels(corner.x), toPixels(corner.y));
-}
-
-void BoardScreen::play(const char* gameName) const
+void BoardScreen::playSound(std::string_view gameName) const
 {
     if (gameState().soundon == 1)
-        playwav(QString::fromLatin1(gameName));
+        playwav(QString::fromLatin1(gameName.data(), static_cast<qsizetype>(gameName.size())));
 }
 
 QPixmap BoardScreen::markPicture(Cell cell)

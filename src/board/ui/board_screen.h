@@ -1,21 +1,19 @@
 #pragma once
 // A board screen: "jigsaw" (4x4), "jigsaw5x5" or "jigsaw6x6", one class driven
-// by its BoardVariant. The screen object keeps the puzzle's fields (solution,
-// given cells, clock, picture set) while its window, built afresh on every
-// load, holds the elements: cells Image1(k), pieces Image2(k), home slots
+// by its BoardVariant. The screen object keeps the puzzle's play (a BoardPlay:
+// solution, given cells, clock, picture set) while its window, built afresh on
+// every load, holds the elements: cells Image1(k), pieces Image2(k), home slots
 // Image3(k), chooser thumbnails Image4(k), marks Image5(k), the region
 // rectangles Shape1(i), the labels and the two timers.
 //
-// The window is thin: the positions of the pieces, kept in whole twips, are the
-// play state; drags and drops are decided by the plain rules of drag_drop.h,
-// the solution and given cells by setsolution and setstartKeys, the verdict by
-// judgeGrid.
+// The window is thin: the play of the puzzle (where the pieces lie, the locks,
+// the clock, the check, the verdict) is a BoardPlay, which the screen feeds
+// with the player's input and draws after each.
 
+#include "board/board_keys.h"
+#include "board/board_play.h"
 #include "board/board_variant.h"
-#include "board/solution.h"
-#include "board/start_keys.h"
 #include "board/ui/board_host.h"
-#include "core/random_source.h"
 #include "core/twips.h"
 #include "ui/screen.h"
 
@@ -24,15 +22,19 @@
 #include <QString>
 
 #include <cstdint>
-#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+class QKeyEvent;
 class QTimer;
 
 namespace tessolo {
 
 class BoardWindow;
 class CaptionLabel;
+class KeyCursorElement;
 class PictureElement;
 class PieceElement;
 
@@ -52,6 +54,7 @@ struct BoardElements {
     CaptionLabel* clock = nullptr;            // Label2(1)
     CaptionLabel* clockUnit = nullptr;        // Label2(2)
     CaptionLabel* verdict = nullptr;          // Label7
+    KeyCursorElement* keyCursor = nullptr;
     QTimer* timer1 = nullptr;
     QTimer* timer2 = nullptr;
 };
@@ -64,32 +67,18 @@ public:
 
     const BoardVariant& variant() const { return variant_; }
 
-    // Tests replay exact draws with a scripted source.
-    void setRandomSource(std::unique_ptr<RandomSource> random);
+    // The board's fields and the play of its puzzle; they outlive the window.
+    BoardPlay& play() { return play_; }
+    const BoardPlay& play() const { return play_; }
+    // The board played from the keyboard: the cursor and a lifted piece.
+    const BoardKeys& keys() const { return keys_; }
 
-    // The board's fields.
-    int16_t cellcount = 0;
-    SolutionState soln;      // setsolution's grid and symmetry
-    StartKeys start;         // setstart's keys and the given cells (fixed)
-    int16_t secs = 0;
-    int16_t chooseron = 0;
-    int16_t picset = 0;
-
-    // The corner of piece k (whole twips); valid while the screen is loaded.
-    TwipPoint piecePosition(int k) const { return positions_[static_cast<std::size_t>(k)]; }
-    // Whether piece k is locked in a given cell.
-    bool isLocked(int k) const;
-
-    // The board operations.
-    void setsolution();
-    void setstart();
-    void showsoln();
-    void checkanswer();
-    void checkhighscore();
+    // The board operations that touch the elements.
     void seticons();
     void setpicture();
 
     // The events of the board.
+    void piecePressed(int k);
     void pieceMoved(int k, TwipPoint pointer, Qt::MouseButtons buttons);
     void pieceReleased(int k);
     void commandClicked(int index);  // Label3(index)
@@ -98,6 +87,8 @@ public:
     void checkTick();      // Timer2
     void backgroundMoved();
     void commandHovered();
+    // A key that reached the board window; true when the board played it.
+    bool boardKey(QKeyEvent* event);
 
     // Puts piece k at `corner` and runs the drop, as a release there would.
     void dropPieceAt(int k, TwipPoint corner);
@@ -108,28 +99,26 @@ protected:
     void formUnload() override;
 
 private:
-    void movePiece(int k, TwipPoint corner);
-    void sendEveryPieceHome();
-    void cancelPendingCheck();
-    void toggleChooser();
-    void newPuzzle();
+    // Draws the play's new state and does what the input asked for.
+    void apply(const PlayEffects& fx);
+    void drawPieces(const PlayEffects& fx);
+    void drawMarks();
+    void drawChooser();
+    void drawClock();
+    void drawKeys();
+    void nameElements();
+    void enterFastestTime(int16_t time);
     void exitBoard();
-    void play(const char* gameName) const;
+    void playSound(std::string_view gameName) const;
     QPixmap markPicture(Cell cell);
 
     const BoardVariant& variant_;
     BoardHost& host_;
-    std::unique_ptr<RandomSource> random_;
-
-    // A solve enters the fastest times once, and a puzzle whose solution was
-    // shown enters them not at all until a new puzzle starts.
-    bool timeRecorded_ = false;
-    bool solutionShown_ = false;
+    BoardPlay play_;
+    BoardKeys keys_{play_};
+    int shownLifted_ = -1;  // the piece drawn lifted over the cursor
 
     QColor background_;
-    std::vector<TwipPoint> positions_;
-    std::vector<TwipRect> cellRects_;
-    std::vector<TwipRect> homeRects_;
 
     QPixmap builtInMark_;  // the design's mark, shown when a mark file is missing
     std::vector<std::pair<std::string, QPixmap>> markCache_;

@@ -1,0 +1,387 @@
+#include "board/board_play.h"
+
+#include "board/drag_drop.h"
+
+namespace tessolo {
+
+std::string_view soundFile(BoardSound sound)
+{
+    switch (sound) {
+    case BoardSound::Drop: return "wav\\click1.wav";
+    case BoardSound::Space: return "wav\\space.wav";
+    case BoardSound::ShowSolution: return "wav\\METAL2.wav";
+    case BoardSound::Correct: return "wav\\fanf3.wav";
+    case BoardSound::Wrong: break;
+    }
+    return "wav\\boink.wav";
+}
+
+BoardPlay::BoardPlay(const BoardVariant& variant, const GameState& game, std::unique_ptr<RandomSource> random)
+    : variant_(variant), game_(game), random_(std::move(random))
+{
+    const int count = variant.cellCount();
+    for (int k = 0; k < count; ++k) {
+        cells_.push_back(variant.cellRect(k));
+        homes_.push_back(variant.trayRect(k));
+        positions_.push_back(homes_.back().topLeft());
+    }
+    locked_.assign(static_cast<std::size_t>(count), false);
+    soln.grid.n = variant.n;
+}
+
+// ---------------------------------------------------------------- queries
+
+std::optional<int> BoardPlay::pieceInCell(int cell) const
+{
+    const TwipPoint corner = cells_[static_cast<std::size_t>(cell)].topLeft();
+    for (std::size_t k = 0; k < positions_.size(); ++k)
+        if (positions_[k] == corner)
+            return static_cast<int>(k);
+    return std::nullopt;
+}
+
+bool BoardPlay::isHome(int k) const
+{
+    return positions_[static_cast<std::size_t>(k)] == homes_[static_cast<std::size_t>(k)].topLeft();
+}
+
+std::optional<int> BoardPlay::trayPieceOf(int picture) const
+{
+    if (picture < 1 || picture > variant_.n)
+        return std::nullopt;
+    for (int copy = 0; copy < variant_.n; ++copy) {
+        const int k = (picture - 1) * variant_.n + copy;
+        if (isHome(k))
+            return k;
+    }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- a visit
+
+PlayEffects BoardPlay::load()
+{
+    PlayEffects fx;
+    random_->reseed();
+    picset = vbInt(random_->rnd() * static_cast<float>(variant_.pictureSetCount));
+    chooseron = 0;
+
+    verdict_.reset();
+    newPuzzleOffered_ = true;
+    showSolutionOffered_ = true;
+    checkPending_ = false;
+    clockFace_ = 0;
+    clockVisible_ = false;
+    clockRunning_ = false;
+    if (game_.timerson == 1) {
+        clockVisible_ = true;
+        clockRunning_ = true;
+        fx.clockRestarted = true;
+        secs = 0;
+    }
+    cellcount = static_cast<int16_t>(variant_.cellCount());
+
+    for (std::size_t k = 0; k < positions_.size(); ++k) {
+        positions_[k] = homes_[k].topLeft();
+        locked_[k] = false;
+    }
+    setsolution();
+    setstart(fx);
+    fx.newPuzzle = true;
+    fx.piecesLaidOut = true;
+    freshHistory();
+    return fx;
+}
+
+// ---------------------------------------------------------------- moving pieces
+
+void BoardPlay::press(int k)
+{
+    pressedPiece_ = k;
+    pressedFrom_ = positions_[static_cast<std::size_t>(k)];
+}
+
+DragReply BoardPlay::drag(int k, TwipPoint pointer, bool leftButtonOnly)
+{
+    if (isLocked(k))
+        return DragReply::Refused;
+    TwipPoint& at = positions_[static_cast<std::size_t>(k)];
+    const std::optional<TwipPoint> target = dragTarget({at.x, at.y, variant_.cellSize, variant_.cellSize}, pointer,
+                                                       kGameWindowWidth, kGameWindowHeight);
+    if (!target)
+        return DragReply::Refused;
+    if (!leftButtonOnly)
+        return DragReply::Raised;
+    at = *target;
+    return DragReply::Moved;
+}
+
+PlayEffects BoardPlay::release(int k)
+{
+    const TwipPoint from = pressedPiece_ == k ? pressedFrom_ : positions_[static_cast<std::size_t>(k)];
+    pressedPiece_ = -1;
+    return drop(k, from);
+}
+
+PlayEffects BoardPlay::moveTo(int k, TwipPoint corner)
+{
+    if (pressedPiece_ == k)
+        pressedPiece_ = -1;
+    TwipPoint& at = positions_[static_cast<std::size_t>(k)];
+    const TwipPoint from = at;
+    at = corner;
+    return drop(k, from);
+}
+
+PlayEffects BoardPlay::drop(int k, TwipPoint from)
+{
+    PlayEffects fx;
+    // The verdict of the last check goes on any release on a piece.
+    verdict_.reset();
+    const DropResult result = dropPiece(k, positions_, cells_, homes_);
+    fx.sounds.assign(static_cast<std::size_t>(result.clicks), BoardSound::Drop);
+    settle(result.filledCells);
+    const TwipPoint to = positions_[static_cast<std::size_t>(k)];
+    if (to != from) {
+        undo_.push_back({k, from, to});
+        redo_.clear();
+    }
+    return fx;
+}
+
+void BoardPlay::settle(int filledCells)
+{
+    if (filledCells == cellcount) {
+        // Arming the check again while it waits keeps its first deadline.
+        checkPending_ = true;
+    } else {
+        // A drop that empties a cell leaves a waiting check armed.
+        newPuzzleOffered_ = false;
+        showSolutionOffered_ = true;
+    }
+}
+
+PlayEffects BoardPlay::putPiece(int k, TwipPoint corner)
+{
+    PlayEffects fx;
+    pressedPiece_ = -1;
+    verdict_.reset();
+    positions_[static_cast<std::size_t>(k)] = corner;
+    // The piece lands as a drop lands it: with a click in a cell or at home.
+    bool inCell = false;
+    for (const TwipRect& cell : cells_)
+        inCell = inCell || cell.topLeft() == corner;
+    if (inCell || isHome(k))
+        fx.sounds.push_back(BoardSound::Drop);
+    settle(countFilledCells(positions_, cells_));
+    return fx;
+}
+
+PlayEffects BoardPlay::undo()
+{
+    if (undo_.empty())
+        return {};
+    const PieceMove move = undo_.back();
+    undo_.pop_back();
+    redo_.push_back(move);
+    return putPiece(move.piece, move.from);
+}
+
+PlayEffects BoardPlay::redo()
+{
+    if (redo_.empty())
+        return {};
+    const PieceMove move = redo_.back();
+    redo_.pop_back();
+    undo_.push_back(move);
+    return putPiece(move.piece, move.to);
+}
+
+void BoardPlay::freshHistory()
+{
+    undo_.clear();
+    redo_.clear();
+    pressedPiece_ = -1;
+}
+
+// ---------------------------------------------------------------- commands
+
+PlayEffects BoardPlay::command(BoardCommand command)
+{
+    PlayEffects fx;
+    switch (command) {
+    case BoardCommand::StartAgain:
+        startAgain();
+        fx.piecesLaidOut = true;
+        fx.sounds.push_back(BoardSound::Space);
+        break;
+    case BoardCommand::NewPuzzle:
+        verdict_.reset();
+        showSolutionOffered_ = true;
+        newPuzzle(fx);
+        break;
+    case BoardCommand::ShowSolution:
+        // A check armed by the grid the player filled must not judge the
+        // position a command lays out instead.
+        checkPending_ = false;
+        verdict_.reset();
+        showsoln();
+        solutionShown_ = true;
+        newPuzzleOffered_ = true;
+        freshHistory();
+        fx.piecesLaidOut = true;
+        fx.sounds.push_back(BoardSound::ShowSolution);
+        break;
+    case BoardCommand::ToggleChooser:
+        chooseron = static_cast<int16_t>((chooseron + 1) % 2);
+        fx.chooserToggled = true;
+        fx.sounds.push_back(BoardSound::Space);
+        break;
+    }
+    return fx;
+}
+
+PlayEffects BoardPlay::choosePictures(int index)
+{
+    PlayEffects fx;
+    if (index < 0 || index >= variant_.pictureSetCount)
+        return fx;  // the 4x4 banner among the thumbnails stands for no set
+    picset = static_cast<int16_t>(index);
+    verdict_.reset();
+    newPuzzle(fx);
+    return fx;
+}
+
+void BoardPlay::newPuzzle(PlayEffects& fx)
+{
+    checkPending_ = false;
+    // Every piece home and free again, then the new puzzle's given pieces.
+    for (std::size_t k = 0; k < positions_.size(); ++k) {
+        positions_[k] = homes_[k].topLeft();
+        locked_[k] = false;
+    }
+    setsolution();
+    setstart(fx);
+    freshHistory();
+    fx.newPuzzle = true;
+    fx.piecesLaidOut = true;
+    fx.sounds.push_back(BoardSound::Space);
+}
+
+void BoardPlay::setsolution()
+{
+    tessolo::setsolution(variant_, *random_, soln);
+}
+
+void BoardPlay::setstart(PlayEffects& fx)
+{
+    const int n = variant_.n;
+    setstartKeys(variant_, *random_, soln, game_.level, start);
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            if (start.fixed[static_cast<std::size_t>(r * n + c)] != 1)
+                continue;
+            const auto p = static_cast<std::size_t>(variant_.pieceFor(soln.grid.at(c, r), r));
+            positions_[p] = cells_[static_cast<std::size_t>(n * r + c)].topLeft();
+            locked_[p] = true;
+        }
+    }
+    if (game_.timerson == 1) {
+        clockVisible_ = true;
+        clockFace_ = 0;
+        secs = 0;
+        clockRunning_ = true;
+        fx.clockRestarted = true;
+    }
+    // A new puzzle may enter the fastest times again.
+    timeRecorded_ = false;
+    solutionShown_ = false;
+}
+
+void BoardPlay::showsoln()
+{
+    const int n = variant_.n;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            positions_[static_cast<std::size_t>(variant_.pieceFor(soln.grid.at(c, r), r))] =
+                cells_[static_cast<std::size_t>(n * r + c)].topLeft();
+}
+
+void BoardPlay::startAgain()
+{
+    checkPending_ = false;
+    // The clock goes on from where it was; after a solve it counts from 0,
+    // with or without Timers On.
+    clockRunning_ = true;
+    verdict_.reset();
+    showSolutionOffered_ = true;
+    // The pieces of cells not given go home, the given ones back onto their cells.
+    const int n = variant_.n;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < n; ++c) {
+                if (start.fixed[static_cast<std::size_t>(r * n + c)] != pass)
+                    continue;
+                const auto k = static_cast<std::size_t>(variant_.pieceFor(soln.grid.at(c, r), r));
+                positions_[k] = pass == 0 ? homes_[k].topLeft() : cells_[static_cast<std::size_t>(r * n + c)].topLeft();
+            }
+        }
+    }
+    timeRecorded_ = false;  // the same puzzle solved again may enter again
+    freshHistory();
+}
+
+// ---------------------------------------------------------------- the timers
+
+void BoardPlay::clockTick()
+{
+    secs = static_cast<int16_t>(secs + 1 > 9999 ? 0 : secs + 1);
+    clockFace_ = secs;
+}
+
+PlayEffects BoardPlay::checkDue()
+{
+    PlayEffects fx;
+    if (!checkPending_)
+        return fx;
+    checkPending_ = false;
+    checkanswer(fx);
+    return fx;
+}
+
+void BoardPlay::checkanswer(PlayEffects& fx)
+{
+    const std::vector<int16_t> placed = placedPictures(variant_, positions_);
+    Verdict verdict;
+    verdict.fault = judgeGrid(variant_, placed);
+    verdict.timed = game_.timerson != 0;
+    verdict.seconds = clockFace_;
+    verdict_ = verdict;
+    if (verdict.fault) {
+        showSolutionOffered_ = true;
+        fx.sounds.push_back(BoardSound::Wrong);
+        return;
+    }
+    fx.sounds.push_back(BoardSound::Correct);
+    showSolutionOffered_ = false;
+    newPuzzleOffered_ = true;
+    // The count stops at 0; the face keeps the time.
+    clockRunning_ = false;
+    secs = 0;
+    if (game_.timerson == 1)
+        checkhighscore(fx);
+}
+
+void BoardPlay::checkhighscore(PlayEffects& fx)
+{
+    if (game_.loadfailed == 1)
+        return;
+    if (!mayRecordTime())
+        return;
+    timeRecorded_ = true;
+    if (!isLevel(game_.level))
+        return;
+    fx.fastestTime = clockFace_;
+}
+
+}  // namespace tessolo

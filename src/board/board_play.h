@@ -1,0 +1,205 @@
+#pragma once
+// The play of one board as plain state, without a window: where every piece
+// lies, which pieces are locked in given cells, the clock, the answer check
+// that waits a second after the grid fills, the verdict, and whether a solve
+// may still enter the fastest times.
+//
+// The board screen feeds it the player's input (a piece pressed, dragged or
+// let go, a command, a picture choice, a tick of either timer), draws the
+// state that comes out and plays the sounds the input asked for. The state
+// persists while the screen is unloaded, as the board's fields do; load()
+// starts a visit afresh.
+//
+// Every way of moving a piece ends in one drop: a mouse release drops the
+// piece where the drag left it, and moveTo() puts it at a corner first (a
+// key, a test) and drops it there, through the same snap, push-off and
+// filled-grid rules. Each drop that moves a piece enters an undo history;
+// a command that lays out another position starts a fresh one.
+
+#include "board/board_variant.h"
+#include "board/judge.h"
+#include "board/solution.h"
+#include "board/start_keys.h"
+#include "core/game_state.h"
+#include "core/random_source.h"
+#include "core/twips.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace tessolo {
+
+// The sounds of a board; the screen plays them only with Play Sound on.
+enum class BoardSound : std::uint8_t {
+    Drop,          // a piece snapped into a cell or went home
+    Space,         // Start again, New Puzzle, the chooser and a picture choice
+    ShowSolution,
+    Correct,
+    Wrong,
+};
+
+// "wav\click1.wav" and the like, named as the game names its files.
+std::string_view soundFile(BoardSound sound);
+
+// The commands that change the play; Exit and Fastest Times concern the
+// screens around the board and stay with the screen.
+enum class BoardCommand : std::uint8_t { StartAgain, NewPuzzle, ShowSolution, ToggleChooser };
+
+// What the answer check found.
+struct Verdict {
+    std::optional<RegionFault> fault;  // none: the grid is correct
+    bool timed = false;                // with Timers On the success names the time
+    int16_t seconds = 0;               // the clock's face when the grid was judged
+    bool correct() const { return !fault; }
+};
+
+// What an input asks of the screen beyond drawing the new state.
+struct PlayEffects {
+    std::vector<BoardSound> sounds;       // in the order they are asked for
+    bool newPuzzle = false;               // pictures put on the pieces afresh; locks and marks follow the given cells
+    bool piecesLaidOut = false;           // every piece placed anew at once, out of the player's sight
+    bool clockRestarted = false;          // the clock's second begins now
+    bool chooserToggled = false;
+    std::optional<int16_t> fastestTime;   // a solve's time to enter into the fastest times
+};
+
+enum class DragReply : std::uint8_t {
+    Refused,  // the move would cross the margin: nothing changes
+    Raised,   // the piece is raised and the hand shows, but it stays (no left button)
+    Moved,    // raised and centred under the pointer
+};
+
+// One move of the undo history: piece k went from `from` to `to`.
+struct PieceMove {
+    int piece = 0;
+    TwipPoint from;
+    TwipPoint to;
+    friend bool operator==(const PieceMove&, const PieceMove&) = default;
+};
+
+class BoardPlay {
+public:
+    // `game` gives the level, Timers On and whether the saved files were read,
+    // looked at when they matter, as the board reads them from the game state.
+    BoardPlay(const BoardVariant& variant, const GameState& game,
+              std::unique_ptr<RandomSource> random = std::make_unique<SystemRandom>());
+
+    const BoardVariant& variant() const { return variant_; }
+
+    // The board's fields.
+    int16_t cellcount = 0;
+    SolutionState soln;   // setsolution's grid and symmetry
+    StartKeys start;      // setstart's keys and the given cells (fixed)
+    int16_t secs = 0;     // the clock's count
+    int16_t chooseron = 0;
+    int16_t picset = 0;
+
+    // ---- the state the screen draws
+    TwipPoint piecePosition(int k) const { return positions_[static_cast<std::size_t>(k)]; }
+    std::span<const TwipPoint> piecePositions() const { return positions_; }
+    // Locked in a given cell: takes no drag.
+    bool isLocked(int k) const { return locked_[static_cast<std::size_t>(k)]; }
+    // Whether cell k (r * N + c) was given by the starting position: it shows a mark.
+    bool isGiven(int cell) const { return start.fixed[static_cast<std::size_t>(cell)] == 1; }
+    // The verdict on view; none while it is hidden.
+    const std::optional<Verdict>& verdict() const { return verdict_; }
+    bool newPuzzleOffered() const { return newPuzzleOffered_; }      // "New Puzzle" on view
+    bool showSolutionOffered() const { return showSolutionOffered_; }  // "Show solution" on view
+    bool clockVisible() const { return clockVisible_; }
+    bool clockRunning() const { return clockRunning_; }
+    // The seconds on the clock's face: a solve stops the count at 0 but the
+    // face keeps the time, and that time is the one recorded.
+    int16_t clockFace() const { return clockFace_; }
+    // The answer check waits for its second to pass.
+    bool checkPending() const { return checkPending_; }
+    // A solve now may enter the fastest times: none entered yet by this
+    // start, and no solution shown since the puzzle was laid out.
+    bool mayRecordTime() const { return !timeRecorded_ && !solutionShown_; }
+
+    // ---- queries for moving pieces by cell
+    // The piece lying in cell k, if any.
+    std::optional<int> pieceInCell(int cell) const;
+    // Whether piece k lies at its own place in the tray.
+    bool isHome(int k) const;
+    // The lowest-numbered piece of picture p lying at its place in the tray.
+    std::optional<int> trayPieceOf(int picture) const;
+
+    // ---- input
+    // A new visit to the board: the picture set is drawn, the clock set up,
+    // every piece put in the tray and the first puzzle laid out.
+    PlayEffects load();
+
+    // The mouse: a press on piece k starts a move, a drag carries it (the
+    // pointer relative to the piece's corner; only the left button alone
+    // moves it), a release drops it where it lies.
+    void press(int k);
+    DragReply drag(int k, TwipPoint pointer, bool leftButtonOnly);
+    PlayEffects release(int k);
+
+    // Puts piece k at `corner` and drops it there, as a release there would.
+    // Locked pieces are the caller's to refuse, as the mouse never reaches them.
+    PlayEffects moveTo(int k, TwipPoint corner);
+    PlayEffects moveToCell(int k, int cell) { return moveTo(k, variant_.cellRect(cell).topLeft()); }
+
+    PlayEffects command(BoardCommand command);
+    // A thumbnail of the chooser: set `index` and a new puzzle in it. An index
+    // that stands for no set (the 4x4 banner) changes nothing.
+    PlayEffects choosePictures(int index);
+
+    void clockTick();         // Timer1, each second
+    PlayEffects checkDue();   // Timer2, a second after the grid filled
+
+    // The undo history of piece moves, by mouse or key. Undoing or redoing a
+    // move puts the piece back where the move began or ended; it then counts
+    // as a drop: the verdict goes, and a grid it fills arms the check.
+    bool canUndo() const { return !undo_.empty(); }
+    bool canRedo() const { return !redo_.empty(); }
+    PlayEffects undo();
+    PlayEffects redo();
+    std::span<const PieceMove> history() const { return undo_; }
+
+private:
+    PlayEffects drop(int k, TwipPoint from);
+    PlayEffects putPiece(int k, TwipPoint corner);
+    void settle(int filledCells);
+    void newPuzzle(PlayEffects& fx);
+    void setsolution();
+    void setstart(PlayEffects& fx);
+    void showsoln();
+    void startAgain();
+    void checkanswer(PlayEffects& fx);
+    void checkhighscore(PlayEffects& fx);
+    void freshHistory();
+
+    const BoardVariant& variant_;
+    const GameState& game_;
+    std::unique_ptr<RandomSource> random_;
+
+    std::vector<TwipRect> cells_;
+    std::vector<TwipRect> homes_;
+    std::vector<TwipPoint> positions_;
+    std::vector<bool> locked_;
+
+    std::optional<Verdict> verdict_;
+    bool newPuzzleOffered_ = true;
+    bool showSolutionOffered_ = true;
+    bool clockVisible_ = false;
+    bool clockRunning_ = false;
+    int16_t clockFace_ = 0;
+    bool checkPending_ = false;
+    // One solve enters the fastest times once, and a puzzle whose solution
+    // was shown enters them not at all until a new puzzle starts.
+    bool timeRecorded_ = false;
+    bool solutionShown_ = false;
+
+    int pressedPiece_ = -1;  // the piece under the mouse, and where its move began
+    TwipPoint pressedFrom_;
+    std::vector<PieceMove> undo_;
+    std::vector<PieceMove> redo_;
+};
+
+}  // namespace tessolo
