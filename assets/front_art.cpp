@@ -276,7 +276,10 @@ const std::vector<FrontPicture>& frontPictures()
         shownBy(tessolo::titleLayout(), "Image1_0", FrontKind::TitleWithTagline),
         shownBy(tessolo::rulesLayout(), "Image1_0", FrontKind::TitleWithTagline),
         shownBy(tessolo::startLayout(), "Image1_0", FrontKind::Title),
-        {tessolo::kBannerFile, elementSize(2220, 840), FrontKind::Banner},  // the boards' banner
+        // The boards' banner, the same on every board.
+        {tessolo::kBannerFile,
+         elementSize(tessolo::boardVariant(0).layout.banner.width, tessolo::boardVariant(0).layout.banner.height),
+         FrontKind::Banner},
         shownBy(tessolo::titleLayout(), "Image1_1", FrontKind::Opening),
         // The start and rules screens show the same emblem at the same size.
         shownBy(tessolo::startLayout(), "Image2", FrontKind::Logo),

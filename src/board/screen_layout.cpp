@@ -1,6 +1,7 @@
 #include "board/screen_layout.h"
 
 #include "board/board_variant.h"
+#include "board/picture_catalogue.h"
 
 #include <array>
 #include <cmath>
@@ -94,22 +95,59 @@ ScreenLayout makeFastestTimes()
     e.push_back({"Label3_0", ElementKind::Command, {12960, 120, 1935, 495}, "Continue"});
     // One frame a level, each with its heading, five rows of name and time
     // (shown as designed until the tables fill them) and the name box.
-    static constexpr std::array<std::string_view, 3> frames{"Frame1_0", "Frame1_1", "Frame1_2"};
-    static constexpr std::array<int, 3> frameLefts{180, 5190, 10200};
-    for (std::size_t l = 0; l < frames.size(); ++l) {
+    static constexpr std::array<int, kLevels> frameLefts{180, 5190, 10200};
+    for (int l = 0; l < kLevels; ++l) {
         const std::string index = std::to_string(l);
-        e.push_back({std::string(frames[l]), ElementKind::Frame, {frameLefts[l], 720, 4815, 2535}, ""});
-        e.push_back({"Label6_" + index, ElementKind::Caption, {120, 240, 5040, 360}, "Level " + level(static_cast<int>(l)),
-                     frames[l]});
-        for (int r = 0; r < 5; ++r) {
-            const std::string k = std::to_string(5 * static_cast<int>(l) + r);
+        const std::string frame = "Frame1_" + index;
+        e.push_back({frame, ElementKind::Frame, {frameLefts[static_cast<std::size_t>(l)], 720, 4815, 2535}, ""});
+        e.push_back({"Label6_" + index, ElementKind::Caption, {120, 240, 5040, 360}, "Level " + level(l), frame});
+        for (int r = 0; r < FastestTimes::kRanks; ++r) {
+            const std::string k = std::to_string(FastestTimes::kRanks * l + r);
             const int top = 600 + 360 * r;
-            e.push_back({"Label8_" + k, ElementKind::Caption, {480, top, 3480, 360}, "Solo Play", frames[l]});
-            e.push_back({"Label9_" + k, ElementKind::Caption, {3960, top, 960, 360}, "88888", frames[l]});
+            e.push_back({"Label8_" + k, ElementKind::Caption, {480, top, 3480, 360}, "Solo Play", frame});
+            e.push_back({"Label9_" + k, ElementKind::Caption, {3960, top, 960, 360}, "88888", frame});
         }
-        e.push_back({"Text1_" + index, ElementKind::NameBox, {480, 0, 3375, 405}, "", frames[l]});
+        e.push_back({"Text1_" + index, ElementKind::NameBox, {480, 0, 3375, 405}, "", frame});
     }
     e.push_back({"Label1", ElementKind::Caption, {0, 3360, 15240, 600}, "Type your name in the box"});
+    return s;
+}
+
+std::string indexed(std::string_view array, int index)
+{
+    return std::string(array) + "_" + std::to_string(index);
+}
+
+ScreenLayout makeBoard(const BoardVariant& v)
+{
+    ScreenLayout s{v.screenName, kGameWindowWidth, kGameWindowHeight, {}};
+    auto& e = s.elements;
+    for (std::size_t i = 0; i < v.shapes.size(); ++i)
+        e.push_back({indexed("Shape1", static_cast<int>(i)), ElementKind::Shape, v.shapes[i].rect, ""});
+    for (int k = 0; k < v.cellCount(); ++k)
+        e.push_back({indexed("Image1", k), ElementKind::Picture, v.cellRect(k), ""});
+    const BoardLayout& at = v.layout;
+    for (std::size_t i = 0; i < at.commands.size(); ++i)
+        e.push_back({indexed("Label3", static_cast<int>(i)), ElementKind::Command, at.commands[i].rect, ""});
+    e.push_back({"Label2_3", ElementKind::Caption, at.levelHeading.rect, ""});
+    e.push_back({"Label1_0", ElementKind::Caption, at.levelBox.rect, ""});
+    e.push_back({"Label2_0", ElementKind::Caption, at.clockHeading.rect, ""});
+    e.push_back({"Label2_1", ElementKind::Caption, at.clock.rect, ""});
+    e.push_back({"Label2_2", ElementKind::Caption, at.clockUnit.rect, ""});
+    e.push_back({"Label1_1", ElementKind::Caption, at.ruleText.rect, std::string(v.ruleText)});
+    e.push_back({"Label7", ElementKind::Caption, at.verdict.rect, ""});
+    for (int k = 0; k < v.pictureSetCount; ++k) {
+        const TwipPoint corner = at.thumbnails[static_cast<std::size_t>(k)];
+        e.push_back({indexed("Image4", k), ElementKind::Picture,
+                     {corner.x, corner.y, at.thumbnailSize, at.thumbnailSize}, ""});
+    }
+    // On 4x4 the banner is the chooser's last picture; elsewhere it has its own name.
+    e.push_back({v.bannerInChooser ? indexed("Image4", v.pictureSetCount) : std::string("Image6"),
+                 ElementKind::Picture, at.banner, std::string(kBannerFile)});
+    for (int k = 0; k < v.cellCount(); ++k)
+        e.push_back({indexed("Image2", k), ElementKind::Picture, v.trayRect(k), ""});
+    for (int k = 0; k < v.cellCount(); ++k)
+        e.push_back({indexed("Image3", k), ElementKind::Picture, v.trayRect(k), ""});
     return s;
 }
 
@@ -125,10 +163,7 @@ const ElementPlace& ScreenLayout::at(std::string_view name) const
 
 const ElementPlace& ScreenLayout::at(std::string_view array, int index) const
 {
-    std::string name(array);
-    name += '_';
-    name += std::to_string(index);
-    return at(name);
+    return at(indexed(array, index));
 }
 
 TwipRect ScreenLayout::windowRect(std::string_view name) const
@@ -182,6 +217,13 @@ QPoint fastestTimesOrigin(const QRect& screen)
     const double top = (toTwips(screen.height()) - kGameWindowHeight) / 2.0 + kTwipsPerPixel;
     return {screen.left() + static_cast<int>(std::floor(left / kTwipsPerPixel)),
             screen.top() + static_cast<int>(std::floor(top / kTwipsPerPixel))};
+}
+
+const ScreenLayout& boardLayout(int boardsize)
+{
+    static const std::array<ScreenLayout, kBoardSizes> layouts{makeBoard(boardVariant(0)), makeBoard(boardVariant(1)),
+                                                               makeBoard(boardVariant(2))};
+    return layouts[static_cast<std::size_t>(boardVariant(boardsize).boardsize)];
 }
 
 RulePictures rulePictures(int boardsize)

@@ -29,6 +29,7 @@ enum class ElementKind : std::uint8_t {
     TickBox,  // a check box
     Frame,    // a frame other elements lie in
     NameBox,  // the text box a name is typed into
+    Shape,    // a filled rectangle: a board's coloured regions
 };
 
 struct ElementPlace {
@@ -36,7 +37,7 @@ struct ElementPlace {
     ElementKind kind;
     TwipRect rect;          // within its window, or within its frame
     std::string text;       // the caption, or the picture's file ("Images\..."); empty where the screen fills it
-    std::string_view frame = {};  // the frame it lies in; empty for the window itself
+    std::string frame = {};  // the frame it lies in; empty for the window itself
 };
 
 struct ScreenLayout {
@@ -58,6 +59,12 @@ const ScreenLayout& titleLayout();         // Titlefrm
 const ScreenLayout& startLayout();         // Startplay2
 const ScreenLayout& rulesLayout();         // Fandlerules
 const ScreenLayout& fastestTimesLayout();  // highscores, as it shows the 4x4 tables
+// A board (jigsaw, jigsaw5x5, jigsaw6x6) as it opens, from its variant: the
+// coloured rectangles, the cells, the pieces in their tray places and the home
+// slots under them, the commands, the level box, the clock, the rule and the
+// verdict, the chooser's thumbnails and the banner. The captions are the
+// board screen's own; the rule and the banner's picture are given.
+const ScreenLayout& boardLayout(int boardsize);
 
 // Where a window of `window` pixels lies, centred on a screen whose place in
 // pixels is `screen`: the top first, then the left. On a screen smaller than

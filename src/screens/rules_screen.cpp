@@ -40,7 +40,7 @@ QWidget* RulesScreen::createWindow()
     w->setCloseHandler([this] { exitClicked(); });
     ui.window = w;
 
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kBoardSizes; ++i) {
         const ElementPlace& e = design.at("Option1", i);
         auto* option = new OptionButton(elementText(e), w);
         option->setObjectName(elementName(e));
@@ -102,7 +102,7 @@ void RulesScreen::showExample(int index)
 
 void RulesScreen::sizeClicked(int index)
 {
-    if (!isLoaded() || index < 0 || index > 2)
+    if (!isLoaded() || !isBoardSize(index))
         return;
     showExample(index);
     // The board's own rule, word for word as the board shows it.

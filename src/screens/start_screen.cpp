@@ -27,7 +27,7 @@ namespace tessolo {
 namespace {
 
 // The widest screen on which the game windows still cover the whole desktop.
-constexpr int kCoveredScreenWidth = 1024;
+constexpr int kCoveredScreenWidth = toPixels(kGameWindowWidth);
 
 void setBlueOnWhite(QWidget* widget)
 {
@@ -121,7 +121,7 @@ QWidget* StartScreen::createWindow()
     ui.logo->setAccessibleName(QStringLiteral("Tessolo Games"));
 
     makeHeading(ui.window, design.at("Label2_1"));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kBoardSizes; ++i) {
         const ElementPlace& e = design.at("Option1", i);
         auto* option = new OptionButton(elementText(e), ui.window);
         option->setObjectName(elementName(e));
@@ -148,7 +148,7 @@ QWidget* StartScreen::createWindow()
     connect(ui.hideDesktop, &QCheckBox::clicked, this, &StartScreen::hideDesktopClicked);
 
     makeHeading(ui.window, design.at("Label2_0"));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kLevels; ++i) {
         const auto at = static_cast<std::size_t>(i);
         // Each button wears the colour its level gives the board.
         const Rgb colour = levelColour(i);
@@ -194,10 +194,10 @@ void StartScreen::formLoad()
     ui_->playSound->setChecked(state.soundon == 1);
     ui_->timersOn->setChecked(state.timerson == 1);
     ui_->hideDesktop->setChecked(state.hidedesktop == 1);
-    const int size = state.boardsize >= 0 && state.boardsize <= 2 ? state.boardsize : 0;
+    const int size = isBoardSize(state.boardsize) ? state.boardsize : 0;
     ui_->sizes[static_cast<std::size_t>(size)]->setChecked(true);
     // The level last played waits for Return.
-    const int level = state.level >= 0 && state.level <= 2 ? state.level : 0;
+    const int level = isLevel(state.level) ? state.level : 0;
     ui_->levels[static_cast<std::size_t>(level)]->setFocus();
 }
 
@@ -241,18 +241,18 @@ void StartScreen::hideDesktopClicked()
 
 void StartScreen::sizeClicked(int index)
 {
-    if (!isLoaded() || index < 0 || index > 2)
+    if (!isLoaded() || !isBoardSize(index))
         return;
     gameState().boardsize = static_cast<int16_t>(index);
 }
 
 void StartScreen::levelClicked(int index)
 {
-    if (!isLoaded() || index < 0 || index > 2)
+    if (!isLoaded() || !isLevel(index))
         return;
     GameState& state = gameState();
     state.level = static_cast<int16_t>(index);
-    for (int size = 0; size < 3; ++size) {
+    for (int size = 0; size < kBoardSizes; ++size) {
         if (ui_->sizes[static_cast<std::size_t>(size)]->isChecked()) {
             host_.showBoard(size);
             break;

@@ -56,7 +56,8 @@ TEST(ScreenLayout, TheRulesScreenShowsEachSizesExample)
 
 TEST(ScreenLayout, EveryElementOnceAndInsideItsWindow)
 {
-    for (const ScreenLayout* screen : {&titleLayout(), &startLayout(), &rulesLayout(), &fastestTimesLayout()}) {
+    for (const ScreenLayout* screen : {&titleLayout(), &startLayout(), &rulesLayout(), &fastestTimesLayout(),
+                                       &boardLayout(0), &boardLayout(1), &boardLayout(2)}) {
         SCOPED_TRACE(std::string(screen->screen));
         std::set<std::string_view> names;
         for (const ElementPlace& element : screen->elements) {
@@ -74,7 +75,7 @@ TEST(ScreenLayout, EveryElementOnceAndInsideItsWindow)
             EXPECT_GE(r.top, 0);
             EXPECT_LT(r.left, screen->width);
             EXPECT_LT(r.top + r.height, screen->height + 1);
-            if (element.kind == ElementKind::Picture) {
+            if (element.kind == ElementKind::Picture && !element.text.empty()) {
                 EXPECT_TRUE(element.text.starts_with("Images\\") || element.text.starts_with("images\\"))
                     << element.text;
             }

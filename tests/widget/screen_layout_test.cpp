@@ -5,6 +5,7 @@
 #include "front_test_support.h"
 
 #include "board/screen_layout.h"
+#include "board/ui/board_screen.h"
 #include "fastest/ui/fastest_times_screen.h"
 #include "screens/rules_screen.h"
 #include "screens/start_screen.h"
@@ -18,7 +19,8 @@ namespace {
 
 class ScreenLayoutTest : public FrontFixture {
 protected:
-    void expectLayout(Screen& screen, const ScreenLayout& layout, bool texts)
+    // Pieces the board gives at the start lie in their cells, not in the tray.
+    void expectLayout(Screen& screen, const ScreenLayout& layout, bool texts, bool piecesMayBeGiven = false)
     {
         QWidget* w = screen.window();
         EXPECT_EQ(w->objectName(), QString::fromLatin1(layout.screen.data(), layout.screen.size()));
@@ -31,6 +33,13 @@ protected:
             const QString parent = e.frame.empty() ? w->objectName()
                                                    : QString::fromLatin1(e.frame.data(), e.frame.size());
             EXPECT_EQ(widget->parentWidget()->objectName(), parent);
+            if (piecesMayBeGiven && e.name.starts_with("Image2_") && widget->geometry() != toPixelRect(e.rect)) {
+                bool inCell = false;
+                for (const ElementPlace& cell : layout.elements)
+                    inCell = inCell || (cell.name.starts_with("Image1_") && widget->geometry() == toPixelRect(cell.rect));
+                EXPECT_TRUE(inCell) << "neither in the tray nor in a cell";
+                continue;
+            }
             EXPECT_EQ(widget->geometry(), toPixelRect(e.rect));
             const TwipRect inWindow = layout.windowRect(e.name);
             EXPECT_EQ(QRect(widget->mapTo(w, QPoint(0, 0)), widget->size()), toPixelRect(inWindow));
@@ -64,6 +73,18 @@ TEST_F(ScreenLayoutTest, FastestTimesPanelIsItsDesign)
     expectLayout(panel, fastestTimesLayout(), false);
     EXPECT_EQ(element<CaptionLabel>(panel, QStringLiteral("Label2"))->text(),
               QString::fromStdString(fastestTimesLayout().at("Label2").text));
+}
+
+TEST_F(ScreenLayoutTest, BoardsAreTheirLayout)
+{
+    gameState().timerson = 1;
+    for (int size = 0; size < kBoardSizes; ++size) {
+        SCOPED_TRACE(size);
+        BoardScreen& board = registry->board(size);
+        board.show();
+        expectLayout(board, boardLayout(size), true, true);
+        board.unload();
+    }
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ QWidget* FastestTimesScreen::createWindow()
                                         QString::fromStdString(continuePlace.text), gameFont(Face::Arial, 18, true));
     connect(proceed, &CaptionLabel::clicked, this, &FastestTimesScreen::continueClicked);
 
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kLevels; ++i) {
         const ElementPlace& framePlace = design.at("Frame1", i);
         auto* frame = new QFrame(ui.window);
         frame->setObjectName(QString::fromStdString(framePlace.name));
@@ -162,10 +162,10 @@ void FastestTimesScreen::formLoad()
 
     const GameState& state = gameState();
     const int s = state.boardsize;
-    if (validIndex(s, 3)) {
+    if (isBoardSize(s)) {
         ui_->title->setText(QString::fromStdString(fastestTimesTitle(s)));
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
-            for (int l = 0; l < 3; ++l) {
+            for (int l = 0; l < kLevels; ++l) {
                 const int table = FastestTimes::tableIndex(s, l);
                 const auto k = static_cast<std::size_t>(5 * l + r);
                 const auto slot = static_cast<std::size_t>(r);
@@ -203,7 +203,7 @@ void FastestTimesScreen::setBackground(const QColor& colour)
 void FastestTimesScreen::openNameEntry(int level, int rank)
 {
     window();
-    if (!validIndex(level, 3) || !validIndex(rank, FastestTimes::kRanks))
+    if (!isLevel(level) || !validIndex(rank, FastestTimes::kRanks))
         return;
     QLineEdit* box = ui_->nameBoxes[static_cast<std::size_t>(level)];
     const CaptionLabel* row = ui_->names[static_cast<std::size_t>(5 * level + rank)];
@@ -229,7 +229,7 @@ void FastestTimesScreen::captureName()
     const int s = state.boardsize;
     const int l = state.level;
     const int rank = state.newrank;
-    if (!validIndex(s, 3) || !validIndex(l, 3) || !validIndex(rank, FastestTimes::kRanks))
+    if (!isBoardSize(s) || !isLevel(l) || !validIndex(rank, FastestTimes::kRanks))
         return;
     const auto table = static_cast<std::size_t>(FastestTimes::tableIndex(s, l));
     state.times.bestname[table][static_cast<std::size_t>(rank)] =
