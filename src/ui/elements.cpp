@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
@@ -27,10 +28,14 @@ void placeAt(QWidget* widget, const TwipRect& rect)
 
 QPixmap loadScaledPicture(const QString& gameName, QSize size)
 {
+    const QString path = resolveGameFile(gameName);
     QFile file;
-    if (!openGameFile(file, resolveGameFile(gameName), GameFileKind::Picture))
+    if (!openGameFile(file, path, GameFileKind::Picture))
         return {};
-    QImageReader reader(&file);
+    // The name's suffix picks the reader, as reading by name does; guessing from
+    // the content would load every image format plugin to ask it first.
+    QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
     // The size from the header, before a picture of any size is decoded.
     const QSize stored = reader.size();
     if (!stored.isValid() || stored.width() > kMaxPictureSide || stored.height() > kMaxPictureSide)
