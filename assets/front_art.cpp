@@ -206,31 +206,7 @@ QImage drawLogo(QSize size)
     p.translate((size.width() - design.width() * scale) / 2, (size.height() - design.height() * scale) / 2);
     p.scale(scale, scale);
 
-    // A blue roundel holding the four tiles.
-    const QRectF badge(8, 4, 84, 84);
-    QLinearGradient ring(badge.topLeft(), badge.bottomRight());
-    ring.setColorAt(0, QColor(40, 80, 230));
-    ring.setColorAt(1, QColor(0, 0, 150));
-    p.setPen(Qt::NoPen);
-    p.setBrush(ring);
-    p.drawEllipse(badge);
-    p.setBrush(Qt::white);
-    p.drawEllipse(badge.adjusted(6, 6, -6, -6));
-    const auto& quarters = tessolo::boardVariant(0).shapes;
-    const double tile = 24;
-    const double gap = 4;
-    const QPointF origin(badge.center().x() - tile - gap / 2, badge.center().y() - tile - gap / 2);
-    for (int q = 0; q < 4; ++q) {
-        const QRectF r(origin.x() + (q % 2) * (tile + gap), origin.y() + (q / 2) * (tile + gap), tile, tile);
-        p.setBrush(toColour(quarters[static_cast<std::size_t>(q)].colour));
-        p.drawRoundedRect(r, 5, 5);
-    }
-    // A white dot on each tile: four different pictures, one per quarter.
-    p.setBrush(Qt::white);
-    for (int q = 0; q < 4; ++q) {
-        const QPointF c(origin.x() + (q % 2) * (tile + gap) + tile / 2, origin.y() + (q / 2) * (tile + gap) + tile / 2);
-        p.drawEllipse(c, 3.0 + q, 3.0 + q);
-    }
+    paintEmblem(p, emblemGeometry(QRectF(8, 4, 84, 84)));
 
     p.setPen(kInk);
     p.setFont(artFont(ArtFace::Rounded, 21, true));
@@ -242,6 +218,45 @@ QImage drawLogo(QSize size)
 }
 
 }  // namespace
+
+EmblemGeometry emblemGeometry(const QRectF& badge)
+{
+    EmblemGeometry e;
+    e.badge = badge;
+    e.face = badge.adjusted(6, 6, -6, -6);
+    const auto& quarters = tessolo::boardVariant(0).shapes;
+    const double tile = 24;
+    const double gap = 4;
+    const QPointF origin(badge.center().x() - tile - gap / 2, badge.center().y() - tile - gap / 2);
+    for (int q = 0; q < 4; ++q) {
+        const auto at = static_cast<std::size_t>(q);
+        e.tiles[at] = QRectF(origin.x() + (q % 2) * (tile + gap), origin.y() + (q / 2) * (tile + gap), tile, tile);
+        e.tileColours[at] = toColour(quarters[at].colour);
+        e.dotRadii[at] = 3.0 + q;
+    }
+    return e;
+}
+
+void paintEmblem(QPainter& p, const EmblemGeometry& e)
+{
+    // A blue roundel holding the four tiles.
+    QLinearGradient ring(e.badge.topLeft(), e.badge.bottomRight());
+    ring.setColorAt(0, e.ringFrom);
+    ring.setColorAt(1, e.ringTo);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ring);
+    p.drawEllipse(e.badge);
+    p.setBrush(Qt::white);
+    p.drawEllipse(e.face);
+    for (std::size_t q = 0; q < e.tiles.size(); ++q) {
+        p.setBrush(e.tileColours[q]);
+        p.drawRoundedRect(e.tiles[q], e.tileRadius, e.tileRadius);
+    }
+    // A white dot on each tile: four different pictures, one per quarter.
+    p.setBrush(Qt::white);
+    for (std::size_t q = 0; q < e.tiles.size(); ++q)
+        p.drawEllipse(e.tiles[q].center(), e.dotRadii[q], e.dotRadii[q]);
+}
 
 const std::vector<FrontPicture>& frontPictures()
 {

@@ -4,11 +4,15 @@
 //   tessolo_assets [--stamp FILE] GAME_DIR   Images/, wav/ and, when absent,
 //                                            the default saved files
 //   tessolo_assets --contact-sheet DIR       contact-4x4.png .. contact-6x6.png
+//   tessolo_assets --icons DIR NAME          the program's icons in DIR/hicolor/
+//   tessolo_assets --saved-files DIR         only the default saved files, for
+//                                            the installed data
 
 #include "art_output.h"
 #include "cursor.h"
 #include "default_saved_files.h"
 #include "front_art.h"
+#include "icons.h"
 #include "marks.h"
 #include "picture_sets.h"
 #include "rule_examples.h"
@@ -27,7 +31,9 @@ namespace {
 void usage()
 {
     std::fputs("usage: tessolo_assets [--stamp FILE] GAME_DIR\n"
-               "       tessolo_assets --contact-sheet DIR\n",
+               "       tessolo_assets --contact-sheet DIR\n"
+               "       tessolo_assets --icons DIR NAME\n"
+               "       tessolo_assets --saved-files DIR\n",
                stderr);
 }
 
@@ -78,6 +84,10 @@ int main(int argc, char* argv[])
     QString stamp;
     if (args.size() == 2 && args[0] == QLatin1StringView("--contact-sheet"))
         return report(art::writeContactSheets(args[1]), "the contact sheets") ? 0 : 1;
+    if (args.size() == 3 && args[0] == QLatin1StringView("--icons"))
+        return report(art::writeIcons(args[1], args[2]), "the icons") ? 0 : 1;
+    if (args.size() == 2 && args[0] == QLatin1StringView("--saved-files"))
+        return report(art::writeDefaultSavedFiles(args[1]), "the default saved files") ? 0 : 1;
     if (args.size() == 3 && args[0] == QLatin1StringView("--stamp")) {
         stamp = args[1];
         args.remove(0, 2);

@@ -1,20 +1,100 @@
-// Tessolo: the program a player starts. It runs from its game folder, which
+// Tessolo: the program a player starts. It plays in a game folder, which
 // holds Images/, wav/ and the two saved files, and opens on the title screen.
+// Started elsewhere it finds one (see core/game_folder.h).
 
+#include "app/command_line.h"
+#include "app/display_guard.h"
 #include "app/screen_registry.h"
+#include "core/game_folder.h"
 #include "screens/title_screen.h"
+#include "storage/saved_files.h"
 #include "ui/fonts.h"
 #include "ui/sound_effect_player.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
+
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+// The window icon, from the icons drawn for the desktop; the small sizes only,
+// since every window hands each of them to the window system. Read by Qt's
+// own PNG reader alone: left to guess, Qt would load every image plugin first.
+QIcon gameIcon()
+{
+    QIcon icon;
+    for (int side : {16, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/" TESSOLO_APP_ID ".png").arg(side), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+// Plays in the chosen folder; says so when it cannot.
+void enterGameFolder(const tessolo::GameFolder& folder)
+{
+    const QStringList savedFiles{QString::fromLatin1(tessolo::kLastGameFile),
+                                 QString::fromLatin1(tessolo::kHighScoreFile)};
+    if (!tessolo::enterGameFolder(folder, savedFiles)) {
+        std::fprintf(stderr, "tessolo: cannot use the folder %s; the options and fastest times are kept in %s\n",
+                     qPrintable(QDir::toNativeSeparators(folder.saveFolder)),
+                     qPrintable(QDir::toNativeSeparators(QDir::currentPath())));
+    }
+    if (folder.dataFolder.isEmpty())
+        std::fprintf(stderr, "tessolo: no pictures or sounds found (a folder holding Images/ and wav/)\n");
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
+    // The name is the windows' title and class and what a screen reader calls
+    // the game; the desktop file name ties the windows to the menu entry.
+    QCoreApplication::setApplicationName(QStringLiteral("Tessolo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSOLO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSOLO_APP_ID));
+
+    const tessolo::CommandLine line = tessolo::parseCommandLine(argumentsOf(argc, argv));
+    switch (line.action) {
+    case tessolo::CommandLine::Action::Help:
+    case tessolo::CommandLine::Action::Version:
+        std::fputs(qPrintable(line.text), stdout);
+        return 0;
+    case tessolo::CommandLine::Action::Error:
+        std::fprintf(stderr, "tessolo: %s\nTry 'tessolo --help'.\n", qPrintable(line.text));
+        return 2;
+    case tessolo::CommandLine::Action::Play:
+        break;
+    }
+    if (!tessolo::displayExpected(line, QProcessEnvironment::systemEnvironment())) {
+        std::fprintf(stderr, "%s\n", qPrintable(tessolo::noDisplayMessage()));
+        return tessolo::kNoDisplayStatus;
+    }
+
+    tessolo::DisplayGuard guard;
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Tessolo"));
+    guard.release();
+    app.setWindowIcon(gameIcon());
     // The game ends only through the title screen's "Exit"; while one screen
     // hands over to the next there may be a moment with no window on view.
     app.setQuitOnLastWindowClosed(false);
+    enterGameFolder(tessolo::chooseGameFolder(tessolo::gameFolderPlaces(line.gameFolder)));
     tessolo::loadGameFonts();
     tessolo::useSoundEffects();
 

@@ -1,7 +1,8 @@
 #pragma once
 // The picture sets of each board size, as data. Set k of a size is also the
 // index of its thumbnail in that board's chooser (Image4(k)). File p of a set
-// is the picture of picture number p.
+// is the picture of picture number p, and name p says what it shows, for a
+// player who hears the board rather than sees it.
 
 #include <span>
 #include <string_view>
@@ -11,12 +12,17 @@ namespace tessolo {
 
 struct PictureSet {
     std::string_view theme;      // the folder under Images, e.g. "dice"
+    std::string_view name;       // the set as a player names it, e.g. "Dice"
     std::string_view thumbnail;  // e.g. "Images\\dice\\dice.jpg"
-    std::vector<std::string_view> pictures;  // N files, picture 1 first
+    std::vector<std::string_view> pictures;      // N files, picture 1 first
+    std::vector<std::string_view> pictureNames;  // N short names: "Three", "Ace of spades"
 };
 
 // The catalogue of board size 0 (4x4), 1 (5x5) or 2 (6x6): 8, 8 or 6 sets.
 std::span<const PictureSet> pictureCatalogue(int boardsize);
+
+// The name of picture number `picture` (1..N) of `set`; empty out of range.
+std::string_view pictureName(const PictureSet& set, int picture);
 
 // The banner shown beside the chooser.
 inline constexpr std::string_view kBannerFile = "Images\\tessolo4.jpg";

@@ -6,13 +6,33 @@
 
 namespace tessolo {
 
+namespace {
+
+QString& dataFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
+void setGameDataFolder(const QString& folder)
+{
+    dataFolder() = folder;
+}
+
+QString gameDataFolder()
+{
+    return dataFolder().isEmpty() ? QDir::currentPath() : dataFolder();
+}
+
 QString resolveGameFile(const QString& gameName, const QString& folder)
 {
     QString name = gameName;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 
-    QDir dir(folder.isEmpty() ? QDir::currentPath() : folder);
+    QDir dir(folder.isEmpty() ? gameDataFolder() : folder);
     QString path = dir.path();
     bool found = true;
     for (int i = 0; i < parts.size(); ++i) {

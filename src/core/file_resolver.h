@@ -9,9 +9,15 @@
 
 namespace tessolo {
 
-// The path of `gameName` below `folder` (the working folder when empty).
+// The path of `gameName` below `folder` (the data folder when empty).
 // When no file matches, the path as written (with slashes) is returned, so
 // that opening it fails in the ordinary way.
 QString resolveGameFile(const QString& gameName, const QString& folder = QString());
+
+// The folder the pictures, the pointer and the sounds are read from: the
+// working folder unless another is set (an installed game reads them from its
+// installed data while it plays in the player's folder). Empty: the working folder.
+void setGameDataFolder(const QString& folder);
+QString gameDataFolder();
 
 }  // namespace tessolo

@@ -148,6 +148,7 @@ QWidget* Backdrop::createWindow()
     auto* w = new BackdropWindow(area.size(), Qt::white, nullptr,
                                  Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus);
     w->setAttribute(Qt::WA_ShowWithoutActivating);
+    w->setAccessibleName(QStringLiteral("Tessolo backdrop"));
     w->move(area.topLeft());
     // No way out of its own: only unticking "Hide Desktop" removes it.
     w->setCloseHandler([] {});

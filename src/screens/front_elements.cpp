@@ -1,7 +1,11 @@
 #include "screens/front_elements.h"
 
+#include "ui/element_keys.h"
 #include "ui/elements.h"
 #include "ui/fonts.h"
+
+#include <QKeyEvent>
+#include <QPainter>
 
 namespace tessolo {
 
@@ -11,6 +15,53 @@ CaptionLabel* makeNotice(QWidget* parent, const QString& name, const TwipRect& r
                        false, false};
     return new CaptionLabel(parent, name, rect,
                             QStringLiteral("Tessolo \u00A9 Tessolo Games. A picture puzzle for one player."), style);
+}
+
+namespace {
+
+// Return clicks a tick box or an option as Space does; Qt's own buttons take
+// Space alone.
+bool pressedByReturn(QAbstractButton* button, QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space || !isPressKey(event))
+        return false;
+    event->accept();
+    button->click();
+    return true;
+}
+
+void paintFocus(QWidget* button)
+{
+    if (!showsFocusFrame(button))
+        return;
+    QPainter painter(button);
+    drawFocusFrame(painter, button->rect(), button->palette().color(QPalette::WindowText));
+}
+
+}  // namespace
+
+void OptionButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressedByReturn(this, event))
+        QRadioButton::keyPressEvent(event);
+}
+
+void OptionButton::paintEvent(QPaintEvent* event)
+{
+    QRadioButton::paintEvent(event);
+    paintFocus(this);
+}
+
+void TickBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressedByReturn(this, event))
+        QCheckBox::keyPressEvent(event);
+}
+
+void TickBox::paintEvent(QPaintEvent* event)
+{
+    QCheckBox::paintEvent(event);
+    paintFocus(this);
 }
 
 }  // namespace tessolo

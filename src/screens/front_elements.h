@@ -26,13 +26,17 @@ inline const QColor kCommandYellow{255, 255, 0};
 CaptionLabel* makeNotice(QWidget* parent, const QString& name, const TwipRect& rect);
 
 // A size option and a tick box take a click anywhere on their element, not
-// only on the round or square mark and the words beside it.
+// only on the round or square mark and the words beside it. Space presses
+// them as Qt's own do, Return too, as on every other element; after a key
+// they show the game's focus frame in their text colour.
 class OptionButton final : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class TickBox final : public QCheckBox {
@@ -41,6 +45,8 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace tessolo

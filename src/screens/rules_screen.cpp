@@ -47,6 +47,7 @@ QWidget* RulesScreen::createWindow()
 {
     RulesElements& ui = newElements();
     auto* w = new ScreenWindow(gameWindowSize(), Qt::white);
+    w->setAccessibleName(QStringLiteral("The Rules of Tessolo"));
     w->setCloseHandler([this] { exitClicked(); });
     ui.window = w;
 
@@ -68,6 +69,8 @@ QWidget* RulesScreen::createWindow()
 
     ui.title = new PictureElement(w, QStringLiteral("Image1_0"), {4800, 120, 4995, 1800});
     ui.logo = new PictureElement(w, QStringLiteral("Image2"), {13560, 120, 1500, 2085});
+    ui.title->setAccessibleName(QStringLiteral("Tessolo, the picture logic puzzle"));
+    ui.logo->setAccessibleName(QStringLiteral("Tessolo Games"));
 
     ui.boardName = makeText(w, QStringLiteral("Label1_6"), {360, 2280, 14895, 765}, QString::fromLatin1(rules[0].name), 24);
     makeText(w, QStringLiteral("Label1_0"), {4920, 2280, 4530, 540}, QStringLiteral("The Rules of Tessolo"), 24);
@@ -95,8 +98,17 @@ void RulesScreen::formLoad()
     placeform(ui_->window);
     ui_->title->setPictureFile(QStringLiteral("Images\\tessolo2.jpg"));
     ui_->logo->setPictureFile(QStringLiteral("Images\\logo2.jpg"));
-    ui_->puzzle->setPictureFile(QString::fromLatin1(boardRules()[0].puzzle));
-    ui_->solution->setPictureFile(QString::fromLatin1(boardRules()[0].solution));
+    showExample(0);
+}
+
+void RulesScreen::showExample(int index)
+{
+    const BoardRules& rules = boardRules()[static_cast<std::size_t>(index)];
+    ui_->puzzle->setPictureFile(QString::fromLatin1(rules.puzzle));
+    ui_->solution->setPictureFile(QString::fromLatin1(rules.solution));
+    const QString board = QString::fromLatin1(rules.name);
+    ui_->puzzle->setAccessibleName(QStringLiteral("A puzzle on the %1").arg(board));
+    ui_->solution->setAccessibleName(QStringLiteral("Its solution"));
 }
 
 void RulesScreen::sizeClicked(int index)
@@ -104,8 +116,7 @@ void RulesScreen::sizeClicked(int index)
     if (!isLoaded() || index < 0 || index > 2)
         return;
     const BoardRules& rules = boardRules()[static_cast<std::size_t>(index)];
-    ui_->puzzle->setPictureFile(QString::fromLatin1(rules.puzzle));
-    ui_->solution->setPictureFile(QString::fromLatin1(rules.solution));
+    showExample(index);
     ui_->boardName->setText(QString::fromLatin1(rules.name));
     ui_->ruleText->setText(QString::fromLatin1(rules.text));
 }

@@ -48,6 +48,10 @@ public:
 protected:
     QWidget* createWindow() override;
     void formLoad() override;
+
+private:
+    // The example puzzle and solution of board size `index`, and their names.
+    void showExample(int index);
 };
 
 }  // namespace tessolo

@@ -108,10 +108,13 @@ QWidget* StartScreen::createWindow()
 {
     StartElements& ui = newElements();
     ui.window = new ScreenWindow(kFrontWindowSize, Qt::white);
+    ui.window->setAccessibleName(QStringLiteral("Tessolo: choose a board"));
     ui.window->setCloseHandler([this] { exitClicked(0); });
 
     ui.title = new PictureElement(ui.window, QStringLiteral("Image1_0"), {1080, 120, 4170, 1500});
     ui.logo = new PictureElement(ui.window, QStringLiteral("Image2"), {4320, 1800, 1500, 2085});
+    ui.title->setAccessibleName(QStringLiteral("Tessolo"));
+    ui.logo->setAccessibleName(QStringLiteral("Tessolo Games"));
 
     makeHeading(ui.window, QStringLiteral("Label2_1"), {120, 1620, 3960, 600}, QStringLiteral("Board Size"));
     static constexpr std::array<int, 3> sizeTops{2295, 3180, 4065};
@@ -151,12 +154,16 @@ QWidget* StartScreen::createWindow()
                            true, false};
         auto* button = new CaptionLabel(ui.window, QStringLiteral("Label1_%1").arg(i), {levelLefts[at], 6360, 975, 855},
                                         QString::number(i + 1), style);
+        button->setReading(Reading::Button);
+        button->setAccessibleDescription(QStringLiteral("Level %1").arg(i + 1));
         connect(button, &CaptionLabel::clicked, this, [this, i] { levelClicked(i); });
+        ui.levels[at] = button;
     }
 
     address_ = webAddress();
     CaptionLabel* link = makeCommand(ui.window, QStringLiteral("Label2_12"), {1560, 7500, 3315, 375},
                                      linkCaption(address_), gameFont(Face::Arial, 10, true));
+    link->setReading(Reading::Link);
     connect(link, &CaptionLabel::clicked, this, &StartScreen::webLinkClicked);
     CaptionLabel* exit = makeCommand(ui.window, QStringLiteral("Label3_0"), {5280, 7500, 735, 375},
                                      QStringLiteral("Exit"), smallCommand);
@@ -184,6 +191,9 @@ void StartScreen::formLoad()
     ui_->hideDesktop->setChecked(state.hidedesktop == 1);
     const int size = state.boardsize >= 0 && state.boardsize <= 2 ? state.boardsize : 0;
     ui_->sizes[static_cast<std::size_t>(size)]->setChecked(true);
+    // The level last played waits for Return.
+    const int level = state.level >= 0 && state.level <= 2 ? state.level : 0;
+    ui_->levels[static_cast<std::size_t>(level)]->setFocus();
 }
 
 void StartScreen::playSoundClicked()

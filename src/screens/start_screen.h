@@ -15,6 +15,7 @@ class QRadioButton;
 
 namespace tessolo {
 
+class CaptionLabel;
 class FrontHost;
 class PictureElement;
 class ScreenWindow;
@@ -27,6 +28,7 @@ struct StartElements {
     QCheckBox* timersOn = nullptr;    // Check2
     QCheckBox* hideDesktop = nullptr; // Check3
     std::array<QRadioButton*, 3> sizes{};  // Option1(0..2)
+    std::array<CaptionLabel*, 3> levels{};  // Label1(0..2)
 };
 
 class StartScreen final : public ScreenWith<StartElements> {

@@ -23,11 +23,17 @@ QWidget* TitleScreen::createWindow()
 {
     TitleElements& ui = newElements();
     ui.window = new ScreenWindow(kFrontWindowSize, Qt::white);
+    ui.window->setAccessibleName(QStringLiteral("Tessolo"));
     ui.window->setCloseHandler([this] { exitClicked(); });
+    // "Exit" here ends the game at once: a stray Escape must not.
+    ui.window->setEscapeLeaves(false);
 
     ui.title = new PictureElement(ui.window, QStringLiteral("Image1_0"), {240, 120, 6000, 2160});
     ui.opening = new PictureElement(ui.window, QStringLiteral("Image1_1"), {1440, 2760, 3600, 3600});
     ui.logo = new PictureElement(ui.window, QStringLiteral("Image2"), {5220, 6240, 1005, 1425});
+    ui.title->setAccessibleName(QStringLiteral("Tessolo, the picture logic puzzle"));
+    ui.opening->setAccessibleName(QStringLiteral("A board of playing cards, one card being dragged in"));
+    ui.logo->setAccessibleName(QStringLiteral("Tessolo Games"));
     connect(ui.title, &PictureElement::clicked, this, &TitleScreen::okClicked);
     connect(ui.opening, &PictureElement::clicked, this, &TitleScreen::okClicked);
 
@@ -37,6 +43,7 @@ QWidget* TitleScreen::createWindow()
         makeCommand(ui.window, QStringLiteral("Label7"), {3360, 7080, 1575, 600}, QStringLiteral("Exit"), command);
     connect(ui.ok, &CaptionLabel::clicked, this, &TitleScreen::okClicked);
     connect(exit, &CaptionLabel::clicked, this, &TitleScreen::exitClicked);
+    ui.ok->setFocus();
 
     makeNotice(ui.window, QStringLiteral("Label2"), {120, 7920, 6255, 255});
     return ui.window;

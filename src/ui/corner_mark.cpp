@@ -2,12 +2,14 @@
 
 #include <QPainter>
 #include <QPointF>
+#include <QSizeF>
 
 namespace tessolo {
 
-QImage drawCornerMark(const QColor& colour, int side)
+QImage drawCornerMark(const QColor& colour, int side, qreal ratio)
 {
-    QImage mark(side, side, QImage::Format_RGB32);
+    QImage mark((QSizeF(side, side) * ratio).toSize(), QImage::Format_RGB32);
+    mark.setDevicePixelRatio(ratio);
     mark.fill(Qt::white);
     QPainter painter(&mark);
     painter.setRenderHint(QPainter::Antialiasing);

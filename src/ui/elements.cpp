@@ -2,13 +2,16 @@
 
 #include "core/file_resolver.h"
 #include "core/game_file_check.h"
+#include "ui/element_keys.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -26,7 +29,12 @@ void placeAt(QWidget* widget, const TwipRect& rect)
     widget->setGeometry(toPixelRect(rect));
 }
 
-QPixmap loadScaledPicture(const QString& gameName, QSize size)
+qreal pictureRatio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio)
 {
     const QString path = resolveGameFile(gameName);
     QFile file;
@@ -43,9 +51,12 @@ QPixmap loadScaledPicture(const QString& gameName, QSize size)
     QImage image = reader.read();
     if (image.isNull() || size.isEmpty())
         return {};
-    if (image.size() != size)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return QPixmap::fromImage(std::move(image));
+    const QSize device = ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize();
+    if (image.size() != device)
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap picture = QPixmap::fromImage(std::move(image));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 // ---------------------------------------------------------------- pictures
@@ -53,9 +64,31 @@ QPixmap loadScaledPicture(const QString& gameName, QSize size)
 PictureElement::PictureElement(QWidget* parent, const QString& name, const TwipRect& rect, bool framed)
     : QWidget(parent), framed_(framed)
 {
+    installElementReading();
     setObjectName(name);
     setMouseTracking(true);
     placeAt(this, rect);
+}
+
+void PictureElement::setReading(Reading reading)
+{
+    reading_ = reading;
+}
+
+void PictureElement::press()
+{
+    if (isPressable(reading_))
+        emit clicked();
+}
+
+void PictureElement::keyPressEvent(QKeyEvent* event)
+{
+    if (isPressable(reading_) && isPressKey(event)) {
+        event->accept();
+        press();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PictureElement::setPictureFile(const QString& gameName)
@@ -72,12 +105,21 @@ void PictureElement::setPicture(const QPixmap& picture)
 void PictureElement::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // A picture made for another screen's ratio is scaled as it is drawn.
+    if (!picture_.isNull() && picture_.devicePixelRatio() != devicePixelRatioF())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!picture_.isNull())
         painter.drawPixmap(rect(), picture_);
     if (framed_) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (showsFocusFrame(this)) {
+        // Yellow over any picture, with a black line inside it for a yellow one.
+        drawFocusFrame(painter, rect(), QColor(255, 255, 0));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
 }
 
@@ -117,6 +159,7 @@ CaptionLabel::CaptionLabel(QWidget* parent, const QString& name, const TwipRect&
                            const CaptionStyle& style)
     : QLabel(parent), border_(style.border)
 {
+    installElementReading();
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
@@ -141,6 +184,43 @@ void CaptionLabel::setBackground(const QColor& colour)
     update();
 }
 
+void CaptionLabel::setReading(Reading reading)
+{
+    // No focus policy: a QLabel that may take the focus lays its text out
+    // through a text document, a pixel apart from how it always drew. The
+    // window's Tab walk gives a button the focus all the same.
+    reading_ = reading;
+}
+
+void CaptionLabel::press()
+{
+    if (isPressable(reading_))
+        emit clicked();
+}
+
+void CaptionLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (isPressable(reading_) && isPressKey(event)) {
+        event->accept();
+        press();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// QLabel makes a text document of its own when it takes the focus and then
+// draws its text through it, which may set the words a pixel apart: a caption
+// keeps drawing as it always has, focused or not.
+void CaptionLabel::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+}
+
+void CaptionLabel::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+}
+
 void CaptionLabel::paintEvent(QPaintEvent* event)
 {
     {
@@ -160,6 +240,10 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
         }
     }
     QLabel::paintEvent(event);
+    if (showsFocusFrame(this)) {
+        QPainter painter(this);
+        drawFocusFrame(painter, rect(), palette().color(QPalette::WindowText));
+    }
 }
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event)
@@ -198,7 +282,9 @@ CaptionLabel* makeCommand(QWidget* parent, const QString& name, const TwipRect& 
     style.background = QColor(Qt::black);
     style.alignment = Qt::AlignCenter;
     style.border = true;
-    return new CaptionLabel(parent, name, rect, text, style);
+    auto* command = new CaptionLabel(parent, name, rect, text, style);
+    command->setReading(Reading::Button);
+    return command;
 }
 
 // ---------------------------------------------------------------- the hand pointer
@@ -240,7 +326,18 @@ QCursor readHandCursor()
         return QCursor(Qt::ArrowCursor);
     const int x = std::min(hotspot->x(), image.width() - 1);
     const int y = std::min(hotspot->y(), image.height() - 1);
-    return QCursor(QPixmap::fromImage(image), x, y);
+    // Like the pictures: made at the screens' ratio and drawn at it.
+    const qreal ratio = pictureRatio();
+    if (ratio == 1.0)
+        return QCursor(QPixmap::fromImage(image), x, y);
+    QPixmap pointer = QPixmap::fromImage(
+        image.scaled((QSizeF(image.size()) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pointer.setDevicePixelRatio(ratio);
+    // Qt's X11 backend hands the server the pointer's pixels and its hotspot
+    // as they are, so there the hotspot is given in screen pixels too.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return QCursor(pointer, qRound(x * ratio), qRound(y * ratio));
+    return QCursor(pointer, x, y);
 }
 
 }  // namespace

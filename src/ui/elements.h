@@ -6,8 +6,14 @@
 // game's elements do), so a move over a caption or a picture never reaches the
 // window behind it. Captions are always plain text: a name typed by a player
 // is shown as written, never read as markup.
+//
+// An element that is a button (a command, a level button, a thumbnail of the
+// chooser) also takes the focus from Tab, is pressed by Space or Return, and
+// is read by a screen reader as a button with a press action; a press from a
+// key or a reader is a click. See element_reading.h.
 
 #include "core/twips.h"
+#include "ui/element_reading.h"
 
 #include <QColor>
 #include <QCursor>
@@ -26,11 +32,17 @@ QRect toPixelRect(const TwipRect& rect);
 // Puts `widget` at `rect` (twips) within its parent.
 void placeAt(QWidget* widget, const TwipRect& rect);
 
+// The device pixels per logical pixel the pictures are made for: the highest
+// of the screens' ratios (1 on an ordinary screen, 2 at a scale factor of 2).
+qreal pictureRatio();
+
 // Reads a picture named as the game names its files ("Images\dice\dice.jpg")
-// and scales it smoothly to `size` pixels once, so that every element showing
-// it shares the one scaled copy. A missing or unreadable file gives a null
-// pixmap, which the elements show as an empty picture.
-QPixmap loadScaledPicture(const QString& gameName, QSize size);
+// and scales it smoothly to `size` pixels times `ratio` once, so that every
+// element showing it shares the one scaled copy; the pixmap is drawn at that
+// ratio, so at a scale factor of 2 art made at twice the size shows pixel for
+// pixel. A missing or unreadable file gives a null pixmap, which the elements
+// show as an empty picture.
+QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio = pictureRatio());
 
 // A click on an element: the left button pressed and released on it.
 class ClickTracker {
@@ -44,11 +56,19 @@ private:
 };
 
 // An image element: a picture scaled to the element, with an optional thin
-// single-line frame. Without a picture it shows only its frame.
-class PictureElement : public QWidget {
+// single-line frame. Without a picture it shows only its frame. It reads as a
+// picture by the name its screen gives it (setAccessibleName).
+class PictureElement : public QWidget, public ReadableElement {
     Q_OBJECT
 public:
     PictureElement(QWidget* parent, const QString& name, const TwipRect& rect, bool framed = false);
+
+    // Reading::Button makes the picture a button that keys reach and press.
+    void setReading(Reading reading);
+    Reading reading() const override { return reading_; }
+    QString shownText() const override { return {}; }
+    // Emits clicked() when the picture is a button.
+    void press() override;
 
     // Loads `gameName` at the element's size; a missing file empties the picture.
     void setPictureFile(const QString& gameName);
@@ -65,10 +85,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap picture_;
     bool framed_ = false;
+    Reading reading_ = Reading::Picture;
     ClickTracker click_;
 };
 
@@ -83,13 +105,22 @@ struct CaptionStyle {
 
 // A label showing plain text; it reports a click (press and release of the
 // left button on it) through clicked() and a pointer move through pointerMoved().
-class CaptionLabel : public QLabel {
+// It reads as its text unless its screen names it (setAccessibleName).
+class CaptionLabel : public QLabel, public ReadableElement {
     Q_OBJECT
 public:
     CaptionLabel(QWidget* parent, const QString& name, const TwipRect& rect, const QString& text,
                  const CaptionStyle& style);
 
     void setBackground(const QColor& colour);
+
+    // Reading::Button or Reading::Link makes the label a button that keys
+    // reach and press; Reading::Alert is said by a reader as it appears.
+    void setReading(Reading reading);
+    Reading reading() const override { return reading_; }
+    QString shownText() const override { return text(); }
+    // Emits clicked() when the label is a button or a link.
+    void press() override;
 
 signals:
     void clicked();
@@ -100,10 +131,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::optional<QColor> background_;
     bool border_ = false;
+    Reading reading_ = Reading::Text;
     ClickTracker click_;
 };
 
@@ -111,7 +146,8 @@ private:
 // wrapped text to fit the label (the free fonts run wider than the designed ones).
 void shrinkToFit(QLabel* label, const QFont& designed);
 
-// A command: yellow caption centred on black in a single-line border.
+// A command: yellow caption centred on black in a single-line border, a button
+// to the keys and to a screen reader.
 CaptionLabel* makeCommand(QWidget* parent, const QString& name, const TwipRect& rect, const QString& text,
                           const QFont& font);
 

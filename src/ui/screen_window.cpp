@@ -1,7 +1,15 @@
 #include "ui/screen_window.h"
 
+#include "ui/element_reading.h"
+
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPalette>
+#include <QRadioButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 namespace tessolo {
 
@@ -9,6 +17,7 @@ ScreenWindow::ScreenWindow(QSize clientSize, const QColor& background, QWidget* 
                            Qt::WindowFlags extraFlags)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | extraFlags)
 {
+    installElementReading();
     setFixedSize(clientSize);
     setAutoFillBackground(true);
     if (background.isValid())
@@ -28,6 +37,128 @@ void ScreenWindow::closeEvent(QCloseEvent* event)
     event->ignore();
     if (closeHandler_)
         closeHandler_();
+}
+
+void ScreenWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape reaches the window when the focused element does not take it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+        event->accept();
+        if (escapeLeaves_ && closeHandler_)
+            closeHandler_();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ScreenWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    if (!focusWidget())
+        setFocus(Qt::OtherFocusReason);
+    // Every key of this window passes its window handle first, whichever
+    // element it goes to.
+    if (QWindow* handle = windowHandle())
+        handle->installEventFilter(this);
+}
+
+bool ScreenWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && !keysUsed_ && watched == windowHandle()) {
+        keysUsed_ = true;
+        if (QWidget* focused = focusWidget(); focused && focused != this)
+            focused->update();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+
+// The options that one choice is made among: the auto-exclusive radio
+// buttons beside `option` (itself included).
+std::vector<QRadioButton*> optionGroup(QRadioButton* option)
+{
+    std::vector<QRadioButton*> group;
+    for (QObject* sibling : option->parentWidget()->children())
+        if (auto* other = qobject_cast<QRadioButton*>(sibling); other && other->autoExclusive())
+            group.push_back(other);
+    return group;
+}
+
+// The stop that stands for `widget`: an option stands for its group, whose
+// stop is its chosen option (or the first when none is chosen).
+QWidget* stopFor(QWidget* widget, const std::vector<QWidget*>& inOrder)
+{
+    auto* option = qobject_cast<QRadioButton*>(widget);
+    if (!option || !option->autoExclusive())
+        return widget;
+    const std::vector<QRadioButton*> group = optionGroup(option);
+    for (QRadioButton* member : group)
+        if (member->isChecked() && std::find(inOrder.begin(), inOrder.end(), member) != inOrder.end())
+            return member;
+    for (QWidget* candidate : inOrder)
+        if (std::find(group.begin(), group.end(), candidate) != group.end())
+            return candidate;
+    return widget;
+}
+
+}  // namespace
+
+std::vector<QWidget*> ScreenWindow::tabStops() const
+{
+    struct Stop {
+        QWidget* widget;
+        QRect place;  // in the window
+    };
+    std::vector<Stop> stops;
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->isWindow() || !isTabStop(child) || !child->isVisibleTo(this) || !child->isEnabled())
+            continue;
+        stops.push_back({child, QRect(child->mapTo(this, QPoint(0, 0)), child->size())});
+    }
+    // Lines from the top: an element whose top lies above the middle of a
+    // line's first element reads on that line; along a line, left to right.
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const Stop& a, const Stop& b) { return a.place.top() < b.place.top(); });
+    std::vector<QWidget*> inOrder;
+    for (std::size_t first = 0; first < stops.size();) {
+        const int middle = stops[first].place.top() + stops[first].place.height() / 2;
+        std::size_t end = first + 1;
+        while (end < stops.size() && stops[end].place.top() < middle)
+            ++end;
+        const auto from = stops.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto to = stops.begin() + static_cast<std::ptrdiff_t>(end);
+        std::stable_sort(from, to, [](const Stop& a, const Stop& b) { return a.place.left() < b.place.left(); });
+        for (auto it = from; it != to; ++it)
+            inOrder.push_back(it->widget);
+        first = end;
+    }
+    // One stop a group of options.
+    std::vector<QWidget*> result;
+    for (QWidget* widget : inOrder)
+        if (stopFor(widget, inOrder) == widget)
+            result.push_back(widget);
+    return result;
+}
+
+bool ScreenWindow::focusNextPrevChild(bool next)
+{
+    const std::vector<QWidget*> stops = tabStops();
+    if (stops.empty())
+        return false;
+    QWidget* focused = focusWidget();
+    const auto at = focused ? std::find(stops.begin(), stops.end(), stopFor(focused, stops)) : stops.end();
+    const auto count = static_cast<std::ptrdiff_t>(stops.size());
+    std::ptrdiff_t index = 0;
+    if (at == stops.end())
+        index = next ? 0 : count - 1;
+    else
+        index = ((at - stops.begin()) + (next ? 1 : count - 1)) % count;
+    stops[static_cast<std::size_t>(index)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 }  // namespace tessolo

@@ -1,13 +1,23 @@
 #pragma once
 // The top-level window of every screen: frameless, a fixed client size, a
 // plain background colour. A close from the window system runs the screen's
-// own way out instead of just vanishing.
+// own way out instead of just vanishing, and so does Escape, unless the
+// screen says otherwise.
+//
+// Keys: Tab and Shift+Tab walk the elements that take the focus in reading
+// order (top to bottom, and left to right along a line), whatever order they
+// were made in; a group of options is one stop, at its chosen option, and the
+// arrows move between its options, as on every desktop. Until a screen gives
+// the focus to an element, the window holds it itself, so Space or Return
+// presses nothing until the player asks for an element with Tab. The first
+// key pressed in the window lets its elements show their focus frame.
 
 #include <QColor>
 #include <QSize>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace tessolo {
 
@@ -24,11 +34,27 @@ public:
     // the handler unloads its screen.
     void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
 
+    // Whether Escape runs the close handler (it does unless told otherwise).
+    void setEscapeLeaves(bool leaves) { escapeLeaves_ = leaves; }
+
+    // Whether a key has been pressed in this window since it was made.
+    bool keysUsed() const { return keysUsed_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // The elements Tab stops at now, in reading order.
+    std::vector<QWidget*> tabStops() const;
+
     std::function<void()> closeHandler_;
+    bool escapeLeaves_ = true;
+    bool keysUsed_ = false;
+    bool shownOnce_ = false;
 };
 
 }  // namespace tessolo

@@ -2,9 +2,9 @@
 // the bad-input end-to-end tests. It lets every request through and notes in
 // the file named by TESSOLO_XSPY_LOG the two the tests look for: a bell (the
 // system's default sound, played for a sound file that is missing) and a
-// pointer made from a picture (the hand pointer read from "Images\H_POINT.cur";
-// Qt makes the standard arrow from the cursor font or theme, not through
-// these calls).
+// pointer made from a picture, with its hotspot in screen pixels (the hand
+// pointer read from "Images\H_POINT.cur"; Qt makes the standard arrow from
+// the cursor font or theme, not through these calls).
 
 #include <xcb/xcb.h>
 
@@ -55,11 +55,14 @@ xcb_void_cookie_t xcb_bell(xcb_connection_t* c, int8_t percent)
     return real(c, percent);
 }
 
-// The render extension's picture pointer, which Qt uses when the server has it.
+// The render extension's picture pointer, which Qt uses when the server has
+// it; noted with its hotspot in screen pixels.
 xcb_void_cookie_t xcb_render_create_cursor(xcb_connection_t* c, uint32_t cid, uint32_t source, uint16_t x,
                                            uint16_t y)
 {
-    note("picture-pointer");
+    char line[64];
+    std::snprintf(line, sizeof line, "picture-pointer %u %u", unsigned{x}, unsigned{y});
+    note(line);
     using Create = xcb_void_cookie_t (*)(xcb_connection_t*, uint32_t, uint32_t, uint16_t, uint16_t);
     static const auto real = next<Create>("libxcb-render.so.0", "xcb_render_create_cursor");
     return real(c, cid, source, x, y);
@@ -70,7 +73,9 @@ xcb_void_cookie_t xcb_create_cursor(xcb_connection_t* c, xcb_cursor_t cid, xcb_p
                                     uint16_t fore_red, uint16_t fore_green, uint16_t fore_blue, uint16_t back_red,
                                     uint16_t back_green, uint16_t back_blue, uint16_t x, uint16_t y)
 {
-    note("picture-pointer");
+    char line[64];
+    std::snprintf(line, sizeof line, "picture-pointer %u %u", unsigned{x}, unsigned{y});
+    note(line);
     using Create = xcb_void_cookie_t (*)(xcb_connection_t*, xcb_cursor_t, xcb_pixmap_t, xcb_pixmap_t, uint16_t,
                                          uint16_t, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t);
     static const auto real = next<Create>("libxcb.so.1", "xcb_create_cursor");

@@ -14,6 +14,7 @@ xvfb_pid=
 game_pid=
 game_status=
 pulse_pid=
+wm_pid=
 
 # Stops the script with a message, the end of the game's log and a screenshot.
 fail() {
@@ -60,6 +61,7 @@ stop() {
 # Ends all we started and removes the scratch folder (kept with KEEP_WORK set).
 cleanup() {
     stop "$game_pid"
+    stop "$wm_pid"
     stop "$xvfb_pid"
     stop "$pulse_pid"
     wait 2>/dev/null || true
@@ -102,6 +104,25 @@ begin_screen_test() {
     new_work
     start_x
 }
+# Starts openbox on our X server and waits until it manages the screen.
+start_wm() {
+    mkdir -p "$work/wm-home"
+    HOME=$work/wm-home openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    local check
+    for _ in $(seq 200); do
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
+        [[ "$check" == *"window id"* ]] && return 0
+        kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended: $(tail -n 3 "$work/openbox.log")"
+        sleep 0.05
+    done
+    fail "openbox does not manage the screen"
+}
+stop_wm() {
+    stop "$wm_pid"
+    wm_pid=
+}
+
 # Ends the X server, to start another of another size.
 stop_x() {
     stop "$xvfb_pid"
@@ -130,11 +151,12 @@ bare_folder() {
 
 # Starts the game in $folder, behind an optional command (start_game setpriv ...);
 # with $xspy set, the spy notes bells and picture pointers in $work/xspy.log.
+# $program names another program than the folder's own (an installed one).
 start_game() {
     : >"$work/xspy.log"
     local spy=()
     [ -n "${xspy:-}" ] && spy=(LD_PRELOAD="$xspy" TESSOLO_XSPY_LOG="$work/xspy.log")
-    (cd "$folder" && exec "$@" env "${spy[@]}" ./tessolo) >"$work/game.log" 2>&1 &
+    (cd "$folder" && exec "$@" env "${spy[@]}" "${program:-./tessolo}") >"$work/game.log" 2>&1 &
     game_pid=$!
     game_status=
 }

@@ -19,8 +19,6 @@ take_folders "$@"
 need_game
 need_tools openbox xprop xwininfo xdotool compare
 new_work
-wm_pid=
-trap 'stop "$wm_pid"; cleanup' EXIT
 
 # The Fastest Times panel lies at 5, 1; its "Continue" is black at 990, 11,
 # where the 4x4 board shows its background.
@@ -32,24 +30,6 @@ rules_exit="960 744"
 fastest_times="940 628"    # the board's "Fastest Times" (4x4)
 bare_board=$board_floor    # the board's own background, clear of every element
 
-# Starts openbox on our X server and waits until it manages the screen.
-start_wm() {
-    mkdir -p "$work/wm-home"
-    HOME=$work/wm-home openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    local check
-    for _ in $(seq 200); do
-        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
-        [[ "$check" == *"window id"* ]] && return 0
-        kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended: $(tail -n 3 "$work/openbox.log")"
-        sleep 0.05
-    done
-    fail "openbox does not manage the screen"
-}
-stop_wm() {
-    stop "$wm_pid"
-    wm_pid=
-}
 
 # The game's windows on view, one a line: "ID X Y WIDTH HEIGHT".
 game_windows() {

@@ -86,6 +86,7 @@ QWidget* BoardScreen::createWindow()
     ui.window = window;
     window->onBackgroundMove = [this] { backgroundMoved(); };
     window->setCloseHandler([this] { commandClicked(kExit); });
+    window->setAccessibleName(QStringLiteral("Tessolo %1x%1 board").arg(v.n));
 
     for (std::size_t i = 0; i < v.shapes.size(); ++i)
         new ShapeElement(window, QStringLiteral("Shape1_%1").arg(i), v.shapes[i].rect, toColour(v.shapes[i].colour));
@@ -131,6 +132,7 @@ QWidget* BoardScreen::createWindow()
     ui.verdict = new CaptionLabel(window, QStringLiteral("Label7"), at.verdict.rect,
                                 QStringLiteral("Correct Well Done!!!"),
                                 captionStyle(at.verdict.points, true, kCaptionBlack));
+    ui.verdict->setReading(Reading::Alert);
     ui.verdict->hide();
 
     // The chooser and the banner.
@@ -138,6 +140,7 @@ QWidget* BoardScreen::createWindow()
         const TwipPoint corner = at.thumbnails[static_cast<std::size_t>(k)];
         auto* thumb = new PictureElement(window, QStringLiteral("Image4_%1").arg(k),
                                          {corner.x, corner.y, at.thumbnailSize, at.thumbnailSize});
+        thumb->setReading(Reading::Button);
         connect(thumb, &PictureElement::clicked, this, [this, k] { thumbnailClicked(k); });
         thumb->hide();
         ui.thumbnails.push_back(thumb);
@@ -166,7 +169,7 @@ QWidget* BoardScreen::createWindow()
     // The first home slot and the first mark; the load makes the others.
     ui.homeSlots.push_back(new PictureElement(window, QStringLiteral("Image3_0"), v.trayRect(0), true));
     auto* mark = new PictureElement(window, QStringLiteral("Image5_0"), {0, 0, v.markSize, v.markSize});
-    builtInMark_ = QPixmap::fromImage(drawCornerMark(toColour(v.builtInMarkColour), toPixels(v.markSize)));
+    builtInMark_ = QPixmap::fromImage(drawCornerMark(toColour(v.builtInMarkColour), toPixels(v.markSize), pictureRatio()));
     mark->setPicture(builtInMark_);
     mark->hide();
     ui.marks.push_back(mark);
@@ -238,9 +241,11 @@ void BoardScreen::formLoad()
 void BoardScreen::seticons()
 {
     const std::span<const PictureSet> sets = pictureCatalogue(variant_.boardsize);
-    for (int k = 0; k < variant_.pictureSetCount && k < static_cast<int>(sets.size()); ++k)
-        ui_->thumbnails[static_cast<std::size_t>(k)]->setPictureFile(
-            fromView(sets[static_cast<std::size_t>(k)].thumbnail));
+    for (int k = 0; k < variant_.pictureSetCount && k < static_cast<int>(sets.size()); ++k) {
+        PictureElement* thumb = ui_->thumbnails[static_cast<std::size_t>(k)];
+        thumb->setPictureFile(fromView(sets[static_cast<std::size_t>(k)].thumbnail));
+        thumb->setAccessibleName(fromView(sets[static_cast<std::size_t>(k)].name));
+    }
     if (variant_.bannerInChooser)
         ui_->thumbnails.back()->setPictureFile(fromView(kBannerFile));
 }

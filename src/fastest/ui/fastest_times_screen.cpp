@@ -54,6 +54,17 @@ void setFill(QWidget* widget, const QColor& colour)
 
 bool validIndex(int value, int count) { return value >= 0 && value < count; }
 
+// A row as a screen reader says it: "1. Ann, 42 seconds".
+QString rowReading(int rank, const QString& name, int seconds)
+{
+    QString words = QStringLiteral("%1. ").arg(rank + 1);
+    if (seconds <= 0)
+        return words + QStringLiteral("Empty");
+    if (!name.isEmpty())
+        words += name + QStringLiteral(", ");
+    return words + (seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds));
+}
+
 }  // namespace
 
 FastestTimesScreen::FastestTimesScreen(QObject* parent) : ScreenWith(QStringLiteral("highscores"), parent) {}
@@ -71,6 +82,7 @@ QWidget* FastestTimesScreen::createWindow()
     // A tool window: the window system then knows it belongs to its board
     // (Qt writes WM_TRANSIENT_FOR only for such windows) and keeps it above.
     ui.window = new ScreenWindow(QSize(toPixels(kWidth), toPixels(kHeight)), kRed, nullptr, Qt::Tool);
+    ui.window->setAccessibleName(QStringLiteral("Tessolo Fastest Times"));
     ui.window->setCloseHandler([this] { continueClicked(); });
 
     const QFont big = gameFont(Face::Arial, 20.25, true);
@@ -88,6 +100,7 @@ QWidget* FastestTimesScreen::createWindow()
         frame->setObjectName(QStringLiteral("Frame1_%1").arg(i));
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         setFill(frame, kRed);
+        frame->setAccessibleName(QStringLiteral("Level %1").arg(i + 1));
         placeAt(frame, {kFrameLefts[static_cast<std::size_t>(i)], 720, 4815, 2535});
         ui.frames[static_cast<std::size_t>(i)] = frame;
 
@@ -103,6 +116,8 @@ QWidget* FastestTimesScreen::createWindow()
                                           QStringLiteral("Solo Play"), designRow);
             auto* time = new CaptionLabel(frame, QStringLiteral("Label9_%1").arg(k), {3960, top, 960, 360},
                                           QStringLiteral("88888"), designRow);
+            // The time is read in its row, with the rank and the name.
+            time->setReading(Reading::Folded);
             name->hide();
             time->hide();
             ui.names[static_cast<std::size_t>(k)] = name;
@@ -113,6 +128,7 @@ QWidget* FastestTimesScreen::createWindow()
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
         box->setFont(row);
         box->setMaxLength(kNameLength);
+        box->setAccessibleName(QStringLiteral("Your name"));
         placeAt(box, {480, 0, 3375, 405});
         box->hide();
         ui.nameBoxes[static_cast<std::size_t>(i)] = box;
@@ -160,6 +176,8 @@ void FastestTimesScreen::formLoad()
                 const auto slot = static_cast<std::size_t>(r);
                 ui_->names[k]->setText(state.times.bestname[static_cast<std::size_t>(table)][slot]);
                 ui_->times[k]->setText(QString::number(state.times.besttime[static_cast<std::size_t>(table)][slot]));
+                ui_->names[k]->setAccessibleName(
+                    rowReading(r, ui_->names[k]->text(), state.times.besttime[static_cast<std::size_t>(table)][slot]));
             }
         }
     }

@@ -1,0 +1,26 @@
+#pragma once
+// The program's icons, drawn from the game's emblem: PNGs of the sizes a
+// desktop asks for, and the same emblem as a scalable SVG written as text.
+// They lie in a hicolor icon theme folder, as installed:
+// ICON_DIR/hicolor/NxN/apps/NAME.png and ICON_DIR/hicolor/scalable/apps/NAME.svg.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace art {
+
+// The sides of the PNG icons, in pixels.
+const std::vector<int>& iconSides();
+
+// The emblem filling a transparent square of `side` pixels.
+QImage drawIcon(int side);
+
+// The same emblem as an SVG document.
+QByteArray iconSvg();
+
+bool writeIcons(const QString& iconDir, const QString& name);
+
+}  // namespace art

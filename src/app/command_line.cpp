@@ -1,0 +1,113 @@
+#include "app/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <array>
+
+namespace tessolo {
+
+namespace {
+
+// Qt's own options, which its application object takes out of the arguments
+// later: accepted here so that they are no error, and kept out of --help.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr std::array kQtOptions{
+    QtOption{"platform", true},      QtOption{"platformpluginpath", true}, QtOption{"platformtheme", true},
+    QtOption{"plugin", true},        QtOption{"qmljsdebugger", true},      QtOption{"qwindowgeometry", true},
+    QtOption{"geometry", true},      QtOption{"qwindowicon", true},        QtOption{"icon", true},
+    QtOption{"qwindowtitle", true},  QtOption{"title", true},              QtOption{"session", true},
+    QtOption{"display", true},       QtOption{"name", true},               QtOption{"style", true},
+    QtOption{"stylesheet", true},    QtOption{"reverse", false},           QtOption{"widgetcount", false},
+    QtOption{"nograb", false},       QtOption{"dograb", false},            QtOption{"sync", false},
+};
+
+}  // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // Qt's options are single-dash words ("-platform xcb").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats\n"
+                       "in any row, column or coloured region.\n\n"
+                       "Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its\n"
+                       "options and fastest times there; an installed game keeps them in the player's own folder."));
+    // Qt's own help option would offer --help-all, Qt's options, which mean
+    // nothing to a player.
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    const QCommandLineOption gameFolder(QStringList{QStringLiteral("game-folder")},
+                                        QStringLiteral("Play in DIR: its saved files, and its pictures and sounds "
+                                                       "when it holds them."),
+                                        QStringLiteral("DIR"));
+    parser.addOption(gameFolder);
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    CommandLine line;
+    if (!parser.parse(arguments)) {
+        line.action = CommandLine::Action::Error;
+        line.text = parser.errorText();
+        return line;
+    }
+    if (parser.isSet(help)) {
+        line.action = CommandLine::Action::Help;
+        line.text = parser.helpText();
+        // Without the application object Qt cannot name the program.
+        line.text.replace(QLatin1String("<executable_name>"), QLatin1String("tessolo"));
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.action = CommandLine::Action::Version;
+        line.text = QStringLiteral("tessolo ") + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return line;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        line.action = CommandLine::Action::Error;
+        line.text = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        return line;
+    }
+    if (parser.isSet(gameFolder)) {
+        line.gameFolder = parser.value(gameFolder);
+        if (line.gameFolder.isEmpty()) {
+            line.action = CommandLine::Action::Error;
+            line.text = QStringLiteral("--game-folder needs a folder.");
+            return line;
+        }
+    }
+    line.platformNamed = parser.isSet(QStringLiteral("platform"));
+    return line;
+}
+
+bool displayExpected(const CommandLine& line, const QProcessEnvironment& environment)
+{
+    auto given = [&environment](const char* name) {
+        return !environment.value(QString::fromLatin1(name)).isEmpty();
+    };
+    return line.platformNamed || given("QT_QPA_PLATFORM") || given("DISPLAY") || given("WAYLAND_DISPLAY");
+}
+
+QString noDisplayMessage(const QString& detail)
+{
+    QString message = QStringLiteral("tessolo: Tessolo needs a graphical desktop");
+    message += detail.isEmpty() ? QStringLiteral(" (an X11 or Wayland display), and none was found.")
+                                : QStringLiteral(": %1.").arg(detail);
+    return message;
+}
+
+}  // namespace tessolo

@@ -1,0 +1,33 @@
+#pragma once
+// What the player may ask of the program on its command line: --help,
+// --version and --game-folder DIR. Qt's own options (-platform, -style, ...)
+// are taken too and left for Qt. The answer is worked out before any window
+// exists, so --help and --version need no display.
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace tessolo {
+
+struct CommandLine {
+    enum class Action { Play, Help, Version, Error };
+    Action action = Action::Play;
+    QString gameFolder;          // --game-folder DIR, or empty
+    bool platformNamed = false;  // -platform given: Qt's choice of display
+    QString text;                // what to print for Help, Version and Error
+};
+
+// `arguments` as main receives them, the program's name first.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// Whether the game can expect somewhere to draw: an X or Wayland display, or
+// a Qt platform named in the environment or on the command line (the tests'
+// offscreen one among them).
+bool displayExpected(const CommandLine& line, const QProcessEnvironment& environment);
+
+// The one line the program prints, and its exit status, when there is none.
+inline constexpr int kNoDisplayStatus = 1;
+QString noDisplayMessage(const QString& detail = QString());
+
+}  // namespace tessolo

@@ -1,0 +1,90 @@
+#include "app/display_guard.h"
+
+#include "app/command_line.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace tessolo {
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage>& held()
+{
+    static std::vector<HeldMessage> messages;
+    return messages;
+}
+
+void pass(const HeldMessage& m)
+{
+    const QMessageLogContext context(m.file.isEmpty() ? nullptr : m.file.constData(), m.line,
+                                     m.function.isEmpty() ? nullptr : m.function.constData(),
+                                     m.category.isEmpty() ? nullptr : m.category.constData());
+    if (previousHandler)
+        previousHandler(m.type, context, m.text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(m.text));
+}
+
+void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    HeldMessage message{type, QByteArray(context.file), context.line, QByteArray(context.function),
+                        QByteArray(context.category), text};
+    if (type != QtFatalMsg) {
+        held().push_back(std::move(message));
+        return;
+    }
+    if (text.contains(QLatin1String("platform plugin"))) {
+        // No display could be opened: one line, not Qt's page and a core dump.
+        const QString display = qEnvironmentVariable("DISPLAY");
+        const QString detail = display.isEmpty() ? QString()
+                                                 : QStringLiteral("the display %1 could not be opened").arg(display);
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplayMessage(detail)));
+        std::fflush(stderr);
+        std::_Exit(kNoDisplayStatus);
+    }
+    for (const HeldMessage& m : held())
+        pass(m);
+    held().clear();
+    pass(message);
+}
+
+}  // namespace
+
+DisplayGuard::DisplayGuard()
+{
+    previousHandler = qInstallMessageHandler(hold);
+}
+
+DisplayGuard::~DisplayGuard()
+{
+    release();
+}
+
+void DisplayGuard::release()
+{
+    if (!active_)
+        return;
+    active_ = false;
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& m : held())
+        pass(m);
+    held().clear();
+}
+
+}  // namespace tessolo

@@ -1,0 +1,50 @@
+#pragma once
+// The words a screen reader says for the pieces and cells of a board: a piece
+// by its picture and where it lies ("Yellow star, tray place 5", "Yellow star
+// in row 2, column 3, given"), an empty cell by its place and the rule regions
+// it belongs to beyond its row and column ("Row 1, column 3, empty, turquoise
+// quarter"). Rows, columns and tray places are counted from 1, as a player
+// counts them; the regions come from the variant's own list of rule regions,
+// so a board reads as its rules are judged.
+
+#include "board/board_variant.h"
+#include "core/twips.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tessolo {
+
+// Where a piece lies: in a cell, at its own tray place, or anywhere else (a
+// drop that snapped nowhere leaves a piece where it was let go).
+struct PiecePlace {
+    enum class Kind : std::uint8_t { Cell, Tray, Loose };
+    Kind kind = Kind::Loose;
+    Cell cell;          // with Kind::Cell
+    int trayPlace = 0;  // with Kind::Tray: 1 for the tray's first place
+};
+
+// Where piece k lies, from every piece's corner: in the cell whose corner it
+// shares, else at its own tray place, else loose.
+PiecePlace piecePlace(const BoardVariant& variant, std::span<const TwipPoint> pieces, int k);
+
+// "Yellow star, tray place 5", "Yellow star in row 2, column 3" (", given"
+// for a given piece), "Yellow star, not in a cell".
+std::string pieceName(std::string_view picture, const PiecePlace& place, bool given);
+
+// "Row 1, column 3, empty, turquoise quarter"; on a board with diagonal rules
+// also ", on a diagonal" or ", on both diagonals".
+std::string emptyCellName(const BoardVariant& variant, Cell cell);
+
+// The regions of `cell` beyond its row and column, as in an empty cell's
+// name: "orange rectangle", "blue quarter, on a diagonal"; empty for none.
+std::string cellRegions(const BoardVariant& variant, Cell cell);
+
+// The colour of a region's rectangle as a player names it ("blue",
+// "turquoise"), or none for a colour no board uses.
+std::optional<std::string_view> colourName(Rgb colour);
+
+}  // namespace tessolo

@@ -1,0 +1,54 @@
+#pragma once
+// What an element is to a player who cannot point or cannot see: how a
+// screen reader reads it, and whether keys can press it. The game's own
+// elements (captions and pictures) carry a Reading; one accessibility factory
+// turns it into the role, name, state and press action a screen reader sees.
+// A press from a key or from a screen reader takes the same path as a click.
+
+#include <QString>
+
+class QWidget;
+
+#include <cstdint>
+
+namespace tessolo {
+
+enum class Reading : std::uint8_t {
+    Text,     // read as it shows: a heading, the clock, the level
+    Picture,  // a picture, read by the name its screen gives it
+    Button,   // a command or level button: Tab reaches it, Space or Return presses it
+    Link,     // the web link, pressed as a command is
+    Alert,    // text a reader says as it appears (an alert): the verdict
+    Folded,   // read with another element: a fastest time, read in its row
+};
+
+constexpr bool isPressable(Reading reading)
+{
+    return reading == Reading::Button || reading == Reading::Link;
+}
+
+// The side of an element that its screen-reader interface reads. An element
+// that can be pressed is a stop of its window's Tab walk (ScreenWindow),
+// without a focus policy of its own, so a click never moves the focus.
+class ReadableElement {
+public:
+    virtual Reading reading() const = 0;
+    // The words the element shows, read as its name unless its screen names it.
+    virtual QString shownText() const = 0;
+    // A press from a key or a screen reader: what a click does.
+    virtual void press() = 0;
+
+protected:
+    ~ReadableElement() = default;
+};
+
+// Whether Tab stops at `widget`: a game element that can be pressed, or any
+// other widget that takes the focus from Tab (a tick box, an option, a name box).
+bool isTabStop(const QWidget* widget);
+
+// Lets Qt's accessibility ask the game's elements (and windows) how they read.
+// Installed once, by the first element or window; it costs nothing until a
+// screen reader asks.
+void installElementReading();
+
+}  // namespace tessolo

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The game as a screen reader finds it, through AT-SPI on a private session
+# bus that this test starts and ends: every command of the title screen, the
+# start screen and a board is a named button with a Press action; the title's
+# "OK" pressed through AT-SPI opens the start screen, as the screen shows;
+# a level button pressed so opens the board; the verdict of a solved board is
+# an alert a reader is told of as it shows; the board's and the start screen's
+# "Exit" and the title's "Exit" pressed so end the game.
+#   $1: the game folder, $2: the build folder.
+set -euo pipefail
+
+# A session bus of our own, which ends with the test.
+if [ -z "${TESSOLO_PRIVATE_BUS:-}" ]; then
+    command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing" >&2; exit 1; }
+    exec dbus-run-session -- env TESSOLO_PRIVATE_BUS=1 bash "$0" "$@"
+fi
+
+# shellcheck source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
+reader=(/usr/bin/python3 "$(dirname "$0")/atspi_reader.py")
+launcher=/usr/libexec/at-spi-bus-launcher
+registryd=/usr/libexec/at-spi2-registryd
+launcher_pid=
+registry_pid=
+listener_pid=
+
+take_folders "$@"
+need_game
+need_tools xdotool dbus-send import
+[ -x "$launcher" ] && [ -x "$registryd" ] || fail "at-spi2-core is not installed"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
+new_work
+trap 'stop "$listener_pid"; stop "$game_pid"; stop "$registry_pid"; stop "$launcher_pid"; cleanup' EXIT
+
+# The accessibility bus and its registry, on our session bus.
+"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+launcher_pid=$!
+# Asked of the bus itself, so that no second launcher is started on demand.
+a11y_bus_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+for _ in $(seq 200); do
+    a11y_bus_up && break
+    kill -0 "$launcher_pid" 2>/dev/null || fail "the accessibility bus launcher ended: $(cat "$work/launcher.log")"
+    sleep 0.05
+done
+a11y_bus_up || fail "the accessibility bus did not start"
+"$registryd" >"$work/registry.log" 2>&1 &
+registry_pid=$!
+
+start_x
+shipped_folder game
+start_game env QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+read_tree() { "${reader[@]}" "$@" || fail "the reader: $*"; }
+
+# ---------------------------------------------------------------- title
+wait_for $title_ok $black "title screen"
+read_tree buttons "Tessolo" "OK" "Exit"
+read_tree has "Tessolo" image "Tessolo, the picture logic puzzle" "Tessolo Games"
+read_tree press "Tessolo" "OK"
+wait_for $start_gap $white "the start screen after OK pressed through AT-SPI"
+wait_for $corner $backdrop "the backdrop after OK pressed through AT-SPI"
+
+# ---------------------------------------------------------------- start screen
+start="Tessolo: choose a board"
+read_tree buttons "$start" "The Rules" "1" "2" "3" "Exit"
+read_tree has "$start" "check box" "Play Sound" "Timers On"
+read_tree has "$start" "radio button" "4x4" "5x5" "6x6"
+read_tree has "$start" link "www.example.com/tessolo"
+
+# A reader told of every alert from here on.
+"${reader[@]}" listen "$work/alerts.txt" >"$work/listener.log" 2>&1 &
+listener_pid=$!
+for _ in $(seq 200); do
+    grep -q '^listening$' "$work/alerts.txt" 2>/dev/null && break
+    sleep 0.05
+done
+grep -q '^listening$' "$work/alerts.txt" 2>/dev/null || fail "the reader does not listen: $(cat "$work/listener.log")"
+
+read_tree press "$start" "1"
+wait_for $board_floor $blue "the 4x4 board at level 1 after 1 pressed through AT-SPI"
+
+# ---------------------------------------------------------------- board
+board="Tessolo 4x4 board"
+read_tree buttons "$board" "Show solution" "New Puzzle" "Change Pictures" "Start again" "Fastest Times" "Exit"
+read_tree press "$board" "Change Pictures"
+read_tree buttons "$board" "Show Rules" "Dice" "Playing cards" "Vehicles"
+read_tree press "$board" "Show Rules"
+solve_board 0
+for _ in $(seq 500); do
+    grep -Eq '^alert\|Correct in [0-9]+ seconds!!!\|1$' "$work/alerts.txt" && break
+    check_running "the verdict's alert"
+    sleep 0.05
+done
+grep -Eq '^alert\|Correct in [0-9]+ seconds!!!\|1$' "$work/alerts.txt" \
+    || fail "no reader was told of the verdict; it heard: $(cat "$work/alerts.txt")"
+# The new fastest time asks for a name; its row reads as one line.
+wait_for $panel_floor $red "the Fastest Times panel asking for a name"
+read_tree buttons "Tessolo Fastest Times" "Continue"
+read_tree text "Tessolo Fastest Times" '1\. [0-9]+ seconds?'
+read_tree has "Tessolo Fastest Times" text "Your name"
+
+read_tree press "$board" "Exit"
+wait_for $start_gap $white "the start screen after the board's Exit pressed through AT-SPI"
+read_tree press "$start" "Exit"
+wait_for $title_ok $black "the title screen after the start screen's Exit pressed through AT-SPI"
+read_tree buttons "Tessolo" "Cancel" "Exit"
+read_tree press "Tessolo" "Exit"
+wait_for_end
+check_options 1,1,1,0
+
+echo "PASS: the title, the start screen and a board read and pressed through AT-SPI"

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Screen points are kept as "x y" and split into two arguments on purpose.
+# shellcheck disable=SC2086
+# The board at scale factors 1 and 2, in the real program under Xvfb. At 1 the
+# tray's pieces are, inside their frames, exactly their picture files scaled
+# smoothly to the piece, as the game has always drawn them, and the hand
+# pointer has the hotspot of its file. At QT_SCALE_FACTOR=2 on a screen twice
+# the size, every piece shows its picture file (drawn at twice the piece's
+# size) pixel for pixel, within JPEG noise and clearly sharper than the
+# picture stretched from the piece's size; the hand pointer is made at twice
+# its size with its hotspot where the finger points.
+#   $1: the game folder, $2: the build folder.
+set -euo pipefail
+
+# shellcheck source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
+take_folders "$@"
+need_game
+new_work
+xspy=$(built libtessolo_badinput_xspy.so)
+checker=$(built tessolo_hidpi_checker)
+
+copy_game game
+printf '0\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"   # quiet, 4x4
+empty_scores | write_scores "$folder/highscore.inf"
+
+# The hand pointer's hotspot as its file records it (first directory entry).
+cursor=$(find "$folder/Images" -iname h_point.cur | head -n 1)
+hot_x=$(od -An -tu2 -j10 -N2 "$cursor" | tr -d ' ')
+hot_y=$(od -An -tu2 -j12 -N2 "$cursor" | tr -d ' ')
+
+# A point of the 1024 x 768 design on a screen of $scale times its pixels.
+at() { echo $(($1 * scale)) $(($2 * scale)); }
+
+board_at_scale() {
+    scale=$1
+    start_x "$((1024 * scale))x$((768 * scale))"
+    QT_SCALE_FACTOR=$scale start_game
+    wait_for $(at 480 600) $black "the title screen at scale $scale"
+    click $(at 451 601)
+    wait_for $(at 480 600) $white "the start screen at scale $scale"
+    click $(at 422 560)
+    wait_for $(at 5 760) $blue "the 4x4 board at scale $scale"
+
+    # The pieces as drawn, once the board has painted them.
+    local verdict=1
+    for _ in $(seq 50); do
+        import -window root "$work/board-$scale.png"
+        if "$checker" "$work/board-$scale.png" "$scale" 0 "$folder" >"$work/checker-$scale.log" 2>&1; then
+            verdict=0
+            break
+        fi
+        check_running "the pieces at scale $scale"
+        sleep 0.2
+    done
+    [ "$verdict" -eq 0 ] || fail "the pieces at scale $scale: $(cat "$work/checker-$scale.log")"
+    tail -n 1 "$work/checker-$scale.log"
+
+    # Over a command: the hand pointer.
+    xdotool mousemove $(at 950 730); sleep 0.1; xdotool mousemove $(at 957 731)
+    local expected="picture-pointer $((hot_x * scale)) $((hot_y * scale))"
+    for _ in $(seq 100); do
+        grep -q '^picture-pointer' "$work/xspy.log" && break
+        sleep 0.05
+    done
+    grep -qx "$expected" "$work/xspy.log" \
+        || fail "at scale $scale the hand pointer is '$(grep picture-pointer "$work/xspy.log" | head -n 1)', not '$expected'"
+
+    click $(at 957 730)
+    wait_for $(at 480 600) $white "the start screen after the board's Exit at scale $scale"
+    click $(at 670 621)
+    wait_for $(at 480 600) $black "the title screen at scale $scale"
+    click $(at 571 601)
+    wait_for_end
+    stop_x
+}
+
+board_at_scale 1
+board_at_scale 2
+echo "PASS: the board's pieces as their files at scale 1, pixel for pixel from the 2x art at scale 2"

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# What `cmake --install` lays out, in a prefix of its own: the program, the
+# generated data with the shipped defaults (not the build's own saved files),
+# a menu entry and metainfo that the desktop's own validators accept, the
+# metainfo's screenshots among the README's, and the icons at every size.
+#   $1: the build folder, $2: the source folder.
+set -euo pipefail
+build=${1:?build folder}
+source_dir=${2:?source folder}
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in desktop-file-validate appstreamcli identify; do
+    command -v "$tool" >/dev/null || fail "$tool is missing"
+done
+work=$(mktemp -d "${TMPDIR:-/tmp}/tessolo-install.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "cmake --install failed: $(tail -n 5 "$work/install.log")"
+[ -x "$prefix/bin/tessolo" ] || fail "no program in bin"
+data=$prefix/share/tessolo
+[ -d "$data/Images" ] && [ -d "$data/wav" ] || fail "no Images/ and wav/ in share/tessolo"
+[ ! -e "$data/.assets-stamp" ] || fail "the build's stamp was installed"
+cmp -s <(cd "$build/game" && find Images wav -type f | sort | xargs sha256sum) \
+       <(cd "$data" && find Images wav -type f | sort | xargs sha256sum) || fail "share/tessolo differs from the game folder's data"
+
+# The defaults are the generator's, whatever the build's own game folder holds.
+"$(find "$build" -type f -name tessolo_assets -perm -u+x | head -n 1)" --saved-files "$work/defaults" \
+    || fail "the generator could not write the defaults"
+for file in lastgame.inf highscore.inf; do
+    cmp -s "$work/defaults/$file" "$data/$file" || fail "the installed $file is not the shipped default"
+done
+
+desktop=$(find "$prefix/share/applications" -name '*.desktop')
+[ "$(echo "$desktop" | wc -l)" -eq 1 ] || fail "not exactly one menu entry: $desktop"
+id=$(basename "$desktop" .desktop)
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "the menu entry is not in Game;LogicGame;"
+grep -qx 'Exec=tessolo' "$desktop" || fail "the menu entry does not start tessolo"
+grep -qx "Icon=$id" "$desktop" || fail "the menu entry's icon is not $id"
+grep -q '^Comment=.' "$desktop" && grep -q '^Comment\[[a-z_A-Z]*\]=.' "$desktop" || fail "the menu entry has no translated Comment"
+
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+[ -f "$metainfo" ] || fail "no metainfo $metainfo"
+appstreamcli validate --no-net "$metainfo" >"$work/validate.log" 2>&1 || fail "appstreamcli rejects the metainfo: $(cat "$work/validate.log")"
+grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo does not launch $id.desktop"
+for tag in '<project_license>' '<release ' '<content_rating' '<description>'; do
+    grep -q "$tag" "$metainfo" || fail "the metainfo lacks $tag"
+done
+shots=$(sed -n 's|.*<image>.*/\(docs/[^<]*\)</image>.*|\1|p' "$metainfo")
+[ -n "$shots" ] || fail "the metainfo shows no screenshot"
+for shot in $shots; do
+    [ -f "$source_dir/$shot" ] || fail "the metainfo shows $shot, which the README does not have"
+    grep -qF "($shot)" "$source_dir/README.md" || fail "$shot is not one of the README's screenshots"
+done
+
+for side in 16 22 24 32 48 64 128 256 512; do
+    icon=$prefix/share/icons/hicolor/${side}x${side}/apps/$id.png
+    [ -f "$icon" ] || fail "no $side px icon"
+    [ "$(identify -format '%wx%h' "$icon")" = "${side}x${side}" ] || fail "the $side px icon is $(identify -format '%wx%h' "$icon")"
+done
+svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
+head -c 200 "$svg" | grep -q '<svg' || fail "no scalable icon"
+
+echo "PASS: installed $id with its menu entry, metainfo and icons; both validators accept them"

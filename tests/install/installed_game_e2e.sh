@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Screen points are kept as "x y" and split into two arguments on purpose.
+# shellcheck disable=SC2086
+# The game as a player gets it from `cmake --install`: installed into a
+# prefix of its own and started from there, in an empty working folder, by a
+# player with a fresh home. Every window carries the game's icon. The first start makes the player's folder with the
+# installed defaults; a whole game (a 4x4 board solved with the clock, its
+# time entered, the board's Exit, the title's Exit) saves into that folder
+# only: nothing lands in the working folder or in the installed data. A second
+# player with a home of their own starts from the defaults, not the first
+# player's times.
+#   $1: the game folder, $2: the build folder.
+set -euo pipefail
+
+# shellcheck source=../e2e/e2e_lib.sh
+source "$(dirname "$0")/../e2e/e2e_lib.sh"
+begin_screen_test "$@"
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "cmake --install failed: $(tail -n 5 "$work/install.log")"
+program=$prefix/bin/tessolo
+data=$prefix/share/tessolo
+[ -x "$program" ] || fail "no program in $prefix/bin"
+data_sums() { (cd "$data" && find . -type f | sort | xargs sha256sum); }
+data_sums >"$work/data.before"
+
+# A player of our own, started from a folder of nothing.
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_DIRS
+export HOME=$work/home
+mkdir -p "$HOME" "$work/cwd"
+folder=$work/cwd
+player=$HOME/.local/share/tessolo
+
+# Waits until the player's folder holds both saved files, as the first start makes it.
+wait_for_player_folder() {
+    for _ in $(seq 200); do
+        [ -f "$player/lastgame.inf" ] && [ -f "$player/highscore.inf" ] && return 0
+        check_running "the player's folder"
+        sleep 0.05
+    done
+    fail "the player's folder $player was not made"
+}
+
+start_game
+wait_for $title_ok $black "the title screen of the installed game"
+wait_for_player_folder
+cmp -s "$player/lastgame.inf" "$data/lastgame.inf" || fail "the player's lastgame.inf is not the installed default"
+cmp -s "$player/highscore.inf" "$data/highscore.inf" || fail "the player's highscore.inf is not the installed default"
+
+# The pictures come from the installed data: the title's logo is no plain area.
+for _ in $(seq 200); do
+    awk -v s="$(spread_of 300x100+312+130)" 'BEGIN { exit !(s > 0.05) }' && break
+    check_running "the title's pictures"
+    sleep 0.05
+done
+awk -v s="$(spread_of 300x100+312+130)" 'BEGIN { exit !(s > 0.05) }' || fail "the title screen shows no picture"
+
+# Every window carries the game's icon and class, for task bars and switchers.
+check_window_icons() {
+    local w windows= props
+    for _ in $(seq 100); do
+        windows=$(xdotool search --onlyvisible --class tessolo 2>/dev/null || true)
+        [ -n "$windows" ] && break
+        sleep 0.05
+    done
+    [ -n "$windows" ] || fail "no window of the game on $1"
+    for w in $windows; do
+        props=$(xprop -id "$w" WM_CLASS _NET_WM_ICON)
+        [[ "$props" == *'Icon (48 x 48)'* ]] || fail "window $w on $1 has no 48 px icon"
+        [[ "$props" == *'"tessolo", "Tessolo"'* ]] || fail "window $w on $1 is not of the class Tessolo"
+    done
+}
+check_window_icons "the title screen"
+
+# A whole game: 4x4 at level 1 with the clock, solved; the name panel; Exit.
+open_start_screen
+check_window_icons "the start screen"
+open_board 0 0
+solve_board 0
+wait_for $panel_floor $red "the Fastest Times panel after the solve"
+click $continue_button
+wait_for_not $panel_floor $red "the board after Continue"
+exit_board
+leave_game
+
+folder=$player check_options 1,1,1,0
+time4=$(line_of "$player/highscore.inf" 1)
+[[ "$time4" =~ ^[1-9][0-9]*$ ]] || fail "the player's highscore.inf holds no time for 4x4 level 1, but '$time4'"
+check_lines "$player/highscore.inf" 90
+[ -z "$(ls -A "$work/cwd")" ] || fail "the installed game left files in its working folder: $(ls -A "$work/cwd")"
+data_sums | cmp -s - "$work/data.before" || fail "the installed data changed"
+
+# Another player: the defaults again, and the first player's time untouched.
+export HOME=$work/home2
+mkdir -p "$HOME"
+start_game
+wait_for $title_ok $black "the title screen for the second player"
+second=$HOME/.local/share/tessolo
+for _ in $(seq 200); do [ -f "$second/highscore.inf" ] && break; sleep 0.05; done
+cmp -s "$second/highscore.inf" "$data/highscore.inf" || fail "the second player does not start from the defaults"
+click $title_exit
+wait_for_end
+[ "$(line_of "$player/highscore.inf" 1)" = "$time4" ] || fail "the first player's time changed"
+[ -z "$(ls -A "$work/cwd")" ] || fail "files in the working folder after the second player"
+
+echo "PASS: the installed game played from $prefix, saved in $player ($time4 s), nothing elsewhere"

@@ -1,0 +1,101 @@
+// The program's command line, read before any window exists: what each
+// argument asks for, Qt's own options let through, and whether the game can
+// expect a display.
+
+#include "app/command_line.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace tessolo {
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(CommandLine, EachArgumentAsksForWhatItSays)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tessolo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+    struct Case {
+        QStringList arguments;
+        Action action;
+        QString gameFolder;
+        bool platformNamed;
+        QString textHas;
+    };
+    const Case cases[] = {
+        {{}, Action::Play, {}, false, {}},
+        {{"--help"}, Action::Help, {}, false, "--game-folder <DIR>"},
+        {{"-h"}, Action::Help, {}, false, "Usage: tessolo"},
+        {{"--game-folder", "x", "--help"}, Action::Help, {}, false, "--version"},
+        {{"--version"}, Action::Version, {}, false, "tessolo 1.2.3\n"},
+        {{"-v"}, Action::Version, {}, false, "tessolo 1.2.3\n"},
+        {{"--game-folder", "/some/where"}, Action::Play, "/some/where", false, {}},
+        {{"--game-folder=rel/dir"}, Action::Play, "rel/dir", false, {}},
+        // Qt's options, with and without a value, are Qt's business.
+        {{"-platform", "offscreen", "-style", "fusion", "-reverse"}, Action::Play, {}, true, {}},
+        {{"-display", ":3", "--game-folder", "d"}, Action::Play, "d", false, {}},
+        {{"--bogus"}, Action::Error, {}, false, "bogus"},
+        {{"stray"}, Action::Error, {}, false, "stray"},
+        {{"--game-folder"}, Action::Error, {}, false, "game-folder"},
+        {{"--game-folder="}, Action::Error, {}, false, "needs a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLine line = parseCommandLine(QStringList{QStringLiteral("/usr/bin/tessolo")} + c.arguments);
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.gameFolder, c.gameFolder);
+        EXPECT_EQ(line.platformNamed, c.platformNamed);
+        if (!c.textHas.isEmpty()) {
+            EXPECT_TRUE(line.text.contains(c.textHas)) << line.text.toStdString();
+        }
+    }
+}
+
+TEST(CommandLine, HelpKeepsQtsOptionsOutOfSight)
+{
+    const CommandLine line = parseCommandLine({QStringLiteral("tessolo"), QStringLiteral("--help")});
+    EXPECT_FALSE(line.text.contains(QLatin1String("platform")));
+    EXPECT_FALSE(line.text.contains(QLatin1String("help-all")));
+}
+
+TEST(CommandLine, ADisplayIsExpectedFromAnyOfItsSigns)
+{
+    struct Case {
+        const char* variable;  // set to a value, or none
+        const char* value;
+        bool platformNamed;
+        bool expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, false, false},
+        {"DISPLAY", ":0", false, true},
+        {"WAYLAND_DISPLAY", "wayland-0", false, true},
+        {"QT_QPA_PLATFORM", "offscreen", false, true},
+        {"DISPLAY", "", false, false},  // set but empty is no display
+        {"XDG_SESSION_TYPE", "x11", false, false},
+        {nullptr, nullptr, true, true},  // -platform on the command line
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable ? c.variable : "nothing");
+        QProcessEnvironment environment;
+        if (c.variable)
+            environment.insert(QString::fromLatin1(c.variable), QString::fromLatin1(c.value));
+        CommandLine line;
+        line.platformNamed = c.platformNamed;
+        EXPECT_EQ(displayExpected(line, environment), c.expected);
+    }
+}
+
+TEST(CommandLine, TheNoDisplayMessageIsOneLine)
+{
+    for (const QString& detail : {QString(), QStringLiteral("the display :9 could not be opened")}) {
+        const QString message = noDisplayMessage(detail);
+        EXPECT_FALSE(message.contains(QLatin1Char('\n')));
+        EXPECT_TRUE(message.contains(QLatin1String("graphical desktop")));
+        EXPECT_TRUE(message.contains(detail));
+    }
+}
+
+}  // namespace
+}  // namespace tessolo
