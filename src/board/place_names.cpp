@@ -114,4 +114,18 @@ std::string emptyCellName(const BoardVariant& variant, Cell cell)
     return name;
 }
 
+std::string filledCellName(const BoardVariant& variant, Cell cell, std::string_view picture, bool given)
+{
+    std::string name = rowAndColumn(cell);
+    name[0] = 'R';
+    name += ", ";
+    name += picture;
+    if (given)
+        name += ", given";
+    const std::string regions = cellRegions(variant, cell);
+    if (!regions.empty())
+        name += ", " + regions;
+    return name;
+}
+
 }  // namespace tessolo

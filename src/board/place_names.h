@@ -39,6 +39,10 @@ std::string pieceName(std::string_view picture, const PiecePlace& place, bool gi
 // also ", on a diagonal" or ", on both diagonals".
 std::string emptyCellName(const BoardVariant& variant, Cell cell);
 
+// A cell holding a piece: "Row 2, column 3, Yellow star, given, blue
+// quarter" (", given" for a given cell), read beneath the piece it holds.
+std::string filledCellName(const BoardVariant& variant, Cell cell, std::string_view picture, bool given);
+
 // The regions of `cell` beyond its row and column, as in an empty cell's
 // name: "orange rectangle", "blue quarter, on a diagonal"; empty for none.
 std::string cellRegions(const BoardVariant& variant, Cell cell);

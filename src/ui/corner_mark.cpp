@@ -2,14 +2,12 @@
 
 #include <QPainter>
 #include <QPointF>
-#include <QSizeF>
 
 namespace tessolo {
 
-QImage drawCornerMark(const QColor& colour, int side, qreal ratio)
+QImage drawCornerMark(const QColor& colour, int side)
 {
-    QImage mark((QSizeF(side, side) * ratio).toSize(), QImage::Format_RGB32);
-    mark.setDevicePixelRatio(ratio);
+    QImage mark(side, side, QImage::Format_RGB32);
     mark.fill(Qt::white);
     QPainter painter(&mark);
     painter.setRenderHint(QPainter::Antialiasing);

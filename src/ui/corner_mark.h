@@ -8,8 +8,7 @@
 
 namespace tessolo {
 
-// The mark `side` pixels square, its triangle in `colour`; drawn at `ratio`
-// device pixels to the pixel for a screen that scales.
-QImage drawCornerMark(const QColor& colour, int side, qreal ratio = 1.0);
+// The mark `side` pixels square, its triangle in `colour`.
+QImage drawCornerMark(const QColor& colour, int side);
 
 }  // namespace tessolo

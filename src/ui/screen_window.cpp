@@ -146,10 +146,17 @@ std::vector<QWidget*> ScreenWindow::tabStops() const
 
 bool ScreenWindow::focusNextPrevChild(bool next)
 {
+    QWidget* focused = focusWidget();
+    // Qt asks for the next stop when the focused element hides (a command the
+    // play takes away, a thumbnail of a closing chooser): the focus goes back
+    // to the window rather than jumping to a command the player never chose.
+    if (focused && focused != this && !focused->isVisibleTo(this)) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     const std::vector<QWidget*> stops = tabStops();
     if (stops.empty())
         return false;
-    QWidget* focused = focusWidget();
     const auto at = focused ? std::find(stops.begin(), stops.end(), stopFor(focused, stops)) : stops.end();
     const auto count = static_cast<std::ptrdiff_t>(stops.size());
     std::ptrdiff_t index = 0;

@@ -8,6 +8,8 @@ Run with Debian's own python3 (it has pyatspi), on the session bus of the test:
                                               these are among them
   atspi_reader.py has WINDOW ROLE NAME...     elements of that role and names
   atspi_reader.py text WINDOW REGEX           some text element's name matches
+  atspi_reader.py named WINDOW ROLE REGEX     some element of that role on view
+                                              has a name that matches
   atspi_reader.py press WINDOW NAME           presses the named button or link
   atspi_reader.py listen FILE                 writes "role|name|showing" for
                                               every alert that shows or hides,
@@ -121,6 +123,12 @@ def check_text(win, pattern):
         fail("no text like %r in %r; texts: %s" % (pattern, win.name, texts))
 
 
+def check_named(win, role, pattern):
+    names = [n.name for n in descendants(win) if n.getRoleName() == role and showing(n)]
+    if not any(re.fullmatch(pattern, t or "") for t in names):
+        fail("no %s named like %r in %r; names: %s" % (role, pattern, win.name, names))
+
+
 def press(win, name):
     for node in descendants(win):
         if node.name == name and node.getRoleName() in ("push button", "link") and showing(node):
@@ -161,6 +169,8 @@ def main(argv):
         check_has(win, argv[3], argv[4:])
     elif command == "text" and len(argv) == 4:
         check_text(win, argv[3])
+    elif command == "named" and len(argv) == 5:
+        check_named(win, argv[3], argv[4])
     elif command == "press" and len(argv) == 4:
         press(win, argv[3])
     else:

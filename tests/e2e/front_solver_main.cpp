@@ -3,10 +3,13 @@
 // apart by their pictures alone), a completion of the grid that obeys every
 // rule of the size, and for each empty cell a tray piece of the right picture.
 //
-//   tessolo_front_solver SCREENSHOT BOARDSIZE
+//   tessolo_front_solver SCREENSHOT BOARDSIZE [cells]
 // prints one move a line, "fromX fromY toX toY" in window pixels: the centre
-// of a tray piece and the centre of its cell. The board window must lie at
-// 0, 0 (a 1024 x 768 screen). Exit status 1 when the board cannot be read.
+// of a tray piece and the centre of its cell; with "cells", for a player at
+// the keyboard, "cell picture": the cell (r * N + c) and the picture number
+// (1..N, as the tray orders them) it takes, empty cells in reading order.
+// The board window must lie at 0, 0 (a 1024 x 768 screen). Exit status 1
+// when the board cannot be read.
 
 #include "board/board_variant.h"
 #include "core/twips.h"
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 using namespace tessolo;
@@ -104,8 +108,9 @@ bool solve(const BoardVariant& v, std::vector<int>& grid, std::size_t at)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SCREENSHOT BOARDSIZE\n", argv[0]);
+    const bool byCells = argc == 4 && std::string_view(argv[3]) == "cells";
+    if (argc != 3 && !byCells) {
+        std::fprintf(stderr, "usage: %s SCREENSHOT BOARDSIZE [cells]\n", argv[0]);
         return 2;
     }
     const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
@@ -190,6 +195,10 @@ int main(int argc, char** argv)
             return 1;
         }
         used[static_cast<std::size_t>(piece)] = true;
+        if (byCells) {
+            std::printf("%d %d\n", cell, v.pictureOf(piece));
+            continue;
+        }
         const QPoint from = pixels(v.trayRect(piece)).center();
         const QPoint to = pixels(v.cellRect(cell)).center();
         std::printf("%d %d %d %d\n", from.x(), from.y(), to.x(), to.y());

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# The front screens and a board played with keys alone under Xvfb: not one
-# pointer event. From the title (Tab shows the focus frame), Return on "OK";
-# on the start screen Play Sound and Timers On unticked with Space, 5x5 chosen
-# with the arrows, level 1 opened with Return; the board left by its "Exit";
-# the start screen left by its "Exit"; on the title Escape does nothing, while
-# on the start screen it is the way back; the title's "Exit" ends the game.
-# lastgame.inf is then checked byte for byte. The same play runs a second
-# time under a real window manager (openbox), where focus is its business.
+# The front screens and a whole game played with keys alone under Xvfb: not
+# one pointer event. From the title (Tab shows the focus frame), Return on
+# "OK"; on the start screen Play Sound unticked and Timers On ticked off and on
+# with Space, 5x5 chosen with the arrows, level 1 opened with Return; the
+# board solved from the keyboard (the cursor walked with the arrows, each
+# picture put in by its digit, one taken out with Delete and back with
+# Ctrl+Z), a name typed into the new fastest time, the verdict read off the
+# screen; the board left by its "Exit"; the start screen left by its "Exit";
+# on the title Escape does nothing, while on the start screen it is the way
+# back; the title's "Exit" ends the game. Both saved files are then checked
+# line by line. The same play runs a second time under a real window manager
+# (openbox), where focus is its business.
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
 
@@ -27,6 +31,9 @@ frame_rules="631 390"     # "The Rules": Label6 at 555, 389
 frame_5x5="435 322"       # 5x5: Option1_1 at 375, 321
 frame_start_exit="671 610"  # start screen "Exit": Label3_0 at 647, 609
 frame_board_exit="957 713"  # the board's "Exit": Label3_0 at 916, 712
+verdict_corner="386 218"    # inside the 5x5 verdict label
+# The keyboard cursor's frame, two pixels left of a 5x5 cell's edge: cell_frame CELL
+cell_frame() { echo "$((382 + 96 * ($1 % 5))) $((318 + 96 * ($1 / 5)))"; }
 
 # One key, as xdotool sends it to the window with the keyboard focus.
 press() { xdotool key "$1"; }
@@ -56,6 +63,40 @@ wait_focus() {
     fail "$4: the keyboard focus is on '$(focus_window)', not a new $2 x $3 window"
 }
 
+
+# Solves the 5x5 board on view from the keyboard: the cursor starts on the
+# first empty cell in reading order and walks to each empty cell in turn.
+solve_by_keys() {
+    [ -n "${solver:-}" ] || solver=$(built tessolo_front_solver)
+    local moves=$work/cells.txt row=-1 col=-1 cell picture r c first=
+    : >"$moves"
+    for _ in $(seq 100); do
+        import -window root "$work/board.png"
+        "$solver" "$work/board.png" 1 cells >"$moves" 2>"$work/solver.err" && [ -s "$moves" ] && break
+        check_running "the board to read"
+        sleep 0.1
+    done
+    [ -s "$moves" ] || fail "cannot read the board: $(cat "$work/solver.err")"
+    local keys
+    while read -r cell picture; do
+        r=$((cell / 5)) c=$((cell % 5))
+        keys=()
+        if [ "$row" -lt 0 ]; then
+            row=$r col=$c first=$cell
+            [ "$(pixel $(cell_frame "$cell"))" != "$yellow" ] || fail "the cursor shows before a key"
+        fi
+        while [ "$row" -lt "$r" ]; do keys+=(Down); row=$((row + 1)); done
+        while [ "$col" -lt "$c" ]; do keys+=(Right); col=$((col + 1)); done
+        while [ "$col" -gt "$c" ]; do keys+=(Left); col=$((col - 1)); done
+        xdotool key "${keys[@]}" "$picture"
+        if [ "$cell" = "$first" ]; then
+            wait_for $(cell_frame "$cell") $yellow "the keyboard cursor on the first empty cell"
+            # Out with Delete and back with Ctrl+Z.
+            press Delete
+            press ctrl+z
+        fi
+    done <"$moves"
+}
 
 # A whole visit from the title to the end, by keys; $1 names the run.
 play_by_keys() {
@@ -87,28 +128,44 @@ play_by_keys() {
     press shift+Tab
     wait_for $frame_timers $blue "the focus frame on Timers On"
     press space
+    press space
     press shift+Tab
     wait_for $frame_rules $yellow "the focus frame on The Rules"
     press shift+Tab
     press Down
     wait_for $frame_5x5 $blue "the focus frame on 5x5 chosen with an arrow"
-    check_start_screen 0 0 1
+    check_start_screen 0 1 1
     press Tab; press Tab; press Tab; press Tab
     wait_for $frame_level1 $yellow "the focus frame on level 1"
     press Return
     wait_for $board_floor $blue "the 5x5 board at level 1"
     board=$(wait_focus "$start" 1024 768 "the board taking the keys")
 
-    # The board: Shift+Tab from the board itself goes round to its "Exit".
+    # The board solved from the keyboard; the clock's new time takes a name.
+    solve_by_keys
+    wait_for $panel_floor $red "the Fastest Times panel asking for a name"
+    panel=$(wait_focus "$board" 1014 270 "the Fastest Times panel taking the keys")
+    xdotool type --delay 40 "Kim Keys"
+    # Escape is the panel's "Continue": the board and its verdict come back.
+    press Escape
+    wait_for_not $panel_floor $red "the board after Escape on the panel"
+    board=$(wait_focus "$panel" 1024 768 "the board taking the keys again")
+    wait_for $verdict_corner $black "the verdict"
+    [ -n "${reader:-}" ] || reader=$(built tessolo_verdict_reader)
+    import -window root "$work/verdict.png"
+    verdict=$("$reader" "$work/verdict.png" 1 2>"$work/reader.err") || fail "no verdict: $(cat "$work/reader.err")"
+    [[ "$verdict" =~ ^Correct\ in\ [0-9]+\ seconds!!!$ ]] || fail "the verdict reads '$verdict'"
+
+    # Shift+Tab from the board itself goes round to its "Exit".
     press shift+Tab
     wait_for $frame_board_exit $yellow "the focus frame on the board's Exit"
     press Return
     wait_for $start_gap $white "the start screen after the board's Exit"
     start=$(wait_focus "$board" 434 550 "the start screen taking the keys again")
-    printf '0\r\n0\r\n1\r\n1\r\n' >"$work/expected.inf"
+    printf '0\r\n1\r\n1\r\n1\r\n' >"$work/expected.inf"
     cmp -s "$folder/lastgame.inf" "$work/expected.inf" \
-        || fail "lastgame.inf holds $(od -c "$folder/lastgame.inf" | head -n 2), not 0, 0, 1, 1 in CR LF lines"
-    check_lines "$folder/highscore.inf" 90
+        || fail "lastgame.inf holds $(od -c "$folder/lastgame.inf" | head -n 2), not 0, 1, 1, 1 in CR LF lines"
+    check_scores "$folder/highscore.inf"
 
     # The start screen's "Exit", four stops after level 1.
     press Tab; press Tab; press Tab; press Tab
@@ -132,7 +189,24 @@ play_by_keys() {
     wait_for_end
 
     cmp -s "$folder/lastgame.inf" "$work/expected.inf" || fail "lastgame.inf changed after the board was left"
+    check_scores "$folder/highscore.inf"
     [ "$(xdotool getmouselocation)" = "$pointer" ] || fail "the pointer moved: $(xdotool getmouselocation)"
+}
+
+# highscore.inf: only 5x5 level 1 (table 3) holds a time, on line 4, and its
+# name on line 13; every other time 0 and every other name empty.
+check_scores() {
+    check_lines "$1" 90
+    local t n expected
+    t=$(line_of "$1" 4)
+    [[ "$t" =~ ^[1-9][0-9]*$ ]] || fail "no time in the 5x5 level 1 slot: '$t'"
+    [ "$(line_of "$1" 13)" = "Kim Keys" ] || fail "the name is '$(line_of "$1" 13)', not 'Kim Keys'"
+    for n in $(seq 1 90); do
+        [ "$n" -eq 4 ] || [ "$n" -eq 13 ] && continue
+        expected=0
+        [ $(((n - 1) % 18)) -ge 9 ] && expected=
+        [ "$(line_of "$1" "$n")" = "$expected" ] || fail "highscore.inf line $n is '$(line_of "$1" "$n")'"
+    done
 }
 
 play_by_keys "bare X server"
@@ -143,4 +217,4 @@ start_wm
 play_by_keys "openbox"
 stop_wm
 
-echo "PASS: the title, the start screen and a 5x5 board played with keys alone, bare and under openbox"
+echo "PASS: a whole game, a 5x5 board solved and a fastest time named, played with keys alone, bare and under openbox"

@@ -17,6 +17,7 @@ prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "cmake --install failed: $(tail -n 5 "$work/install.log")"
 [ -x "$prefix/bin/tessolo" ] || fail "no program in bin"
+[ -n "$(find "$prefix" -path '*/lib*/tessolo/tessolo-sound.so' -type f)" ] || fail "no sound plugin under lib/tessolo"
 data=$prefix/share/tessolo
 [ -d "$data/Images" ] && [ -d "$data/wav" ] || fail "no Images/ and wav/ in share/tessolo"
 [ ! -e "$data/.assets-stamp" ] || fail "the build's stamp was installed"

@@ -38,6 +38,14 @@ TEST(PlaceNames, AnEmptyCellByItsPlaceAndRegions)
             << "board " << c.boardsize << " cell " << c.cell.c << "," << c.cell.r;
 }
 
+TEST(PlaceNames, AFilledCellByItsPlaceItsPictureAndRegions)
+{
+    EXPECT_EQ(filledCellName(boardVariant(0), {1, 0}, "Three", false), "Row 1, column 2, Three, blue quarter");
+    EXPECT_EQ(filledCellName(boardVariant(1), {2, 2}, "Yellow star", true),
+              "Row 3, column 3, Yellow star, given, on both diagonals");
+    EXPECT_EQ(filledCellName(boardVariant(1), {1, 0}, "Letter A", false), "Row 1, column 2, Letter A");
+}
+
 TEST(PlaceNames, EveryQuarterAndRectangleHasAColourOfItsOwn)
 {
     // board: the words every cell of one region shares; regions per board.

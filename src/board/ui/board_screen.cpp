@@ -1,6 +1,7 @@
 #include "board/ui/board_screen.h"
 
 #include "board/picture_catalogue.h"
+#include "board/place_names.h"
 #include "board/ui/board_window.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
@@ -12,6 +13,7 @@
 #include "ui/fonts.h"
 #include "ui/window_placement.h"
 
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -87,6 +89,8 @@ QWidget* BoardScreen::createWindow()
     window->onBackgroundMove = [this] { backgroundMoved(); };
     window->setCloseHandler([this] { commandClicked(kExit); });
     window->setAccessibleName(QStringLiteral("Tessolo %1x%1 board").arg(v.n));
+    window->onKey = [this](QKeyEvent* event) { return boardKey(event); };
+    window->onFocusChange = [this] { drawKeys(); };
 
     for (std::size_t i = 0; i < v.shapes.size(); ++i)
         new ShapeElement(window, QStringLiteral("Shape1_%1").arg(i), v.shapes[i].rect, toColour(v.shapes[i].colour));
@@ -169,10 +173,16 @@ QWidget* BoardScreen::createWindow()
     // The first home slot and the first mark; the load makes the others.
     ui.homeSlots.push_back(new PictureElement(window, QStringLiteral("Image3_0"), v.trayRect(0), true));
     auto* mark = new PictureElement(window, QStringLiteral("Image5_0"), {0, 0, v.markSize, v.markSize});
-    builtInMark_ = QPixmap::fromImage(drawCornerMark(toColour(v.builtInMarkColour), toPixels(v.markSize), pictureRatio()));
+    // Drawn at the screen's pixel ratio, as the pictures are.
+    const qreal ratio = pictureRatio();
+    const int markSide = (QSizeF(toPixels(v.markSize), toPixels(v.markSize)) * ratio).toSize().width();
+    builtInMark_ = QPixmap::fromImage(drawCornerMark(toColour(v.builtInMarkColour), markSide));
+    builtInMark_.setDevicePixelRatio(ratio);
     mark->setPicture(builtInMark_);
     mark->hide();
     ui.marks.push_back(mark);
+
+    ui.keyCursor = new KeyCursorElement(window);
 
     ui.timer1 = new QTimer(window);
     ui.timer1->setObjectName(QStringLiteral("Timer1"));
@@ -271,6 +281,8 @@ void BoardScreen::apply(const PlayEffects& fx)
 {
     if (!isLoaded())
         return;
+    if (fx.piecesLaidOut)
+        keys_.layOut();
     if (fx.newPuzzle)
         setpicture();
     drawPieces(fx);
@@ -288,6 +300,8 @@ void BoardScreen::apply(const PlayEffects& fx)
         ui_->verdict->hide();
     }
     drawClock();
+    drawKeys();
+    nameElements();
 
     // The clock restarts its second for a new puzzle; a running clock that
     // goes on keeps its phase.
@@ -367,6 +381,62 @@ void BoardScreen::drawClock()
         ui_->clock->setText(face);
 }
 
+void BoardScreen::drawKeys()
+{
+    if (!isLoaded())
+        return;
+    const std::optional<int> lifted = keys_.lifted();
+    // A piece no longer lifted goes back to where the play has it.
+    if (shownLifted_ >= 0 && lifted != shownLifted_) {
+        const TwipPoint at = play_.piecePosition(shownLifted_);
+        ui_->pieces[static_cast<std::size_t>(shownLifted_)]->move(toPixels(at.x), toPixels(at.y));
+        shownLifted_ = -1;
+    }
+    const TwipRect place = keys_.rect(keys_.cursor());
+    if (lifted) {
+        // Carried as a dragged piece is: raised, in front of every other.
+        PieceElement* piece = ui_->pieces[static_cast<std::size_t>(*lifted)];
+        piece->raise();
+        piece->move(toPixels(place.left), toPixels(place.top));
+        shownLifted_ = *lifted;
+    }
+    KeyCursorElement* cursor = ui_->keyCursor;
+    cursor->frame(place, lifted.has_value());
+    const bool shown = ui_->window->keysUsed() && ui_->window->hasFocus();
+    if (shown) {
+        cursor->raise();
+        cursor->show();
+    } else {
+        cursor->hide();
+    }
+}
+
+void BoardScreen::nameElements()
+{
+    // The words a screen reader says for every piece and cell, as they lie now.
+    const BoardVariant& v = variant_;
+    const std::span<const PictureSet> sets = pictureCatalogue(v.boardsize);
+    const PictureSet& set = sets[static_cast<std::size_t>(std::clamp<int>(play_.picset, 0, static_cast<int>(sets.size()) - 1))];
+    const std::span<const TwipPoint> positions = play_.piecePositions();
+    auto rename = [](QWidget* element, const std::string& name) {
+        const QString text = QString::fromStdString(name);
+        if (element->accessibleName() != text)
+            element->setAccessibleName(text);
+    };
+    for (int k = 0; k < v.cellCount(); ++k) {
+        const std::string_view picture = pictureName(set, v.pictureOf(k));
+        rename(ui_->pieces[static_cast<std::size_t>(k)],
+               pieceName(picture, piecePlace(v, positions, k), play_.isLocked(k)));
+    }
+    for (int cell = 0; cell < v.cellCount(); ++cell) {
+        const Cell at{cell % v.n, cell / v.n};
+        const std::optional<int> k = play_.pieceInCell(cell);
+        rename(ui_->cells[static_cast<std::size_t>(cell)],
+               k ? filledCellName(v, at, pictureName(set, v.pictureOf(*k)), play_.isGiven(cell))
+                 : emptyCellName(v, at));
+    }
+}
+
 void BoardScreen::enterFastestTime(int16_t time)
 {
     GameState& game = gameState();
@@ -379,8 +449,14 @@ void BoardScreen::enterFastestTime(int16_t time)
 
 void BoardScreen::piecePressed(int k)
 {
-    if (isLoaded())
-        play_.press(k);
+    if (!isLoaded())
+        return;
+    // The mouse takes over from the keys: a lifted piece goes back first.
+    if (keys_.lifted()) {
+        keys_.dropLift();
+        drawKeys();
+    }
+    play_.press(k);
 }
 
 void BoardScreen::pieceMoved(int k, TwipPoint pointer, Qt::MouseButtons buttons)
@@ -444,6 +520,59 @@ void BoardScreen::thumbnailClicked(int index)
 {
     if (isLoaded())
         apply(play_.choosePictures(index));
+}
+
+bool BoardScreen::boardKey(QKeyEvent* event)
+{
+    if (!isLoaded())
+        return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    const bool repeated = event->isAutoRepeat();
+    std::optional<BoardKey> move;
+    int picture = 0;
+    if (modifiers == Qt::ControlModifier && key == Qt::Key_Z) {
+        move = BoardKey::Undo;
+    } else if ((modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z)
+               || (modifiers == Qt::ControlModifier && key == Qt::Key_Y)) {
+        move = BoardKey::Redo;
+    } else if (modifiers == Qt::NoModifier) {
+        switch (key) {
+        case Qt::Key_Left: move = BoardKey::Left; break;
+        case Qt::Key_Right: move = BoardKey::Right; break;
+        case Qt::Key_Up: move = BoardKey::Up; break;
+        case Qt::Key_Down: move = BoardKey::Down; break;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace: move = BoardKey::Clear; break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A held key must not lift and drop on and on.
+            if (!repeated)
+                move = BoardKey::Take;
+            break;
+        case Qt::Key_Escape:
+            if (!repeated)
+                move = BoardKey::PutBack;
+            break;
+        default:
+            if (key >= Qt::Key_1 && key <= Qt::Key_9 && key - Qt::Key_0 <= variant_.n && !repeated) {
+                move = BoardKey::Picture;
+                picture = key - Qt::Key_0;
+            }
+            break;
+        }
+    }
+    if (!move)
+        return false;
+    const KeyReply reply = keys_.press(*move, picture);
+    if (!reply.taken)
+        return false;
+    // A key that plays the board brings the focus back to it from a command.
+    if (*move != BoardKey::Undo && *move != BoardKey::Redo && ui_->window->focusWidget() != ui_->window)
+        ui_->window->setFocus(Qt::OtherFocusReason);
+    apply(reply.effects);
+    return true;
 }
 
 void BoardScreen::exitBoard()

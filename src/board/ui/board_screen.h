@@ -10,6 +10,7 @@
 // the clock, the check, the verdict) is a BoardPlay, which the screen feeds
 // with the player's input and draws after each.
 
+#include "board/board_keys.h"
 #include "board/board_play.h"
 #include "board/board_variant.h"
 #include "board/ui/board_host.h"
@@ -26,12 +27,14 @@
 #include <utility>
 #include <vector>
 
+class QKeyEvent;
 class QTimer;
 
 namespace tessolo {
 
 class BoardWindow;
 class CaptionLabel;
+class KeyCursorElement;
 class PictureElement;
 class PieceElement;
 
@@ -51,6 +54,7 @@ struct BoardElements {
     CaptionLabel* clock = nullptr;            // Label2(1)
     CaptionLabel* clockUnit = nullptr;        // Label2(2)
     CaptionLabel* verdict = nullptr;          // Label7
+    KeyCursorElement* keyCursor = nullptr;
     QTimer* timer1 = nullptr;
     QTimer* timer2 = nullptr;
 };
@@ -66,6 +70,8 @@ public:
     // The board's fields and the play of its puzzle; they outlive the window.
     BoardPlay& play() { return play_; }
     const BoardPlay& play() const { return play_; }
+    // The board played from the keyboard: the cursor and a lifted piece.
+    const BoardKeys& keys() const { return keys_; }
 
     // The board operations that touch the elements.
     void seticons();
@@ -81,6 +87,8 @@ public:
     void checkTick();      // Timer2
     void backgroundMoved();
     void commandHovered();
+    // A key that reached the board window; true when the board played it.
+    bool boardKey(QKeyEvent* event);
 
     // Puts piece k at `corner` and runs the drop, as a release there would.
     void dropPieceAt(int k, TwipPoint corner);
@@ -97,6 +105,8 @@ private:
     void drawMarks();
     void drawChooser();
     void drawClock();
+    void drawKeys();
+    void nameElements();
     void enterFastestTime(int16_t time);
     void exitBoard();
     void playSound(std::string_view gameName) const;
@@ -105,6 +115,8 @@ private:
     const BoardVariant& variant_;
     BoardHost& host_;
     BoardPlay play_;
+    BoardKeys keys_{play_};
+    int shownLifted_ = -1;  // the piece drawn lifted over the cursor
 
     QColor background_;
 

@@ -2,7 +2,10 @@
 
 #include "ui/window_placement.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 
 namespace tessolo {
 
@@ -17,6 +20,63 @@ void BoardWindow::mouseMoveEvent(QMouseEvent* event)
     event->accept();
     if (onBackgroundMove)
         onBackgroundMove();
+}
+
+void BoardWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (onKey && onKey(event)) {
+        event->accept();
+        return;
+    }
+    ScreenWindow::keyPressEvent(event);
+}
+
+void BoardWindow::focusInEvent(QFocusEvent* event)
+{
+    ScreenWindow::focusInEvent(event);
+    if (onFocusChange)
+        onFocusChange();
+}
+
+void BoardWindow::focusOutEvent(QFocusEvent* event)
+{
+    ScreenWindow::focusOutEvent(event);
+    if (onFocusChange)
+        onFocusChange();
+}
+
+KeyCursorElement::KeyCursorElement(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("KeyCursor"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void KeyCursorElement::frame(const TwipRect& place, bool carrying)
+{
+    const QRect at = toPixelRect(place).adjusted(-kReach, -kReach, kReach, kReach);
+    if (at != geometry())
+        setGeometry(at);
+    if (carrying != carrying_) {
+        carrying_ = carrying;
+        update();
+    }
+}
+
+void KeyCursorElement::paintEvent(QPaintEvent*)
+{
+    // Yellow on black reads on every level's colour and on every picture; a
+    // piece carried shows a wider frame.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    const int width = carrying_ ? 4 : 2;
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.drawRect(QRectF(rect()).adjusted(width + 1.5, width + 1.5, -width - 1.5, -width - 1.5));
+    painter.setPen(QPen(QColor(255, 255, 0), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const double inset = 1 + width / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 ShapeElement::ShapeElement(QWidget* parent, const QString& name, const TwipRect& rect, const QColor& colour)

@@ -1,7 +1,8 @@
 #pragma once
 // The widgets that only a board has: its window, which also reports pointer
-// moves over its bare background, and the pieces, which report their moves
-// and releases. The board screen decides what they mean.
+// moves over its bare background and hands its keys to the board, the pieces,
+// which report their moves and releases, and the keyboard cursor. The board
+// screen decides what they mean.
 
 #include "core/twips.h"
 #include "ui/elements.h"
@@ -20,9 +21,38 @@ public:
     BoardWindow();
 
     std::function<void()> onBackgroundMove;
+    // A key that no element took; true when the board played it. Keys it
+    // leaves go on to the window's own (Escape: the way out).
+    std::function<bool(QKeyEvent* event)> onKey;
+    // The keyboard focus came to the window or left it for an element.
+    std::function<void()> onFocusChange;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// The keyboard cursor: a frame around the place it stands on, drawn in front
+// of everything and let through by the pointer. It shows only once a key has
+// been pressed in the window, so a player with the mouse never sees it.
+class KeyCursorElement final : public QWidget {
+    Q_OBJECT
+public:
+    explicit KeyCursorElement(QWidget* parent);
+
+    // Frames `place` (twips), `carrying` when a lifted piece lies under it.
+    void frame(const TwipRect& place, bool carrying);
+
+    // How far the frame reaches beyond the place on each side, in pixels.
+    static constexpr int kReach = 4;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool carrying_ = false;
 };
 
 // A filled rectangle without outline; the pointer passes through it to the window.

@@ -247,7 +247,12 @@ void FastestTimesScreen::continueClicked()
         return;
     if (inNameEntry())
         captureName();
+    // The keys go back to the board the panel lay over, not to whatever
+    // window the window system would pick.
+    const bool hadKeys = ui_->window->isActiveWindow();
     unload();
+    if (hadKeys && owner_)
+        owner_->activateWindow();
 }
 
 }  // namespace tessolo

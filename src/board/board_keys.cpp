@@ -1,0 +1,252 @@
+#include "board/board_keys.h"
+
+#include <cstdlib>
+#include <limits>
+
+namespace tessolo {
+
+namespace {
+
+void addEffects(PlayEffects& into, const PlayEffects& more)
+{
+    into.sounds.insert(into.sounds.end(), more.sounds.begin(), more.sounds.end());
+    into.newPuzzle = into.newPuzzle || more.newPuzzle;
+    into.piecesLaidOut = into.piecesLaidOut || more.piecesLaidOut;
+    into.clockRestarted = into.clockRestarted || more.clockRestarted;
+    into.chooserToggled = into.chooserToggled || more.chooserToggled;
+    if (more.fastestTime)
+        into.fastestTime = more.fastestTime;
+}
+
+}  // namespace
+
+BoardKeys::BoardKeys(BoardPlay& play) : play_(play) {}
+
+TwipRect BoardKeys::rect(KeyPlace place) const
+{
+    const BoardVariant& v = play_.variant();
+    return place.kind == KeyPlace::Kind::Cell ? v.cellRect(place.index) : v.trayRect(place.index);
+}
+
+TwipPoint BoardKeys::corner(KeyPlace place) const
+{
+    return rect(place).topLeft();
+}
+
+void BoardKeys::layOut()
+{
+    lifted_.reset();
+    upFrom_.reset();
+    const int count = play_.variant().cellCount();
+    for (int cell = 0; cell < count; ++cell) {
+        if (!play_.pieceInCell(cell)) {
+            cursor_ = {KeyPlace::Kind::Cell, cell};
+            return;
+        }
+    }
+}
+
+std::optional<int> BoardKeys::pieceUnderCursor() const
+{
+    if (cursor_.kind == KeyPlace::Kind::Cell)
+        return play_.pieceInCell(cursor_.index);
+    if (play_.isHome(cursor_.index))
+        return cursor_.index;
+    return std::nullopt;
+}
+
+KeyReply BoardKeys::press(BoardKey key, int picture)
+{
+    KeyReply reply;
+    reply.taken = true;
+    switch (key) {
+    case BoardKey::Left:
+    case BoardKey::Right:
+    case BoardKey::Up:
+    case BoardKey::Down:
+        step(key);
+        break;
+    case BoardKey::Take:
+        if (lifted_) {
+            const int k = *lifted_;
+            lifted_.reset();
+            reply.effects = play_.moveTo(k, corner(cursor_));
+        } else if (const std::optional<int> k = pieceUnderCursor(); k && !play_.isLocked(*k)) {
+            lifted_ = k;
+        }
+        break;
+    case BoardKey::PutBack:
+        // With nothing lifted Escape is the window's way out.
+        reply.taken = lifted_.has_value();
+        lifted_.reset();
+        break;
+    case BoardKey::Picture: {
+        if (cursor_.kind != KeyPlace::Kind::Cell || play_.isGiven(cursor_.index))
+            break;
+        const std::optional<int> k = play_.trayPieceOf(picture);
+        if (!k)
+            break;
+        lifted_.reset();
+        // A piece already in the cell makes room: it goes home first.
+        if (const std::optional<int> old = play_.pieceInCell(cursor_.index); old && !play_.isLocked(*old))
+            reply.effects = sendHome(*old);
+        addEffects(reply.effects, play_.moveToCell(*k, cursor_.index));
+        break;
+    }
+    case BoardKey::Clear:
+        if (cursor_.kind != KeyPlace::Kind::Cell || play_.isGiven(cursor_.index))
+            break;
+        if (const std::optional<int> k = play_.pieceInCell(cursor_.index); k && !play_.isLocked(*k)) {
+            lifted_.reset();
+            reply.effects = sendHome(*k);
+        }
+        break;
+    case BoardKey::Undo:
+        lifted_.reset();
+        reply.effects = play_.undo();
+        break;
+    case BoardKey::Redo:
+        lifted_.reset();
+        reply.effects = play_.redo();
+        break;
+    }
+    return reply;
+}
+
+PlayEffects BoardKeys::sendHome(int k)
+{
+    return play_.moveTo(k, play_.variant().trayRect(k).topLeft());
+}
+
+// ---------------------------------------------------------------- the cursor
+
+std::optional<int> BoardKeys::trayRowOf(int place) const
+{
+    int first = 0;
+    const std::vector<TrayRow>& rows = play_.variant().trayRows;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (place < first + rows[row].count)
+            return static_cast<int>(row);
+        first += rows[row].count;
+    }
+    return std::nullopt;
+}
+
+int BoardKeys::trayRowStart(int row) const
+{
+    int first = 0;
+    for (int r = 0; r < row; ++r)
+        first += play_.variant().trayRows[static_cast<std::size_t>(r)].count;
+    return first;
+}
+
+int BoardKeys::nearestInTrayRow(int row, int left) const
+{
+    const BoardVariant& v = play_.variant();
+    const int first = trayRowStart(row);
+    int best = first;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (int k = first; k < first + v.trayRows[static_cast<std::size_t>(row)].count; ++k) {
+        const int distance = std::abs(v.trayRect(k).left - left);
+        if (distance < bestDistance) {
+            best = k;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+int BoardKeys::nearestInGridRow(int row, int left) const
+{
+    const BoardVariant& v = play_.variant();
+    int best = v.n * row;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (int c = 0; c < v.n; ++c) {
+        const int distance = std::abs(v.cellRect(v.n * row + c).left - left);
+        if (distance < bestDistance) {
+            best = v.n * row + c;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void BoardKeys::step(BoardKey arrow)
+{
+    // An arrow that meets an edge leaves the cursor, and the way back, as they were.
+    const std::optional<UpFrom> upFrom = upFrom_;
+    const KeyPlace before = cursor_;
+    upFrom_.reset();
+    walk(arrow, upFrom);
+    if (cursor_ == before)
+        upFrom_ = upFrom;
+}
+
+void BoardKeys::walk(BoardKey arrow, const std::optional<UpFrom>& upFrom)
+{
+    const BoardVariant& v = play_.variant();
+    const int n = v.n;
+    const int left = rect(cursor_).left;
+
+    if (cursor_.kind == KeyPlace::Kind::Cell) {
+        const int r = cursor_.index / n;
+        const int c = cursor_.index % n;
+        switch (arrow) {
+        case BoardKey::Left:
+            if (c > 0)
+                --cursor_.index;
+            break;
+        case BoardKey::Right:
+            if (c < n - 1)
+                ++cursor_.index;
+            break;
+        case BoardKey::Down:
+            if (r < n - 1)
+                cursor_.index += n;
+            break;
+        case BoardKey::Up:
+            if (r > 0) {
+                cursor_.index -= n;
+            } else {
+                const int place = nearestInTrayRow(static_cast<int>(v.trayRows.size()) - 1, left);
+                upFrom_ = UpFrom{cursor_.index, place};
+                cursor_ = {KeyPlace::Kind::Tray, place};
+            }
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+
+    const int row = trayRowOf(cursor_.index).value_or(0);
+    const int first = trayRowStart(row);
+    const int last = first + v.trayRows[static_cast<std::size_t>(row)].count - 1;
+    switch (arrow) {
+    case BoardKey::Left:
+        if (cursor_.index > first)
+            --cursor_.index;
+        break;
+    case BoardKey::Right:
+        if (cursor_.index < last)
+            ++cursor_.index;
+        break;
+    case BoardKey::Up:
+        if (row > 0)
+            cursor_.index = nearestInTrayRow(row - 1, left);
+        break;
+    case BoardKey::Down:
+        if (row + 1 < static_cast<int>(v.trayRows.size())) {
+            cursor_.index = nearestInTrayRow(row + 1, left);
+        } else if (upFrom && upFrom->place == cursor_.index) {
+            cursor_ = {KeyPlace::Kind::Cell, upFrom->cell};
+        } else {
+            cursor_ = {KeyPlace::Kind::Cell, nearestInGridRow(0, left)};
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace tessolo

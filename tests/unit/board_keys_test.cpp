@@ -1,0 +1,380 @@
+// A board played from the keyboard without a window: tables of key sequences
+// and the cursor, positions and verdicts they give, and undo and redo of
+// moves made by keys.
+
+#include "board/board_keys.h"
+#include "board/board_play.h"
+#include "board/board_variant.h"
+#include "board/drag_drop.h"
+#include "core/game_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tessolo {
+
+void PrintTo(const KeyPlace& place, std::ostream* out)
+{
+    *out << (place.kind == KeyPlace::Kind::Cell ? "cell " : "tray place ") << place.index;
+}
+
+namespace {
+
+KeyPlace cell(int k)
+{
+    return {KeyPlace::Kind::Cell, k};
+}
+KeyPlace tray(int k)
+{
+    return {KeyPlace::Kind::Tray, k};
+}
+
+class KeyPlay {
+public:
+    explicit KeyPlay(int boardsize, int level = 2)
+    {
+        game.level = static_cast<int16_t>(level);
+        game.timerson = 1;
+        play = std::make_unique<BoardPlay>(boardVariant(boardsize), game);
+        play->load();
+        keys = std::make_unique<BoardKeys>(*play);
+        keys->layOut();
+    }
+
+    const BoardVariant& v() const { return play->variant(); }
+
+    KeyReply press(BoardKey key, int picture = 0) { return keys->press(key, picture); }
+    void press(const std::vector<BoardKey>& sequence)
+    {
+        for (BoardKey key : sequence)
+            press(key);
+    }
+    void repeat(BoardKey key, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            press(key);
+    }
+    // The cursor to a cell by arrows, from any cell.
+    void goTo(int target)
+    {
+        ASSERT_EQ(keys->cursor().kind, KeyPlace::Kind::Cell);
+        repeat(BoardKey::Left, v().n);
+        repeat(BoardKey::Up, keys->cursor().index / v().n);
+        repeat(BoardKey::Right, target % v().n);
+        repeat(BoardKey::Down, target / v().n);
+        ASSERT_EQ(keys->cursor(), cell(target));
+    }
+
+    std::vector<int> freeCells() const
+    {
+        std::vector<int> cells;
+        for (int k = 0; k < v().cellCount(); ++k)
+            if (!play->isGiven(k))
+                cells.push_back(k);
+        return cells;
+    }
+    int givenCell() const
+    {
+        for (int k = 0; k < v().cellCount(); ++k)
+            if (play->isGiven(k))
+                return k;
+        return -1;
+    }
+    int solutionPicture(int k) const { return play->soln.grid.at(k % v().n, k / v().n); }
+    TwipPoint corner(int k) const { return v().cellRect(k).topLeft(); }
+    TwipPoint home(int piece) const { return v().trayRect(piece).topLeft(); }
+    // The tray piece lowest in number of picture p, counted as the rules count pieces.
+    int firstOfPicture(int p) const { return *play->trayPieceOf(p); }
+
+    // Every free cell by its digit; with `swapTwo` two free cells of one row
+    // take each other's pictures, so the row holds all and their columns not.
+    void fillByDigits(bool swapTwo = false)
+    {
+        std::vector<int> cells = freeCells();
+        std::vector<int> pictures;
+        for (int k : cells)
+            pictures.push_back(solutionPicture(k));
+        if (swapTwo)
+            for (std::size_t i = 0; i + 1 < cells.size(); ++i)
+                if (cells[i] / v().n == cells[i + 1] / v().n && pictures[i] != pictures[i + 1]) {
+                    std::swap(pictures[i], pictures[i + 1]);
+                    break;
+                }
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            goTo(cells[i]);
+            press(BoardKey::Picture, pictures[i]);
+        }
+    }
+
+    GameState game;
+    std::unique_ptr<BoardPlay> play;
+    std::unique_ptr<BoardKeys> keys;
+};
+
+// ---------------------------------------------------------------- the cursor
+
+TEST(BoardKeysCursor, StartsOnTheFirstEmptyCellAndDigitsAndDeleteLeaveIt)
+{
+    for (int size = 0; size < 3; ++size) {
+        KeyPlay p(size);
+        const int first = p.freeCells().front();
+        EXPECT_EQ(p.keys->cursor(), cell(first));
+        p.press(BoardKey::Picture, p.solutionPicture(first));
+        EXPECT_EQ(p.keys->cursor(), cell(first));
+        p.press(BoardKey::Clear);
+        EXPECT_EQ(p.keys->cursor(), cell(first));
+        // Filled, the cell gives way to the next empty one when the position is laid out.
+        p.press(BoardKey::Picture, p.solutionPicture(first));
+        p.keys->layOut();
+        EXPECT_EQ(p.keys->cursor(), cell(p.freeCells()[1]));
+    }
+}
+
+TEST(BoardKeysCursor, ArrowsWalkTheGridAndTheTrayAndStopAtTheEdges)
+{
+    using K = BoardKey;
+    const struct {
+        int size;
+        int from;  // a cell
+        std::vector<BoardKey> keys;
+        KeyPlace to;
+    } cases[] = {
+        {0, 0, {K::Left}, cell(0)},
+        {0, 0, {K::Right, K::Right, K::Right, K::Right, K::Right}, cell(3)},
+        {0, 15, {K::Right, K::Down}, cell(15)},
+        {0, 5, {K::Down, K::Left}, cell(8)},
+        // Up from the top row: the nearest place of the tray's bottom row.
+        {0, 0, {K::Up}, tray(11)},
+        {0, 1, {K::Up}, tray(12)},
+        {0, 3, {K::Up}, tray(14)},
+        {0, 0, {K::Up, K::Down}, cell(0)},
+        {0, 0, {K::Up, K::Up}, tray(3)},
+        {0, 0, {K::Up, K::Up, K::Up, K::Left, K::Left, K::Left, K::Left}, tray(0)},
+        {0, 3, {K::Up, K::Right, K::Right, K::Right}, tray(15)},
+        {0, 0, {K::Up, K::Up, K::Down}, tray(11)},
+        // 5x5: the tray's bottom row holds three places, left of the grid.
+        {1, 4, {K::Up}, tray(24)},
+        {1, 4, {K::Up, K::Down}, cell(4)},
+        {1, 4, {K::Up, K::Right, K::Down}, cell(4)},
+        {1, 4, {K::Up, K::Left, K::Right, K::Down}, cell(0)},  // a walk in the tray: the nearest cell
+        {1, 4, {K::Up, K::Up}, tray(13)},
+        {1, 4, {K::Up, K::Up, K::Right, K::Right, K::Right, K::Right, K::Right, K::Right, K::Right, K::Right,
+                K::Right, K::Down}, tray(24)},
+        {1, 24, {K::Down, K::Right}, cell(24)},
+        {2, 0, {K::Up}, tray(28)},
+        {2, 5, {K::Up}, tray(33)},
+        {2, 5, {K::Up, K::Up, K::Up, K::Up}, tray(9)},
+        {2, 35, {K::Up, K::Up, K::Up, K::Up, K::Up, K::Up, K::Down}, cell(5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("size " + std::to_string(c.size) + " from cell " + std::to_string(c.from) + ", case "
+                     + std::to_string(&c - cases));
+        KeyPlay p(c.size);
+        p.goTo(c.from);
+        p.press(c.keys);
+        EXPECT_EQ(p.keys->cursor(), c.to);
+    }
+}
+
+// ---------------------------------------------------------------- lift and drop
+
+TEST(BoardKeysMoves, ALiftedTrayPieceDropsIntoTheCellUnderTheCursor)
+{
+    KeyPlay p(0);
+    const int target = p.freeCells().front();
+    // A piece at home in the tray's top row (places 0 to 7), reached by Up
+    // twice from cell 0 (to place 11, then 3) and along the row.
+    int piece = 0;
+    while (piece < 8 && !p.play->isHome(piece))
+        ++piece;
+    ASSERT_LT(piece, 8);
+    p.goTo(0);
+    p.press({BoardKey::Up, BoardKey::Up});
+    ASSERT_EQ(p.keys->cursor(), tray(3));
+    p.repeat(piece < 3 ? BoardKey::Left : BoardKey::Right, std::abs(3 - piece));
+    ASSERT_EQ(p.keys->cursor(), tray(piece));
+    p.press(BoardKey::Take);
+    EXPECT_EQ(p.keys->lifted(), piece);
+    EXPECT_EQ(p.play->piecePosition(piece), p.home(piece)) << "lifted, not yet moved";
+    p.press({BoardKey::Down, BoardKey::Down});
+    ASSERT_EQ(p.keys->cursor().kind, KeyPlace::Kind::Cell);
+    p.goTo(target);
+    const KeyReply drop = p.press(BoardKey::Take);
+    EXPECT_FALSE(p.keys->lifted());
+    EXPECT_EQ(p.play->piecePosition(piece), p.corner(target));
+    EXPECT_EQ(drop.effects.sounds, std::vector<BoardSound>{BoardSound::Drop});
+    ASSERT_EQ(p.play->history().size(), 1u);
+    EXPECT_EQ(p.play->history()[0], (PieceMove{piece, p.home(piece), p.corner(target)}));
+
+    // Lifted again from the cell, carried and put back: nothing moved, no new move.
+    p.press(BoardKey::Take);
+    EXPECT_EQ(p.keys->lifted(), piece);
+    p.press(BoardKey::Right);
+    const KeyReply back = p.press(BoardKey::PutBack);
+    EXPECT_TRUE(back.taken);
+    EXPECT_FALSE(p.keys->lifted());
+    EXPECT_EQ(p.play->piecePosition(piece), p.corner(target));
+    EXPECT_EQ(p.play->history().size(), 1u);
+    // With nothing lifted Escape is the window's.
+    EXPECT_FALSE(p.press(BoardKey::PutBack).taken);
+}
+
+TEST(BoardKeysMoves, ADropOnAGivenCellIsPushedOffAsTheMouseDropIs)
+{
+    for (int size = 0; size < 3; ++size) {
+        KeyPlay p(size);
+        const int given = p.givenCell();
+        ASSERT_GE(given, 0);
+        // A given cell's piece cannot be lifted.
+        p.goTo(given);
+        p.press(BoardKey::Take);
+        EXPECT_FALSE(p.keys->lifted());
+        // A tray piece dropped on it lands where the mouse's drop rules put it.
+        int piece = 0;
+        while (!p.play->isHome(piece))
+            ++piece;
+        std::vector<TwipPoint> expected(p.play->piecePositions().begin(), p.play->piecePositions().end());
+        expected[static_cast<std::size_t>(piece)] = p.corner(given);
+        std::vector<TwipRect> cells, homes;
+        for (int k = 0; k < p.v().cellCount(); ++k) {
+            cells.push_back(p.v().cellRect(k));
+            homes.push_back(p.v().trayRect(k));
+        }
+        dropPiece(piece, expected, cells, homes);
+        // Lift it by walking to its tray place.
+        p.goTo(0);
+        p.press(BoardKey::Up);
+        while (p.keys->cursor() != tray(piece)) {
+            const int at = p.keys->cursor().index;
+            p.press(at > piece ? BoardKey::Left : BoardKey::Right);
+            if (p.keys->cursor().index == at)
+                p.press(BoardKey::Up);  // the piece lies in a row above
+        }
+        p.press(BoardKey::Take);
+        ASSERT_EQ(p.keys->lifted(), piece);
+        p.press(BoardKey::Down);
+        while (p.keys->cursor().kind == KeyPlace::Kind::Tray)
+            p.press(BoardKey::Down);
+        p.goTo(given);
+        p.press(BoardKey::Take);
+        EXPECT_EQ(p.play->piecePosition(piece), expected[static_cast<std::size_t>(piece)]);
+        EXPECT_NE(p.play->piecePosition(piece), p.corner(given));
+    }
+}
+
+// ---------------------------------------------------------------- digits and Delete
+
+TEST(BoardKeysMoves, ADigitPutsTheLowestTrayPieceOfItsPictureAndDeleteSendsItHome)
+{
+    KeyPlay p(1);
+    const std::vector<int> free = p.freeCells();
+    ASSERT_GE(free.size(), 3u);
+    const int picture = p.solutionPicture(free[0]);
+    const int first = p.firstOfPicture(picture);
+
+    p.goTo(free[0]);
+    const KeyReply put = p.press(BoardKey::Picture, picture);
+    EXPECT_EQ(p.play->piecePosition(first), p.corner(free[0]));
+    EXPECT_EQ(put.effects.sounds, std::vector<BoardSound>{BoardSound::Drop});
+    // The next copy of that picture goes into the next cell.
+    const int second = p.firstOfPicture(picture);
+    EXPECT_GT(second, first);
+    p.goTo(free[1]);
+    p.press(BoardKey::Picture, picture);
+    EXPECT_EQ(p.play->piecePosition(second), p.corner(free[1]));
+    // A digit on a filled cell: the piece there goes home, the new one in.
+    const int other = picture % p.v().n + 1;
+    const int third = p.firstOfPicture(other);
+    const KeyReply replace = p.press(BoardKey::Picture, other);
+    EXPECT_EQ(p.play->piecePosition(second), p.home(second));
+    EXPECT_EQ(p.play->piecePosition(third), p.corner(free[1]));
+    EXPECT_EQ(replace.effects.sounds, (std::vector<BoardSound>{BoardSound::Drop, BoardSound::Drop}));
+    // Delete sends the cell's piece home; on an empty cell it does nothing.
+    p.press(BoardKey::Clear);
+    EXPECT_EQ(p.play->piecePosition(third), p.home(third));
+    const std::size_t moves = p.play->history().size();
+    EXPECT_TRUE(p.press(BoardKey::Clear).effects.sounds.empty());
+    EXPECT_EQ(p.play->history().size(), moves);
+
+    // A given cell takes neither a digit nor Delete.
+    const int given = p.givenCell();
+    const std::optional<int> held = p.play->pieceInCell(given);
+    p.goTo(given);
+    p.press(BoardKey::Picture, picture);
+    p.press(BoardKey::Clear);
+    EXPECT_EQ(p.play->pieceInCell(given), held);
+    EXPECT_EQ(p.play->history().size(), moves);
+    // A digit with no piece of its picture left in the tray does nothing.
+    p.goTo(free[2]);
+    for (int copy = 0; copy < p.v().n; ++copy)
+        if (const int k = p.v().pieceFor(other, copy); p.play->isHome(k))
+            p.play->moveTo(k, {240 + 60 * copy, 9000});  // out of the tray, in no cell
+    ASSERT_FALSE(p.play->trayPieceOf(other));
+    p.press(BoardKey::Picture, other);
+    EXPECT_FALSE(p.play->pieceInCell(free[2]));
+}
+
+// ---------------------------------------------------------------- verdicts and undo
+
+TEST(BoardKeysVerdicts, AGridFilledByKeysIsJudgedAsADroppedOne)
+{
+    const struct {
+        int size;
+        bool swapped;
+        bool correct;
+    } cases[] = {{0, false, true}, {1, false, true}, {2, false, true}, {1, true, false}, {2, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + (c.swapped ? " swapped" : ""));
+        KeyPlay p(c.size);
+        p.fillByDigits(c.swapped);
+        EXPECT_TRUE(p.play->checkPending());
+        const PlayEffects fx = p.play->checkDue();
+        ASSERT_TRUE(p.play->verdict());
+        EXPECT_EQ(p.play->verdict()->correct(), c.correct);
+        EXPECT_EQ(fx.sounds, std::vector<BoardSound>{c.correct ? BoardSound::Correct : BoardSound::Wrong});
+    }
+}
+
+TEST(BoardKeysVerdicts, UndoAndRedoWalkTheKeysMovesAndARefillArmsTheCheck)
+{
+    KeyPlay p(1);
+    const std::vector<TwipPoint> start(p.play->piecePositions().begin(), p.play->piecePositions().end());
+    p.fillByDigits();
+    const std::vector<TwipPoint> full(p.play->piecePositions().begin(), p.play->piecePositions().end());
+    const std::size_t moves = p.freeCells().size();
+    EXPECT_EQ(p.play->history().size(), moves);
+    ASSERT_TRUE(p.play->checkPending());
+    p.play->checkDue();
+    ASSERT_TRUE(p.play->verdict() && p.play->verdict()->correct());
+
+    // Undo takes the last piece out: the verdict goes, the grid is not full.
+    const KeyReply undone = p.press(BoardKey::Undo);
+    EXPECT_TRUE(undone.taken);
+    EXPECT_FALSE(p.play->verdict());
+    EXPECT_FALSE(p.play->checkPending());
+    // Redo fills it again and arms the check, as a drop does.
+    p.press(BoardKey::Redo);
+    EXPECT_EQ(std::vector<TwipPoint>(p.play->piecePositions().begin(), p.play->piecePositions().end()), full);
+    EXPECT_TRUE(p.play->checkPending());
+    EXPECT_TRUE(p.play->checkDue().sounds == std::vector<BoardSound>{BoardSound::Correct});
+
+    // Every move undone gives the starting position back; a lifted piece is let go first.
+    p.press(BoardKey::Take);
+    p.repeat(BoardKey::Undo, static_cast<int>(moves) + 2);
+    EXPECT_FALSE(p.keys->lifted());
+    EXPECT_EQ(std::vector<TwipPoint>(p.play->piecePositions().begin(), p.play->piecePositions().end()), start);
+    p.repeat(BoardKey::Redo, static_cast<int>(moves));
+    EXPECT_EQ(std::vector<TwipPoint>(p.play->piecePositions().begin(), p.play->piecePositions().end()), full);
+    // A command that lays out another position starts a fresh history.
+    p.play->command(BoardCommand::StartAgain);
+    EXPECT_FALSE(p.play->canUndo());
+    EXPECT_FALSE(p.press(BoardKey::Undo).effects.sounds.size());
+}
+
+}  // namespace
+}  // namespace tessolo
