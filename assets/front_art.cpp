@@ -6,6 +6,7 @@
 
 #include "board/board_variant.h"
 #include "board/picture_catalogue.h"
+#include "board/screen_layout.h"
 #include "core/twips.h"
 
 #include <QFontMetricsF>
@@ -39,6 +40,12 @@ QColor tileColour(int i)
 }
 
 const QColor kInk(0, 0, 160);
+
+QString item(const tessolo::PictureSet& set, int picture)
+{
+    const std::string_view name = tessolo::pictureItem(set, picture);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 // "TESSOLO" as a row of rounded letter tiles centred in `area`.
 void paintTitleTiles(QPainter& p, const QRectF& area)
@@ -171,8 +178,7 @@ QImage drawOpening(QSize size)
                 liftedFrom = cell;
                 liftedPicture = picture;
             } else {
-                paintThemePicture(p, cell, theme, itemName(cards->pictures[static_cast<std::size_t>(picture - 1)]), n,
-                                  picture);
+                paintThemePicture(p, cell, theme, item(*cards, picture), n, picture);
             }
             p.setPen(QPen(Qt::black, 1));
             p.setBrush(Qt::NoBrush);
@@ -185,8 +191,7 @@ QImage drawOpening(QSize size)
     p.setBrush(QColor(0, 0, 0, 80));
     p.drawRect(piece.translated(3, 4));
     p.fillRect(piece, Qt::white);
-    paintThemePicture(p, piece, theme, itemName(cards->pictures[static_cast<std::size_t>(liftedPicture - 1)]), n,
-                      liftedPicture);
+    paintThemePicture(p, piece, theme, item(*cards, liftedPicture), n, liftedPicture);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(piece);
@@ -260,16 +265,25 @@ void paintEmblem(QPainter& p, const EmblemGeometry& e)
 
 const std::vector<FrontPicture>& frontPictures()
 {
-    // Sizes of the elements that show them, in twips as the screens lay them out.
+    // Each picture at the size of the element that shows it, its file and
+    // size as the screens' design gives them.
+    auto shownBy = [](const tessolo::ScreenLayout& screen, std::string_view element, FrontKind kind) {
+        const tessolo::ElementPlace& e = screen.at(element);
+        return FrontPicture{e.text, elementSize(e.rect.width, e.rect.height), kind};
+    };
     static const std::vector<FrontPicture> pictures{
         // The title and rules screens' logos are large enough for the tagline.
-        {"Images\\tessolo.jpg", elementSize(6000, 2160), FrontKind::TitleWithTagline},  // title screen Image1(0)
-        {"Images\\tessolo2.jpg", elementSize(4995, 1800), FrontKind::TitleWithTagline},  // rules screen Image1(0)
-        {"Images\\tessolo3.jpg", elementSize(4170, 1500), FrontKind::Title},   // start screen Image1(0)
-        {tessolo::kBannerFile, elementSize(2220, 840), FrontKind::Banner},     // the boards' banner
-        {"Images\\opening3.jpg", elementSize(3600, 3600), FrontKind::Opening},  // title screen Image1(1)
-        {"Images\\logo2.jpg", elementSize(1500, 2085), FrontKind::Logo},  // start and rules screens Image2
-        {"Images\\logo4.jpg", elementSize(1005, 1425), FrontKind::Logo},  // title screen Image2
+        shownBy(tessolo::titleLayout(), "Image1_0", FrontKind::TitleWithTagline),
+        shownBy(tessolo::rulesLayout(), "Image1_0", FrontKind::TitleWithTagline),
+        shownBy(tessolo::startLayout(), "Image1_0", FrontKind::Title),
+        // The boards' banner, the same on every board.
+        {tessolo::kBannerFile,
+         elementSize(tessolo::boardVariant(0).layout.banner.width, tessolo::boardVariant(0).layout.banner.height),
+         FrontKind::Banner},
+        shownBy(tessolo::titleLayout(), "Image1_1", FrontKind::Opening),
+        // The start and rules screens show the same emblem at the same size.
+        shownBy(tessolo::startLayout(), "Image2", FrontKind::Logo),
+        shownBy(tessolo::titleLayout(), "Image2", FrontKind::Logo),
     };
     return pictures;
 }

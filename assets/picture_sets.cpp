@@ -97,8 +97,9 @@ bool writePictureSets(const QString& gameDir, QStringList& missingThemes)
             const QString theme = fromView(set.theme);
             for (std::size_t i = 0; i < set.pictures.size(); ++i) {
                 bool found = false;
-                const QImage image = renderPicture(theme, itemName(set.pictures[i]), n, static_cast<int>(i) + 1,
-                                                   pictureSide(size), &found);
+                const int number = static_cast<int>(i) + 1;
+                const QImage image =
+                    renderPicture(theme, fromView(tessolo::pictureItem(set, number)), n, number, pictureSide(size), &found);
                 if (!found)
                     noteMissing(theme);
                 ok = writeGameJpeg(gameDir, set.pictures[i], image) && ok;
@@ -152,8 +153,9 @@ bool writeContactSheets(const QString& dir)
             p.drawImage(x, y, t);
             x += thumb + gap * 2;
             for (std::size_t i = 0; i < set.pictures.size(); ++i) {
-                const QImage picture = renderPicture(theme, itemName(set.pictures[i]), variant.n,
-                                                     static_cast<int>(i) + 1, pictureSide(size))
+                const int number = static_cast<int>(i) + 1;
+                const QImage picture = renderPicture(theme, fromView(tessolo::pictureItem(set, number)), variant.n,
+                                                     number, pictureSide(size))
                                            .scaled(piece, piece, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                 p.drawImage(x, y, picture);
                 p.setPen(QColor(0, 0, 0));

@@ -6,6 +6,7 @@
 
 #include "board/board_variant.h"
 #include "board/picture_catalogue.h"
+#include "board/screen_layout.h"
 #include "core/random_source.h"
 #include "core/twips.h"
 #include "ui/corner_mark.h"
@@ -21,8 +22,6 @@ namespace {
 // The examples are shown with this level's given cells: the easiest puzzle
 // explains the rules best.
 constexpr int kExampleLevel = 0;
-// The rules screen's picture elements are 5400 twips square.
-constexpr int kExampleTwips = 5400;
 // The theme the examples are drawn in: offered on every board size, and its
 // shapes are told apart at a glance even at the example's scale.
 constexpr std::string_view kExampleTheme = "shapes";
@@ -42,6 +41,20 @@ private:
 QColor toColour(tessolo::Rgb c)
 {
     return QColor(c.r, c.g, c.b);
+}
+
+// The game folder has one picture folder, "Images". The rules screen spells
+// it "images", which the game's resolver matches without regard to case, so
+// its pictures go into "Images" with all the others.
+std::string inPictureFolder(std::string_view gameName)
+{
+    static constexpr std::string_view folder = "Images\\";
+    std::string name(gameName);
+    if (QLatin1StringView(name.data(), static_cast<qsizetype>(qMin(name.size(), folder.size())))
+            .compare(QLatin1StringView(folder.data(), static_cast<qsizetype>(folder.size())), Qt::CaseInsensitive)
+        == 0)
+        name.replace(0, folder.size(), folder);
+    return name;
 }
 
 const tessolo::PictureSet& exampleSet(int boardsize)
@@ -68,7 +81,8 @@ RuleExample makeRuleExample(int boardsize)
 
 int ruleExampleSide()
 {
-    return tessolo::toPixels(kExampleTwips);
+    // The rules screen's puzzle and solution elements are squares of one size.
+    return tessolo::toPixels(tessolo::rulesLayout().at("Image3").rect.width);
 }
 
 QImage drawRuleExample(const RuleExample& example, bool solved)
@@ -109,8 +123,9 @@ QImage drawRuleExample(const RuleExample& example, bool solved)
             p.fillRect(cell, Qt::white);
             if (given || solved) {
                 const int picture = example.solution.grid.at(c, r);
-                const std::string_view file = set.pictures[static_cast<std::size_t>(picture - 1)];
-                paintThemePicture(p, cell, theme, itemName(file), n, picture);
+                const std::string_view item = tessolo::pictureItem(set, picture);
+                paintThemePicture(p, cell, theme, QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())),
+                                  n, picture);
             }
             if (given && !solved) {
                 // The given cells carry the board's own mark on their corner.
@@ -127,20 +142,14 @@ QImage drawRuleExample(const RuleExample& example, bool solved)
     return image;
 }
 
-std::string_view rulePuzzleFile(int boardsize)
+std::string rulePuzzleFile(int boardsize)
 {
-    // The board's own folder is "Images"; the rules screen writes it
-    // "images", which the game's resolver matches without regard to case.
-    static constexpr std::string_view files[] = {"Images\\4x4puzzle.jpg", "Images\\5x5puzzle.jpg",
-                                                 "Images\\6x6puzzle2.jpg"};
-    return files[boardsize];
+    return inPictureFolder(tessolo::rulePictures(boardsize).puzzle);
 }
 
-std::string_view ruleSolutionFile(int boardsize)
+std::string ruleSolutionFile(int boardsize)
 {
-    static constexpr std::string_view files[] = {"Images\\4x4solution.jpg", "Images\\5x5solution.jpg",
-                                                 "Images\\6x6solution2.jpg"};
-    return files[boardsize];
+    return inPictureFolder(tessolo::rulePictures(boardsize).solution);
 }
 
 bool writeRuleExamples(const QString& gameDir)

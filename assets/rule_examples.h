@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QString>
 
-#include <string_view>
+#include <string>
 
 namespace art {
 
@@ -23,15 +23,16 @@ struct RuleExample {
 // The example of board size 0..2; the same on every build.
 RuleExample makeRuleExample(int boardsize);
 
-// Side in pixels of the example pictures (the rules screen's 5400 twips).
+// Side in pixels of the example pictures: the rules screen's elements.
 int ruleExampleSide();
 
 // The puzzle (given cells only) or the whole solution.
 QImage drawRuleExample(const RuleExample& example, bool solved);
 
-// "images\4x4puzzle.jpg" and the others, by board size.
-std::string_view rulePuzzleFile(int boardsize);
-std::string_view ruleSolutionFile(int boardsize);
+// "Images\4x4puzzle.jpg" and the others, by board size: the files the rules
+// screen shows, in the game folder's picture folder.
+std::string rulePuzzleFile(int boardsize);
+std::string ruleSolutionFile(int boardsize);
 
 bool writeRuleExamples(const QString& gameDir);
 

@@ -165,4 +165,38 @@ std::string_view pictureName(const PictureSet& set, int picture)
     return set.pictureNames[static_cast<std::size_t>(picture - 1)];
 }
 
+namespace {
+
+// What the pictures of each theme are to the art that draws them, in the
+// order of the theme's files; a board of N pictures takes the first N.
+struct ThemeItems {
+    std::string_view theme;
+    std::array<std::string_view, 6> items;
+};
+
+constexpr std::array<ThemeItems, 10> kThemeItems{{
+    {"polyhedra", {"greatstell", "greaticos", "smallstell", "tetra10", "tetra5", "greatdodec"}},
+    {"cards", {"clubs", "spades", "diamonds", "hearts"}},
+    {"dice", {"1", "2", "3", "4", "5", "6"}},
+    {"faces", {"zumi", "bim", "moustache", "skippy", "scruff"}},
+    {"flags", {"uk", "usa", "sa", "germany", "australia", "france"}},
+    {"patterns", {"dots", "stripes", "tiles", "triangles", "link"}},
+    {"shapes", {"polygon", "triangle", "star", "square", "rectangle", "doughnut"}},
+    {"vehicles", {"ambulance", "fire", "police", "boat"}},
+    {"numbers", {"1", "2", "3", "4", "5", "6"}},
+    {"letters", {"A", "B", "C", "D", "E", "F"}},
+}};
+
+}  // namespace
+
+std::string_view pictureItem(const PictureSet& set, int picture)
+{
+    if (picture < 1 || picture > static_cast<int>(set.pictures.size()))
+        return {};
+    for (const ThemeItems& theme : kThemeItems)
+        if (theme.theme == set.theme)
+            return theme.items[static_cast<std::size_t>(picture - 1)];
+    return {};
+}
+
 }  // namespace tessolo

@@ -24,6 +24,11 @@ std::span<const PictureSet> pictureCatalogue(int boardsize);
 // The name of picture number `picture` (1..N) of `set`; empty out of range.
 std::string_view pictureName(const PictureSet& set, int picture);
 
+// What picture number `picture` (1..N) of `set` shows, as the art that draws
+// it names it: "1" for the dice's one, "clubs", "tetra10". Empty out of range
+// or for a theme without art.
+std::string_view pictureItem(const PictureSet& set, int picture);
+
 // The banner shown beside the chooser.
 inline constexpr std::string_view kBannerFile = "Images\\tessolo4.jpg";
 

@@ -1,8 +1,10 @@
 #pragma once
-// What the front screens share: the title and start screens' window size and
-// the line naming the publishers at their foot, and the option and tick boxes
-// of the start and rules screens.
+// What the front screens share: their windows and elements made from the
+// design table (board/screen_layout.h), the line naming the publishers at the
+// foot of the title and start screens, and the option and tick boxes of the
+// start and rules screens.
 
+#include "board/screen_layout.h"
 #include "core/twips.h"
 
 #include <QCheckBox>
@@ -17,13 +19,18 @@ namespace tessolo {
 
 class CaptionLabel;
 
-// 6510 x 8250 twips.
-inline const QSize kFrontWindowSize{toPixels(6510), toPixels(8250)};
 inline const QColor kFrontBlue{0, 0, 255};
 inline const QColor kCommandYellow{255, 255, 0};
 
+// A screen's name and the client size of its window, in pixels.
+QString screenName(const ScreenLayout& layout);
+QSize windowSize(const ScreenLayout& layout);
+// An element's objectName and its caption or picture file, as Qt strings.
+QString elementName(const ElementPlace& element);
+QString elementText(const ElementPlace& element);
+
 // The publishers' notice: one centred line, blue, Arial 9 pt.
-CaptionLabel* makeNotice(QWidget* parent, const QString& name, const TwipRect& rect);
+CaptionLabel* makeNotice(QWidget* parent, const ElementPlace& element);
 
 // A size option and a tick box take a click anywhere on their element, not
 // only on the round or square mark and the words beside it. Space presses

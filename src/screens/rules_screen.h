@@ -5,10 +5,6 @@
 
 #include "ui/screen.h"
 
-#include <QString>
-
-#include <array>
-
 class QRadioButton;
 
 namespace tessolo {
@@ -16,16 +12,6 @@ namespace tessolo {
 class CaptionLabel;
 class PictureElement;
 class ScreenWindow;
-
-struct BoardRules {
-    const char* puzzle;    // Image3
-    const char* solution;  // Image4
-    const char* name;      // Label1(6)
-    const char* text;      // Label1(2)
-};
-
-// The rules of board size 0 (4x4), 1 (5x5) and 2 (6x6).
-const std::array<BoardRules, 3>& boardRules();
 
 struct RulesElements {
     ScreenWindow* window = nullptr;

@@ -1,5 +1,6 @@
 #include "screens/start_screen.h"
 
+#include "board/board_variant.h"
 #include "core/game_file_check.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
@@ -26,7 +27,7 @@ namespace tessolo {
 namespace {
 
 // The widest screen on which the game windows still cover the whole desktop.
-constexpr int kCoveredScreenWidth = 1024;
+constexpr int kCoveredScreenWidth = toPixels(kGameWindowWidth);
 
 void setBlueOnWhite(QWidget* widget)
 {
@@ -37,22 +38,22 @@ void setBlueOnWhite(QWidget* widget)
     widget->setPalette(p);
 }
 
-QCheckBox* makeBox(QWidget* parent, const QString& name, const TwipRect& rect, const QString& text, bool ticked)
+QCheckBox* makeBox(QWidget* parent, const ElementPlace& element, bool ticked)
 {
-    auto* box = new TickBox(text, parent);
-    box->setObjectName(name);
+    auto* box = new TickBox(elementText(element), parent);
+    box->setObjectName(elementName(element));
     box->setFont(gameFont(Face::Arial, 12, true));
     setBlueOnWhite(box);
     box->setChecked(ticked);
-    placeAt(box, rect);
+    placeAt(box, element.rect);
     return box;
 }
 
-CaptionLabel* makeHeading(QWidget* parent, const QString& name, const TwipRect& rect, const QString& text)
+CaptionLabel* makeHeading(QWidget* parent, const ElementPlace& element)
 {
     CaptionStyle style{gameFont(Face::Arial, 27.75, true), kFrontBlue, std::nullopt, Qt::AlignHCenter | Qt::AlignTop,
                        false, false};
-    return new CaptionLabel(parent, name, rect, text, style);
+    return new CaptionLabel(parent, elementName(element), element.rect, elementText(element), style);
 }
 
 // What the link shows: the address without its scheme, as printed on a box.
@@ -67,7 +68,7 @@ QString linkCaption(const QUrl& address)
 }  // namespace
 
 StartScreen::StartScreen(FrontHost& host, QObject* parent)
-    : ScreenWith(QStringLiteral("Startplay2"), parent), host_(host)
+    : ScreenWith(screenName(startLayout()), parent), host_(host)
 {
 }
 
@@ -106,54 +107,55 @@ QUrl StartScreen::webAddress(const QString& settingsFile)
 
 QWidget* StartScreen::createWindow()
 {
+    const ScreenLayout& design = startLayout();
     StartElements& ui = newElements();
-    ui.window = new ScreenWindow(kFrontWindowSize, Qt::white);
+    ui.window = new ScreenWindow(windowSize(design), Qt::white);
     ui.window->setAccessibleName(QStringLiteral("Tessolo: choose a board"));
     ui.window->setCloseHandler([this] { exitClicked(0); });
 
-    ui.title = new PictureElement(ui.window, QStringLiteral("Image1_0"), {1080, 120, 4170, 1500});
-    ui.logo = new PictureElement(ui.window, QStringLiteral("Image2"), {4320, 1800, 1500, 2085});
+    const ElementPlace& title = design.at("Image1_0");
+    const ElementPlace& logo = design.at("Image2");
+    ui.title = new PictureElement(ui.window, elementName(title), title.rect);
+    ui.logo = new PictureElement(ui.window, elementName(logo), logo.rect);
     ui.title->setAccessibleName(QStringLiteral("Tessolo"));
     ui.logo->setAccessibleName(QStringLiteral("Tessolo Games"));
 
-    makeHeading(ui.window, QStringLiteral("Label2_1"), {120, 1620, 3960, 600}, QStringLiteral("Board Size"));
-    static constexpr std::array<int, 3> sizeTops{2295, 3180, 4065};
-    for (int i = 0; i < 3; ++i) {
-        auto* option = new OptionButton(QStringLiteral("%1x%1").arg(i + 4), ui.window);
-        option->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    makeHeading(ui.window, design.at("Label2_1"));
+    for (int i = 0; i < kBoardSizes; ++i) {
+        const ElementPlace& e = design.at("Option1", i);
+        auto* option = new OptionButton(elementText(e), ui.window);
+        option->setObjectName(elementName(e));
         option->setFont(gameFont(Face::Arial, 36, true));
         setBlueOnWhite(option);
-        placeAt(option, {1200, sizeTops[static_cast<std::size_t>(i)], 1815, 840});
+        placeAt(option, e.rect);
         connect(option, &QRadioButton::clicked, this, [this, i] { sizeClicked(i); });
         ui.sizes[static_cast<std::size_t>(i)] = option;
     }
     ui.sizes[0]->setChecked(true);
 
     const QFont smallCommand = gameFont(Face::Arial, 12, true);
-    CaptionLabel* rules = makeCommand(ui.window, QStringLiteral("Label6"), {3900, 4200, 2295, 555},
-                                      QStringLiteral("The Rules"), gameFont(Face::ArialRounded, 18, true));
+    const ElementPlace& rulesPlace = design.at("Label6");
+    CaptionLabel* rules = makeCommand(ui.window, elementName(rulesPlace), rulesPlace.rect, elementText(rulesPlace),
+                                      gameFont(Face::ArialRounded, 18, true));
     connect(rules, &CaptionLabel::clicked, this, &StartScreen::rulesClicked);
 
-    ui.timersOn =
-        makeBox(ui.window, QStringLiteral("Check2"), {360, 5100, 1575, 375}, QStringLiteral("Timers On"), false);
-    ui.playSound =
-        makeBox(ui.window, QStringLiteral("Check1"), {2160, 5100, 1695, 375}, QStringLiteral("Play Sound"), true);
-    ui.hideDesktop =
-        makeBox(ui.window, QStringLiteral("Check3"), {4080, 5100, 1935, 375}, QStringLiteral("Hide Desktop"), true);
+    ui.timersOn = makeBox(ui.window, design.at("Check2"), false);
+    ui.playSound = makeBox(ui.window, design.at("Check1"), true);
+    ui.hideDesktop = makeBox(ui.window, design.at("Check3"), true);
     ui.hideDesktop->hide();
     connect(ui.playSound, &QCheckBox::clicked, this, &StartScreen::playSoundClicked);
     connect(ui.timersOn, &QCheckBox::clicked, this, &StartScreen::timersOnClicked);
     connect(ui.hideDesktop, &QCheckBox::clicked, this, &StartScreen::hideDesktopClicked);
 
-    makeHeading(ui.window, QStringLiteral("Label2_0"), {1440, 5640, 3600, 600}, QStringLiteral("Level"));
-    static constexpr std::array<int, 3> levelLefts{1440, 2760, 4080};
-    static const std::array<QColor, 3> levelColours{QColor(0, 0, 255), QColor(255, 0, 255), QColor(255, 0, 0)};
-    for (int i = 0; i < 3; ++i) {
+    makeHeading(ui.window, design.at("Label2_0"));
+    for (int i = 0; i < kLevels; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        CaptionStyle style{gameFont(Face::Tahoma, 32.25, true), kCommandYellow, levelColours[at], Qt::AlignCenter,
-                           true, false};
-        auto* button = new CaptionLabel(ui.window, QStringLiteral("Label1_%1").arg(i), {levelLefts[at], 6360, 975, 855},
-                                        QString::number(i + 1), style);
+        // Each button wears the colour its level gives the board.
+        const Rgb colour = levelColour(i);
+        CaptionStyle style{gameFont(Face::Tahoma, 32.25, true), kCommandYellow, QColor(colour.r, colour.g, colour.b),
+                           Qt::AlignCenter, true, false};
+        const ElementPlace& e = design.at("Label1", i);
+        auto* button = new CaptionLabel(ui.window, elementName(e), e.rect, elementText(e), style);
         button->setReading(Reading::Button);
         button->setAccessibleDescription(QStringLiteral("Level %1").arg(i + 1));
         connect(button, &CaptionLabel::clicked, this, [this, i] { levelClicked(i); });
@@ -161,15 +163,17 @@ QWidget* StartScreen::createWindow()
     }
 
     address_ = webAddress();
-    CaptionLabel* link = makeCommand(ui.window, QStringLiteral("Label2_12"), {1560, 7500, 3315, 375},
-                                     linkCaption(address_), gameFont(Face::Arial, 10, true));
+    const ElementPlace& linkPlace = design.at("Label2_12");
+    CaptionLabel* link = makeCommand(ui.window, elementName(linkPlace), linkPlace.rect, linkCaption(address_),
+                                     gameFont(Face::Arial, 10, true));
     link->setReading(Reading::Link);
     connect(link, &CaptionLabel::clicked, this, &StartScreen::webLinkClicked);
-    CaptionLabel* exit = makeCommand(ui.window, QStringLiteral("Label3_0"), {5280, 7500, 735, 375},
-                                     QStringLiteral("Exit"), smallCommand);
+    const ElementPlace& exitPlace = design.at("Label3_0");
+    CaptionLabel* exit =
+        makeCommand(ui.window, elementName(exitPlace), exitPlace.rect, elementText(exitPlace), smallCommand);
     connect(exit, &CaptionLabel::clicked, this, [this] { exitClicked(0); });
 
-    makeNotice(ui.window, QStringLiteral("Label5"), {0, 7980, 6495, 255});
+    makeNotice(ui.window, design.at("Label5"));
     return ui.window;
 }
 
@@ -177,8 +181,9 @@ void StartScreen::formLoad()
 {
     const GameState& state = gameState();
     centreOnScreen(ui_->window);
-    ui_->title->setPictureFile(QStringLiteral("Images\\tessolo3.jpg"));
-    ui_->logo->setPictureFile(QStringLiteral("Images\\logo2.jpg"));
+    const ScreenLayout& design = startLayout();
+    ui_->title->setPictureFile(elementText(design.at("Image1_0")));
+    ui_->logo->setPictureFile(elementText(design.at("Image2")));
 
     // On a screen no wider than the game window, the game hides the desktop anyway.
     const QScreen* screen = ui_->window->screen() ? ui_->window->screen() : QGuiApplication::primaryScreen();
@@ -189,10 +194,10 @@ void StartScreen::formLoad()
     ui_->playSound->setChecked(state.soundon == 1);
     ui_->timersOn->setChecked(state.timerson == 1);
     ui_->hideDesktop->setChecked(state.hidedesktop == 1);
-    const int size = state.boardsize >= 0 && state.boardsize <= 2 ? state.boardsize : 0;
+    const int size = isBoardSize(state.boardsize) ? state.boardsize : 0;
     ui_->sizes[static_cast<std::size_t>(size)]->setChecked(true);
     // The level last played waits for Return.
-    const int level = state.level >= 0 && state.level <= 2 ? state.level : 0;
+    const int level = isLevel(state.level) ? state.level : 0;
     ui_->levels[static_cast<std::size_t>(level)]->setFocus();
 }
 
@@ -236,18 +241,18 @@ void StartScreen::hideDesktopClicked()
 
 void StartScreen::sizeClicked(int index)
 {
-    if (!isLoaded() || index < 0 || index > 2)
+    if (!isLoaded() || !isBoardSize(index))
         return;
     gameState().boardsize = static_cast<int16_t>(index);
 }
 
 void StartScreen::levelClicked(int index)
 {
-    if (!isLoaded() || index < 0 || index > 2)
+    if (!isLoaded() || !isLevel(index))
         return;
     GameState& state = gameState();
     state.level = static_cast<int16_t>(index);
-    for (int size = 0; size < 3; ++size) {
+    for (int size = 0; size < kBoardSizes; ++size) {
         if (ui_->sizes[static_cast<std::size_t>(size)]->isChecked()) {
             host_.showBoard(size);
             break;

@@ -15,22 +15,27 @@
 namespace tessolo {
 
 TitleScreen::TitleScreen(FrontHost& host, QObject* parent)
-    : ScreenWith(QStringLiteral("Titlefrm"), parent), host_(host)
+    : ScreenWith(screenName(titleLayout()), parent), host_(host)
 {
 }
 
 QWidget* TitleScreen::createWindow()
 {
+    const ScreenLayout& design = titleLayout();
     TitleElements& ui = newElements();
-    ui.window = new ScreenWindow(kFrontWindowSize, Qt::white);
+    ui.window = new ScreenWindow(windowSize(design), Qt::white);
     ui.window->setAccessibleName(QStringLiteral("Tessolo"));
     ui.window->setCloseHandler([this] { exitClicked(); });
     // "Exit" here ends the game at once: a stray Escape must not.
     ui.window->setEscapeLeaves(false);
 
-    ui.title = new PictureElement(ui.window, QStringLiteral("Image1_0"), {240, 120, 6000, 2160});
-    ui.opening = new PictureElement(ui.window, QStringLiteral("Image1_1"), {1440, 2760, 3600, 3600});
-    ui.logo = new PictureElement(ui.window, QStringLiteral("Image2"), {5220, 6240, 1005, 1425});
+    auto picture = [&](std::string_view name) {
+        const ElementPlace& e = design.at(name);
+        return new PictureElement(ui.window, elementName(e), e.rect);
+    };
+    ui.title = picture("Image1_0");
+    ui.opening = picture("Image1_1");
+    ui.logo = picture("Image2");
     ui.title->setAccessibleName(QStringLiteral("Tessolo, the picture logic puzzle"));
     ui.opening->setAccessibleName(QStringLiteral("A board of playing cards, one card being dragged in"));
     ui.logo->setAccessibleName(QStringLiteral("Tessolo Games"));
@@ -38,32 +43,36 @@ QWidget* TitleScreen::createWindow()
     connect(ui.opening, &PictureElement::clicked, this, &TitleScreen::okClicked);
 
     const QFont command = gameFont(Face::ArialRounded, 20.25, true);
-    ui.ok = makeCommand(ui.window, QStringLiteral("Label5"), {1560, 7080, 1575, 600}, QStringLiteral("OK"), command);
-    CaptionLabel* exit =
-        makeCommand(ui.window, QStringLiteral("Label7"), {3360, 7080, 1575, 600}, QStringLiteral("Exit"), command);
+    auto makeButton = [&](std::string_view name) {
+        const ElementPlace& e = design.at(name);
+        return makeCommand(ui.window, elementName(e), e.rect, elementText(e), command);
+    };
+    ui.ok = makeButton("Label5");
+    CaptionLabel* exit = makeButton("Label7");
     connect(ui.ok, &CaptionLabel::clicked, this, &TitleScreen::okClicked);
     connect(exit, &CaptionLabel::clicked, this, &TitleScreen::exitClicked);
     ui.ok->setFocus();
 
-    makeNotice(ui.window, QStringLiteral("Label2"), {120, 7920, 6255, 255});
+    makeNotice(ui.window, design.at("Label2"));
     return ui.window;
 }
 
 void TitleScreen::formLoad()
 {
+    const ScreenLayout& design = titleLayout();
     GameState& state = gameState();
     // Guarded as a whole: the first picture that fails leaves the later ones
     // unloaded and switches the fastest-time check off. The saved files are
     // read all the same, so that the next save keeps what they hold.
     centreOnScreen(ui_->window);
-    const std::pair<PictureElement*, const char*> pictures[] = {
-        {ui_->title, "Images\\tessolo.jpg"},
-        {ui_->opening, "Images\\opening3.jpg"},
-        {ui_->logo, "Images\\logo4.jpg"},
+    const std::pair<PictureElement*, std::string_view> pictures[] = {
+        {ui_->title, "Image1_0"},
+        {ui_->opening, "Image1_1"},
+        {ui_->logo, "Image2"},
     };
     bool picturesLoaded = true;
-    for (const auto& [element, file] : pictures) {
-        element->setPictureFile(QString::fromLatin1(file));
+    for (const auto& [element, name] : pictures) {
+        element->setPictureFile(elementText(design.at(name)));
         if (!element->hasPicture()) {
             picturesLoaded = false;
             break;

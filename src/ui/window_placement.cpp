@@ -1,6 +1,7 @@
 #include "ui/window_placement.h"
 
 #include "board/board_variant.h"
+#include "board/screen_layout.h"
 #include "core/twips.h"
 
 #include <QGuiApplication>
@@ -38,10 +39,7 @@ void placeform(QWidget* window)
 void centreOnScreen(QWidget* window)
 {
     // On a screen smaller than the window it overhangs every edge equally.
-    const QRect screen = screenRect(window);
-    const int top = screen.top() + screen.height() / 2 - window->height() / 2;
-    const int left = screen.left() + screen.width() / 2 - window->width() / 2;
-    window->move(left, top);
+    window->move(centredOrigin(screenRect(window), window->size()));
 }
 
 }  // namespace tessolo

@@ -2,6 +2,7 @@
 
 #include "board/picture_catalogue.h"
 #include "board/place_names.h"
+#include "board/screen_layout.h"
 #include "board/ui/board_window.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
@@ -88,7 +89,7 @@ QWidget* BoardScreen::createWindow()
     ui.window = window;
     window->onBackgroundMove = [this] { backgroundMoved(); };
     window->setCloseHandler([this] { commandClicked(kExit); });
-    window->setAccessibleName(QStringLiteral("Tessolo %1x%1 board").arg(v.n));
+    window->setAccessibleName(QStringLiteral("Tessolo %1 board").arg(QString::fromStdString(sizeCaption(v.boardsize))));
     window->onKey = [this](QKeyEvent* event) { return boardKey(event); };
     window->onFocusChange = [this] { drawKeys(); };
 

@@ -1,6 +1,6 @@
 #include "fastest/ui/fastest_times_screen.h"
 
-#include "board/board_variant.h"
+#include "board/screen_layout.h"
 #include "core/game_state.h"
 #include "core/twips.h"
 #include "storage/saved_files.h"
@@ -14,27 +14,25 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <cmath>
 
 namespace tessolo {
 
 namespace {
 
-constexpr int kWidth = 15210;   // twips
-constexpr int kHeight = 4050;
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kSilver(192, 192, 192);
-constexpr std::array<int, 3> kFrameLefts{180, 5190, 10200};
 
-QString titleFor(int boardsize)
+QString fromView(std::string_view text)
 {
-    static const std::array<QString, 3> titles{
-        QStringLiteral("Tessolo 4x4 Fastest Times"),
-        QStringLiteral("Tessolo 5x5 Fastest Times"),
-        QStringLiteral("Tessolo 6x6 Fastest Times"),
-    };
-    return titles[static_cast<std::size_t>(boardsize)];
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A caption of the panel, at its place in the design, in its frame or the window.
+CaptionLabel* makeCaption(QWidget* parent, const ElementPlace& element, const CaptionStyle& style)
+{
+    return new CaptionLabel(parent, QString::fromStdString(element.name), element.rect, QString::fromStdString(element.text),
+                            style);
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)
@@ -67,7 +65,10 @@ QString rowReading(int rank, const QString& name, int seconds)
 
 }  // namespace
 
-FastestTimesScreen::FastestTimesScreen(QObject* parent) : ScreenWith(QStringLiteral("highscores"), parent) {}
+FastestTimesScreen::FastestTimesScreen(QObject* parent)
+    : ScreenWith(fromView(fastestTimesLayout().screen), parent)
+{
+}
 
 void FastestTimesScreen::setOwnerWindow(QWidget* owner)
 {
@@ -78,10 +79,12 @@ void FastestTimesScreen::setOwnerWindow(QWidget* owner)
 
 QWidget* FastestTimesScreen::createWindow()
 {
+    const ScreenLayout& design = fastestTimesLayout();
     FastestTimesElements& ui = newElements();
     // A tool window: the window system then knows it belongs to its board
     // (Qt writes WM_TRANSIENT_FOR only for such windows) and keeps it above.
-    ui.window = new ScreenWindow(QSize(toPixels(kWidth), toPixels(kHeight)), kRed, nullptr, Qt::Tool);
+    ui.window =
+        new ScreenWindow(QSize(toPixels(design.width), toPixels(design.height)), kRed, nullptr, Qt::Tool);
     ui.window->setAccessibleName(QStringLiteral("Tessolo Fastest Times"));
     ui.window->setCloseHandler([this] { continueClicked(); });
 
@@ -89,33 +92,30 @@ QWidget* FastestTimesScreen::createWindow()
     const QFont row = gameFont(Face::Arial, 12, true);
 
     CaptionStyle heading{big, kYellow, std::nullopt, Qt::AlignHCenter | Qt::AlignTop, false, false};
-    ui.title = new CaptionLabel(ui.window, QStringLiteral("Label2"), {0, 120, 15240, 600},
-                              QStringLiteral("Tessolo 4x4 Fastest Times"), heading);
-    CaptionLabel* proceed = makeCommand(ui.window, QStringLiteral("Label3_0"), {12960, 120, 1935, 495},
-                                        QStringLiteral("Continue"), gameFont(Face::Arial, 18, true));
+    ui.title = makeCaption(ui.window, design.at("Label2"), heading);
+    const ElementPlace& continuePlace = design.at("Label3_0");
+    CaptionLabel* proceed = makeCommand(ui.window, QString::fromStdString(continuePlace.name), continuePlace.rect,
+                                        QString::fromStdString(continuePlace.text), gameFont(Face::Arial, 18, true));
     connect(proceed, &CaptionLabel::clicked, this, &FastestTimesScreen::continueClicked);
 
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kLevels; ++i) {
+        const ElementPlace& framePlace = design.at("Frame1", i);
         auto* frame = new QFrame(ui.window);
-        frame->setObjectName(QStringLiteral("Frame1_%1").arg(i));
+        frame->setObjectName(QString::fromStdString(framePlace.name));
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         setFill(frame, kRed);
         frame->setAccessibleName(QStringLiteral("Level %1").arg(i + 1));
-        placeAt(frame, {kFrameLefts[static_cast<std::size_t>(i)], 720, 4815, 2535});
+        placeAt(frame, framePlace.rect);
         ui.frames[static_cast<std::size_t>(i)] = frame;
 
         CaptionStyle levelStyle{row, kYellow, std::nullopt, Qt::AlignHCenter | Qt::AlignTop, false, false};
-        new CaptionLabel(frame, QStringLiteral("Label6_%1").arg(i), {120, 240, 5040, 360},
-                         QStringLiteral("Level %1").arg(i + 1), levelStyle);
+        makeCaption(frame, design.at("Label6", i), levelStyle);
 
         CaptionStyle designRow{row, kSilver, std::nullopt, Qt::AlignLeft | Qt::AlignTop, false, false};
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
             const int k = 5 * i + r;
-            const int top = 600 + 360 * r;
-            auto* name = new CaptionLabel(frame, QStringLiteral("Label8_%1").arg(k), {480, top, 3480, 360},
-                                          QStringLiteral("Solo Play"), designRow);
-            auto* time = new CaptionLabel(frame, QStringLiteral("Label9_%1").arg(k), {3960, top, 960, 360},
-                                          QStringLiteral("88888"), designRow);
+            auto* name = makeCaption(frame, design.at("Label8", k), designRow);
+            auto* time = makeCaption(frame, design.at("Label9", k), designRow);
             // The time is read in its row, with the rank and the name.
             time->setReading(Reading::Folded);
             name->hide();
@@ -124,18 +124,18 @@ QWidget* FastestTimesScreen::createWindow()
             ui.times[static_cast<std::size_t>(k)] = time;
         }
 
+        const ElementPlace& boxPlace = design.at("Text1", i);
         auto* box = new QLineEdit(frame);
-        box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        box->setObjectName(QString::fromStdString(boxPlace.name));
         box->setFont(row);
         box->setMaxLength(kNameLength);
         box->setAccessibleName(QStringLiteral("Your name"));
-        placeAt(box, {480, 0, 3375, 405});
+        placeAt(box, boxPlace.rect);
         box->hide();
         ui.nameBoxes[static_cast<std::size_t>(i)] = box;
     }
 
-    ui.prompt = new CaptionLabel(ui.window, QStringLiteral("Label1"), {0, 3360, 15240, 600},
-                               QStringLiteral("Type your name in the box"), heading);
+    ui.prompt = makeCaption(ui.window, design.at("Label1"), heading);
     ui.prompt->hide();
 
     ui.capture = new QTimer(ui.window);
@@ -157,20 +157,15 @@ void FastestTimesScreen::formLoad()
     const QScreen* screen = ui_->window->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->geometry();
-        const double left = (toTwips(area.width()) - kWidth) / 2.0;
-        const double top = (toTwips(area.height()) - kGameWindowHeight) / 2.0 + 15;
-        ui_->window->move(area.left() + static_cast<int>(std::floor(left / kTwipsPerPixel)),
-                      area.top() + static_cast<int>(std::floor(top / kTwipsPerPixel)));
-    }
+    if (screen)
+        ui_->window->move(fastestTimesOrigin(screen->geometry()));
 
     const GameState& state = gameState();
     const int s = state.boardsize;
-    if (validIndex(s, 3)) {
-        ui_->title->setText(titleFor(s));
+    if (isBoardSize(s)) {
+        ui_->title->setText(QString::fromStdString(fastestTimesTitle(s)));
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
-            for (int l = 0; l < 3; ++l) {
+            for (int l = 0; l < kLevels; ++l) {
                 const int table = FastestTimes::tableIndex(s, l);
                 const auto k = static_cast<std::size_t>(5 * l + r);
                 const auto slot = static_cast<std::size_t>(r);
@@ -208,7 +203,7 @@ void FastestTimesScreen::setBackground(const QColor& colour)
 void FastestTimesScreen::openNameEntry(int level, int rank)
 {
     window();
-    if (!validIndex(level, 3) || !validIndex(rank, FastestTimes::kRanks))
+    if (!isLevel(level) || !validIndex(rank, FastestTimes::kRanks))
         return;
     QLineEdit* box = ui_->nameBoxes[static_cast<std::size_t>(level)];
     const CaptionLabel* row = ui_->names[static_cast<std::size_t>(5 * level + rank)];
@@ -234,7 +229,7 @@ void FastestTimesScreen::captureName()
     const int s = state.boardsize;
     const int l = state.level;
     const int rank = state.newrank;
-    if (!validIndex(s, 3) || !validIndex(l, 3) || !validIndex(rank, FastestTimes::kRanks))
+    if (!isBoardSize(s) || !isLevel(l) || !validIndex(rank, FastestTimes::kRanks))
         return;
     const auto table = static_cast<std::size_t>(FastestTimes::tableIndex(s, l));
     state.times.bestname[table][static_cast<std::size_t>(rank)] =

@@ -1,0 +1,92 @@
+#pragma once
+// The front screens as designed, in one table: each window's size and each
+// element's name, place and caption or picture. The screens build themselves
+// from it, the asset generator draws the pictures at the sizes of the elements
+// that show them, and the layout the end-to-end tests and the benchmarks click
+// by is written from it.
+//
+// The words that name a board size ("4x4", "4x4 Board", the Fastest Times
+// title) are made here from the board's own size, once for every screen.
+
+#include "core/twips.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessolo {
+
+enum class ElementKind : std::uint8_t {
+    Picture,  // an image element; its text is the picture file it shows
+    Caption,  // a label
+    Command,  // a bordered label that takes a click
+    Option,   // a radio option
+    TickBox,  // a check box
+    Frame,    // a frame other elements lie in
+    NameBox,  // the text box a name is typed into
+    Shape,    // a filled rectangle: a board's coloured regions
+};
+
+struct ElementPlace {
+    std::string name;       // its objectName: "Label5", "Image1_0", "Option1_2"
+    ElementKind kind;
+    TwipRect rect;          // within its window, or within its frame
+    std::string text;       // the caption, or the picture's file ("Images\..."); empty where the screen fills it
+    std::string frame = {};  // the frame it lies in; empty for the window itself
+};
+
+struct ScreenLayout {
+    std::string_view screen;  // the window's objectName: "Titlefrm", "Startplay2", ...
+    int width;                // the client area, in twips
+    int height;
+    std::vector<ElementPlace> elements;
+
+    // The element of that name; a name the design lacks is a fault of the
+    // caller and aborts.
+    const ElementPlace& at(std::string_view name) const;
+    // Element `index` of an element array: at("Option1", 2) is "Option1_2".
+    const ElementPlace& at(std::string_view array, int index) const;
+    // Its rectangle within the window, through its frame.
+    TwipRect windowRect(std::string_view name) const;
+};
+
+const ScreenLayout& titleLayout();         // Titlefrm
+const ScreenLayout& startLayout();         // Startplay2
+const ScreenLayout& rulesLayout();         // Fandlerules
+const ScreenLayout& fastestTimesLayout();  // highscores, as it shows the 4x4 tables
+// A board (jigsaw, jigsaw5x5, jigsaw6x6) as it opens, from its variant: the
+// coloured rectangles, the cells, the pieces in their tray places and the home
+// slots under them, the commands, the level box, the clock, the rule and the
+// verdict, the chooser's thumbnails and the banner. The captions are the
+// board screen's own; the rule and the banner's picture are given.
+const ScreenLayout& boardLayout(int boardsize);
+
+// Where a window of `window` pixels lies, centred on a screen whose place in
+// pixels is `screen`: the top first, then the left. On a screen smaller than
+// the window it overhangs every edge equally.
+QPoint centredOrigin(const QRect& screen, const QSize& window);
+// Where the Fastest Times panel lies: centred across, and one pixel below the
+// top edge of a centred board.
+QPoint fastestTimesOrigin(const QRect& screen);
+
+// The rules screen's example of a board size: the puzzle (Image3) and its
+// solution (Image4).
+struct RulePictures {
+    std::string_view puzzle;
+    std::string_view solution;
+};
+RulePictures rulePictures(int boardsize);
+
+// "4x4", "5x5", "6x6": the start screen's size options.
+std::string sizeCaption(int boardsize);
+// "4x4 Board": the rules screen's options and heading.
+std::string boardCaption(int boardsize);
+// "Tessolo 4x4 Fastest Times": the Fastest Times panel's title.
+std::string fastestTimesTitle(int boardsize);
+
+}  // namespace tessolo
