@@ -37,7 +37,9 @@ void addTahoma()
 // The first family of a face that is on the system, looked up once per face.
 // A font that names only the family it will use takes no list of fallback
 // families to sort out before its first text is drawn; a glyph the family
-// lacks is still found in the system's fallbacks when it is needed.
+// lacks is still found in the system's fallbacks when it is needed. The
+// families are looked up by name in the database's list: asking for each
+// (hasFamily) would run fontconfig's substitution rules for every name.
 // Until the game's own fonts are loaded the answer may change, so it is kept
 // only from then on.
 QStringList usedFamilies(Face face)
@@ -49,9 +51,10 @@ QStringList usedFamilies(Face face)
     if (face == Face::Tahoma)
         addTahoma();
     const QStringList families = faceFamilies(face);
+    const QStringList installed = QFontDatabase::families();
     QStringList chosen = families;
     for (const QString& family : families) {
-        if (QFontDatabase::hasFamily(family)) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
             chosen = QStringList{family};
             break;
         }
