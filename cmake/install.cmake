@@ -1,6 +1,6 @@
 # The installed game, `cmake --install` and `make package`:
 #   bin/tessolo                               the program
-#   lib/tessolo/tessolo-sound.so              its sound plugin, loaded on the first sound
+#   lib/.../tessolo/tessolo-sound.so           its sound plugin, loaded on the first sound
 #   share/tessolo/                            Images/, wav/ and the default saved files
 #   share/applications/ID.desktop             the menu entry
 #   share/metainfo/ID.metainfo.xml            the software centre's description
@@ -27,8 +27,8 @@ configure_file(${CMAKE_SOURCE_DIR}/data/tessolo.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/data/${TESSOLO_APP_ID}.metainfo.xml @ONLY)
 
 install(TARGETS tessolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Where the program looks for it from bin (src/ui/CMakeLists.txt).
-install(TARGETS tessolo_sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tessolo)
+# The sound plugin, which the program looks for there when it is not beside it.
+install(TARGETS tessolo_sound LIBRARY DESTINATION ${TESSOLO_PLUGIN_DIR})
 install(DIRECTORY ${TESSOLO_GAME_DIR}/Images ${TESSOLO_GAME_DIR}/wav
         DESTINATION ${CMAKE_INSTALL_DATADIR}/tessolo)
 install(FILES ${TESSOLO_DEFAULT_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tessolo)

@@ -7,12 +7,6 @@ namespace tessolo {
 
 namespace {
 
-bool contains(const TwipRect& outer, const TwipRect& inner)
-{
-    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width
-           && inner.top + inner.height <= outer.top + outer.height;
-}
-
 bool holds(const RuleRegion& region, Cell cell)
 {
     return std::any_of(region.cells.begin(), region.cells.end(),
@@ -22,19 +16,6 @@ bool holds(const RuleRegion& region, Cell cell)
 std::string rowAndColumn(Cell cell)
 {
     return "row " + std::to_string(cell.r + 1) + ", column " + std::to_string(cell.c + 1);
-}
-
-// The coloured rectangle behind every cell of `region`, if the board draws one.
-std::optional<Rgb> regionColour(const BoardVariant& variant, const RuleRegion& region)
-{
-    for (const RegionShape& shape : variant.shapes) {
-        const bool behindAll = std::all_of(region.cells.begin(), region.cells.end(), [&](Cell c) {
-            return contains(shape.rect, variant.cellRect(variant.n * c.r + c.c));
-        });
-        if (behindAll)
-            return shape.colour;
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -100,8 +81,9 @@ std::string cellRegions(const BoardVariant& variant, Cell cell)
         switch (region.fault) {
         case RegionFault::Quarters:
         case RegionFault::Rectangles: {
-            const std::optional<Rgb> rgb = regionColour(variant, region);
-            const std::optional<std::string_view> colour = rgb ? colourName(*rgb) : std::nullopt;
+            const int block = variant.blockOf(cell);
+            const std::optional<std::string_view> colour =
+                block >= 0 ? colourName(variant.regionColours[static_cast<std::size_t>(block)]) : std::nullopt;
             std::string part(colour ? *colour : std::string_view("coloured"));
             part += region.fault == RegionFault::Quarters ? " quarter" : " rectangle";
             add(part);

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -35,10 +36,14 @@ qreal pictureRatio()
 
 QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio)
 {
+    const QString path = resolveGameFile(gameName);
     QFile file;
-    if (!openGameFile(file, resolveGameFile(gameName), GameFileKind::Picture))
+    if (!openGameFile(file, path, GameFileKind::Picture))
         return {};
-    QImageReader reader(&file);
+    // The name's suffix picks the reader, as reading by name does; guessing from
+    // the content would load every image format plugin to ask it first.
+    QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
     // The size from the header, before a picture of any size is decoded.
     const QSize stored = reader.size();
     if (!stored.isValid() || stored.width() > kMaxPictureSide || stored.height() > kMaxPictureSide)

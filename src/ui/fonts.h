@@ -9,8 +9,9 @@ namespace tessolo {
 
 enum class Face { Arial, Tahoma, ArialRounded };
 
-// Loads the fonts that fontconfig does not find by itself. Call once, after
-// the QGuiApplication exists; later calls do nothing.
+// Makes the fonts that fontconfig does not find by itself known to the game,
+// each read when a font of its face is first asked for. Call once, after the
+// QGuiApplication exists; later calls do nothing.
 void loadGameFonts();
 
 QFont gameFont(Face face, double points, bool bold);
