@@ -5,6 +5,7 @@
 
 #include "board_test_support.h"
 #include "corner_colour.h"
+#include "design_twips.h"
 #include "rule_texts.h"
 
 #include <ostream>
@@ -12,18 +13,6 @@
 
 namespace tessolo::testing {
 namespace {
-
-// Twips, as the design gives them; every one is a whole number of pixels.
-struct Twips {
-    int left, top, width, height;
-};
-
-QRect onScreen(const Twips& t)
-{
-    EXPECT_TRUE(t.left % 15 == 0 && t.top % 15 == 0 && t.width % 15 == 0 && t.height % 15 == 0)
-        << t.left << "," << t.top << " " << t.width << "x" << t.height;
-    return QRect(t.left / 15, t.top / 15, t.width / 15, t.height / 15);
-}
 
 const QColor kYellow(255, 255, 0);
 const QColor kBlack(0, 0, 0);

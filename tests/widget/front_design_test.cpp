@@ -5,6 +5,7 @@
 // boards' texts.
 
 #include "corner_colour.h"
+#include "design_twips.h"
 #include "front_test_support.h"
 #include "rule_texts.h"
 
@@ -25,17 +26,6 @@
 
 namespace tessolo::testing {
 namespace {
-
-struct Twips {
-    int left, top, width, height;
-};
-
-QRect onScreen(const Twips& t)
-{
-    EXPECT_TRUE(t.left % 15 == 0 && t.top % 15 == 0 && t.width % 15 == 0 && t.height % 15 == 0)
-        << t.left << "," << t.top << " " << t.width << "x" << t.height;
-    return QRect(t.left / 15, t.top / 15, t.width / 15, t.height / 15);
-}
 
 const QColor kBlue(0, 0, 255);
 const QColor kYellow(255, 255, 0);
