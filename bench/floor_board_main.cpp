@@ -1,6 +1,6 @@
 // The floor of the board figures: a bare Qt program that, on a click on its
-// small window, opens a frameless 1024 x 768 window holding as many pictures
-// as a board of the size: for each of the N x N cells a framed cell, a framed
+// window of the start screen's size, opens a frameless window of a board's
+// size holding as many pictures as a board of the size: for each of the N x N cells a framed cell, a framed
 // home slot in the tray, a piece on it and a corner mark (hidden); the pieces
 // show a picture set drawn at random, each of its N files read once; then the
 // banner, and the chooser's thumbnails, read but hidden as the board hides
@@ -12,6 +12,7 @@
 
 #include "board/board_variant.h"
 #include "board/picture_catalogue.h"
+#include "board/screen_layout.h"
 #include "core/file_resolver.h"
 #include "core/twips.h"
 
@@ -83,9 +84,10 @@ public:
         : variant_(boardVariant(boardsize)), sets_(pictureCatalogue(boardsize)), random_(std::random_device{}())
     {
         set_ = std::uniform_int_distribution<int>(0, static_cast<int>(sets_.size()) - 1)(random_);
-        launcher_ = std::make_unique<ClickWindow>(QSize(434, 550), Qt::white);
-        const QRect screen = launcher_->screen()->geometry();
-        launcher_->move(screen.width() / 2 - 217, screen.height() / 2 - 275);
+        // In the start screen's place and size.
+        const ScreenLayout& start = startLayout();
+        launcher_ = std::make_unique<ClickWindow>(QSize(toPixels(start.width), toPixels(start.height)), Qt::white);
+        launcher_->move(centredOrigin(launcher_->screen()->geometry(), launcher_->size()));
         launcher_->onClick = [this] { open(); };
         launcher_->show();
     }
@@ -93,7 +95,8 @@ public:
 private:
     void open()
     {
-        board_ = std::make_unique<ClickWindow>(QSize(1024, 768), QColor(0, 0, 255));
+        board_ = std::make_unique<ClickWindow>(QSize(toPixels(kGameWindowWidth), toPixels(kGameWindowHeight)),
+                                               QColor(0, 0, 255));
         board_->onClick = [this] { newPuzzle(); };
         const int count = variant_.cellCount();
         for (int k = 0; k < count; ++k)
@@ -126,7 +129,7 @@ private:
         banner->setPixmap(picture(kBannerFile, banner->size()));
         banner->setVisible(!variant_.bannerInChooser);
         setPictures();
-        board_->move(0, 0);
+        board_->move(centredOrigin(board_->screen()->geometry(), board_->size()));
         board_->show();
         launcher_.release()->deleteLater();  // as the start screen goes when a board opens
     }

@@ -1,13 +1,16 @@
 // The floor of the drag figure: a bare Qt program whose only element, one
-// picture label in a frameless 1024 x 768 window, follows the pointer while
-// the left button is held (move and raise, Qt repaints). The probe drags it
-// exactly as it drags a piece of the game.
+// picture label in a frameless window of a board's size, follows the pointer
+// while the left button is held (move and raise, Qt repaints). The probe drags
+// it exactly as it drags a piece of the game.
 
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -33,9 +36,15 @@ private:
 
 int main(int argc, char** argv)
 {
+    // tessolo_floor_drag W H X Y PW PH [FILE]: the window's size, and the
+    // place and size of the first tray piece of the 4x4 board and its picture.
+    if (argc < 7) {
+        std::fputs("usage: tessolo_floor_drag W H X Y PIECE_W PIECE_H [FILE]\n", stderr);
+        return 2;
+    }
     QApplication app(argc, argv);
     QWidget window(nullptr, Qt::FramelessWindowHint);
-    window.setFixedSize(1024, 768);
+    window.setFixedSize(std::atoi(argv[1]), std::atoi(argv[2]));
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(0, 0, 255));
     window.setPalette(palette);
@@ -43,15 +52,16 @@ int main(int argc, char** argv)
 
     // Placed and sized like the first tray piece of the 4x4 board.
     auto* piece = new FollowingLabel(&window);
-    piece->setGeometry(72, 16, 104, 104);
+    const QRect place(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
+    piece->setGeometry(place);
     QPixmap pixmap;
-    if (argc > 1)
-        pixmap.load(QString::fromLocal8Bit(argv[1]));
+    if (argc > 7)
+        pixmap.load(QString::fromLocal8Bit(argv[7]));
     if (pixmap.isNull()) {
-        pixmap = QPixmap(104, 104);
+        pixmap = QPixmap(place.size());
         pixmap.fill(QColor(220, 160, 40));
     }
-    piece->setPixmap(pixmap.scaled(104, 104, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    piece->setPixmap(pixmap.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     piece->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     window.move(0, 0);

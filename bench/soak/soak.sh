@@ -46,7 +46,7 @@ windows_back() {
 }
 window_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
 
-new_puzzle=("183 346" "183 354" "183 334")
+new_puzzle=$(at Label3_2 4x4)   # the 4x4 board's "New Puzzle"
 
 on_title "the title screen"
 title_window=$(xdotool search --onlyvisible --class tessolo | sed -n 1p)
@@ -87,11 +87,12 @@ rss_cycles_end=$(rss_kib)
 # xdotool's clicks only queue up at the server, so every batch is followed by
 # opening and closing the picture chooser and waiting to see it: the game
 # handles its events in order, so by then it has made every puzzle asked for.
-chooser_corner="20 540"   # blue with the chooser closed, the first thumbnail when open
+chooser_corner=$(point Image4_0 4x4 4 68)   # blue with the chooser closed, the first thumbnail when open
+change_pictures=$(at Label3_5 4x4)
 sync_board() {
-    tap 183 402
+    tap $change_pictures
     wait_for_not $chooser_corner "$blue" "the picture chooser after $1 New Puzzles"
-    tap 183 402
+    tap $change_pictures
     wait_for $chooser_corner "$blue" "the chooser closed after $1 New Puzzles"
 }
 tap $(size_option 0)
@@ -104,7 +105,7 @@ rss_puzzles_peak=$rss_puzzles_start
 started=$(date +%s%N)
 for ((i = 0; i < puzzles; i += 50)); do
     batch=$((puzzles - i < 50 ? puzzles - i : 50))
-    xdotool mousemove ${new_puzzle[0]} sleep 0.03 click --repeat "$batch" --delay 15 1
+    xdotool mousemove $new_puzzle sleep 0.03 click --repeat "$batch" --delay 15 1
     sync_board $((i + batch))
     rss=$(rss_kib)
     [ "$rss" -gt "$rss_puzzles_peak" ] && rss_puzzles_peak=$rss

@@ -44,42 +44,43 @@ expect_bells 2 "the level button"
 
 # Over a command and over a piece: no hand pointer can be read. (What the
 # game made of these moves is looked at once later clicks have shown.)
-xdotool mousemove 950 730 sleep 0.2 mousemove 957 731 sleep 0.2
-xdotool mousemove 120 60 sleep 0.2 mousemove 125 65 sleep 0.2
+xdotool mousemove $(point Label3_0 4x4 34 18) sleep 0.2 mousemove $(point Label3_0 4x4 41 19) sleep 0.2
+xdotool mousemove $(point Image2_0 4x4 48 44) sleep 0.2 mousemove $(point Image2_0 4x4 53 49) sleep 0.2
 
 # Show solution: every piece goes to its cell, the tray empties; the cells of
 # picture 1 show an empty picture (one plain colour), the other twelve a picture.
 tray_empty() {
     local k
     for k in $(seq 0 15); do
-        empty_area "90x90+$((78 + 112 * (k % 8)))+$((22 + 112 * (k / 8)))" || return 1
+        empty_area "$(area "Image3_$k" 4x4 6 6 90 90)" || return 1
     done
 }
 empty_cells() {
     local r c empty=0
     for r in 0 1 2 3; do
         for c in 0 1 2 3; do
-            empty_area "70x70+$((401 + 120 * c))+$((297 + 120 * r))" && empty=$((empty + 1))
+            empty_area "$(area "Image1_$((4 * r + c))" 4x4 17 17 70 70)" && empty=$((empty + 1))
         done
     done
     echo "$empty"
 }
-click 183 290
+click $(at Label3_4 4x4)                       # Show solution
 until_true "the solution shown" tray_empty || fail "the tray still holds pieces after Show solution"
 empty=$(empty_cells)
 [ "$empty" -eq 4 ] || fail "$empty cells show an empty picture after Show solution, not the 4 of picture 1"
 
 # The chooser: the dice thumbnail and the banner are empty; choosing dice
 # still lays out a new puzzle.
-chooser_corner="20 540"   # the board's blue with the chooser closed, the first thumbnail when open
-click 183 402                                  # Change Pictures
+chooser_corner=$(point Image4_0 4x4 4 68)   # the board's blue with the chooser closed, the first thumbnail when open
+click $(at Label3_5 4x4)                       # Change Pictures
 wait_for_not $chooser_corner $blue "the picture chooser"
-empty_area 60x60+182+478 || fail "the missing dice thumbnail is not empty"
-empty_area 130x40+120+656 || fail "the missing banner is not empty"
-empty_area 60x60+94+478 && fail "the cards thumbnail is missing too"
-puzzle="896x216+72+16 480x480+376+272"        # the tray and the grid
+# Each thumbnail with the gap before it, which shows the board's blue.
+empty_area "$(area Image4_2 4x4 -10 6 60 60)" || fail "the missing dice thumbnail is not empty"
+empty_area "$(area Image4_8 4x4 8 8 130 40)" || fail "the missing banner is not empty"
+empty_area "$(area Image4_1 4x4 -10 6 60 60)" && fail "the cards thumbnail is missing too"
+puzzle="$(area Image3_0 4x4 0 0 896 216) $(area Shape1_0 4x4 0 0 480 480)"   # the tray and the grid
 before=$(area_digest "$puzzle")
-click 212 508                                  # the dice
+click $(at Image4_2 4x4)                       # the dice
 wait_change "$puzzle" "$before" "a new puzzle of dice"
 wait_windows 2 "the backdrop and the board alone after choosing a picture set"
 grep -q picture-pointer "$work/xspy.log" && fail "a picture pointer was made with no pointer file"
@@ -92,7 +93,7 @@ cmp -s "$folder/highscore.inf" "$work/empty.inf" || fail "highscore.inf changed"
 
 # The 5x5 board without its banner.
 open_board 1 1
-empty_area 130x40+120+656 || fail "the missing banner on 5x5 is not empty"
+empty_area "$(area Image6 5x5 8 8 130 40)" || fail "the missing banner on 5x5 is not empty"
 exit_board
 check_options 1,1,1,1
 grep -q picture-pointer "$work/xspy.log" && fail "a picture pointer was made with no pointer file"

@@ -15,13 +15,13 @@ begin_screen_test "$@"
 xspy=$(find_built libtessolo_badinput_xspy.so)   # the spy, where it is built
 
 level1_4x4="$(level_button 0)"
-six_by_six="380 276"      # the 6x6 board's orange rectangle; the grid's frame elsewhere
+six_by_six=$(point Shape1_0 6x6 4 4)   # the 6x6 board's orange rectangle; the grid's frame elsewhere
 orange=255,128,0
 
 # Plays the 4x4 board at level 1 to a correct verdict; sets $asked to "yes"
 # when the Fastest Times panel then asks for a name, else to "no".
 asked=
-verdict_shown() { awk -v b="$(blue_of 463x45+384+232)" 'BEGIN { exit !(b < 0.15) }'; }
+verdict_shown() { awk -v b="$(blue_of "$(area Label7 4x4)")" 'BEGIN { exit !(b < 0.15) }'; }
 solve_4x4() {
     click $level1_4x4
     on_board 0 "the 4x4 board at level 1"

@@ -95,27 +95,27 @@ click $(level_button 0)
 on_board 0 "the 4x4 board at level 1"
 
 # The hand pointer is read from its file when the pointer comes over a command.
-xdotool mousemove 930 628 sleep 0.2 mousemove 940 630
+xdotool mousemove $(point Label3_3 4x4 50 36) sleep 0.2 mousemove $(point Label3_3 4x4 60 38)
 pointer_made() { grep -q picture-pointer "$work/xspy.log"; }
 until_true "the hand pointer" pointer_made || fail "no hand pointer over a command"
 
-click 939 628                                  # Fastest Times
+click $(at Label3_3 4x4)                       # Fastest Times
 on_panel $blue "the Fastest Times panel in the board's colour"
 import -window root "$work/panel.png"
-# Level 2's rows hold the markup: the names start at 383, 89, one row 24 pixels.
+# Level 2's rows hold the markup: the names Label8_5 to Label8_9.
 # Plain text is yellow letters on the board's blue, every pixel a blend of the
 # two (red = green, red + blue = 255): no picture, no green letters.
 for r in 0 1 2 3; do
-    strays=$(convert "$work/panel.png" -crop "232x24+383+$((89 + 24 * r))" +repage \
+    strays=$(convert "$work/panel.png" -crop "$(area "Label8_$((5 + r))" fastest)" +repage \
         -fx '(abs(r-g) > 0.2 || abs(r+b-1) > 0.2) ? 1 : 0' -format '%[fx:mean]' info:)
     awk -v s="$strays" 'BEGIN { exit !(s < 0.01) }' \
         || fail "level 2 row $((r + 1)) shows more than yellow letters (stray share $strays)"
 done
 # "<b>Bold</b>" is eleven letters wide, not the four of a bold "Bold".
-ink=$(convert "$work/panel.png" -crop 232x24+383+89 +repage -fuzz 30% -trim -format '%w' info:)
+ink=$(convert "$work/panel.png" -crop "$(area Label8_5 fastest)" +repage -fuzz 30% -trim -format '%w' info:)
 [ "$ink" -gt 70 ] || fail "the name <b>Bold</b> is only $ink pixels wide: shown as markup?"
 # And the plain names of level 1 are on view too.
-ink=$(convert "$work/panel.png" -crop 232x24+49+89 +repage -fuzz 30% -trim -format '%w' info:)
+ink=$(convert "$work/panel.png" -crop "$(area Label8_0 fastest)" +repage -fuzz 30% -trim -format '%w' info:)
 [ "$ink" -gt 60 ] || fail "the name 'Smith, John' is not on view ($ink pixels)"
 click $continue_button
 panel_gone "the board after Continue"

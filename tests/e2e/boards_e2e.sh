@@ -31,8 +31,9 @@ verdict() {
     import -window root "$work/verdict.png"
     "$reader" "$work/verdict.png" "$boardsize" 2>"$work/reader.err" || fail "$(cat "$work/reader.err")"
 }
-# The top-left corner inside the verdict label, by board size (5760, top + 30 twips).
-verdict_corner=("386 234" "386 218" "386 237")
+# The top-left corner inside the verdict label, by board size.
+verdict_corner=()
+for size in 0 1 2; do verdict_corner+=("$(point Label7 "$(board_screen $size)" 2 2)"); done
 
 # After a solve with the clock: the panel asks for a name; "Continue" uncovers the verdict.
 close_panel() {

@@ -5,7 +5,8 @@
 # The caller sets $game (the built game folder) and $build (the build folder),
 # or has take_folders read them from its arguments, and may set $case_name (named in failures), $fail_label (the failure prefix)
 # and $xspy (a spy preloaded into the game).
-# Screen points are kept as "x y" and split into two arguments on purpose.
+# Screen points are kept as "x y" and split into two arguments on purpose;
+# they come from the game's own layout of its elements (layout_lib.sh).
 #
 # Every step waits for what it can see (a window on view, colours at screen
 # points, a file written) and polls for it up to a generous deadline, so that a
@@ -21,6 +22,9 @@ game_status=
 pulse_pid=
 wm_pid=
 screen_width=1024
+
+# shellcheck source=layout_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/layout_lib.sh"
 
 # Seconds any one wait may take before the test fails.
 deadline=${E2E_DEADLINE:-60}
@@ -55,6 +59,7 @@ need_game() {
 take_folders() {
     game=${1:?game folder}
     build=${2:?build folder}
+    screen_layout
 }
 # Stops when a tool the script drives is not installed.
 need_tools() {
@@ -351,35 +356,42 @@ magenta=255,0,255
 red=255,0,0
 level_colour=("$blue" "$magenta" "$red")
 
-# Points that tell the screens apart on a 1024 x 768 screen. The bare X
-# server is black, so a point is only proof of a window where it is not.
-front_corner="300 115"    # white inside the title and start windows
-title_ok="480 600"        # black on the title ("OK"/"Cancel"), white on the start screen
-start_gap="480 600"
-corner="10 10"            # the backdrop around the front screens
-board_floor="5 760"       # a board's background: the level colour
-board_exit_corner="920 745"   # inside the board's "Exit": black
-panel_floor="8 262"       # the Fastest Times panel: red in name entry, else the board's colour
-continue_corners=("872 12" "872 38")   # inside the panel's "Continue": black
-panel_size=1014x270
+# Points that tell the screens apart, and the controls, in screen pixels from
+# the game's own layout (layout_lib.sh) of the screen in use: screen_layout
+# [WIDTHxHEIGHT] loads it, 1024 x 768 unless told. The bare X server is black,
+# so a point is only proof of a window where it is not.
+screen_layout() {
+    use_layout "$@" || fail "the game's layout for a ${1:-1024x768} screen is not there: build first"
+    front_corner=$(point window title 5 6)            # white inside the title and start windows
+    title_ok=$(point Label5 title 81 19)              # black on the title ("OK"/"Cancel"), white on the start screen
+    start_gap=$(point window start 185 491)           # between the level buttons and the web link
+    board_floor=$(point window 4x4 5 760)             # a board's background: the level colour
+    board_exit_corner=$(point Label3_0 4x4 4 33)      # inside the board's "Exit": black
+    panel_floor=$(point window fastest 3 261)         # the Fastest Times panel: red in name entry, else the board's colour
+    continue_corners=("$(point Label3_0 fastest 3 3)" "$(point Label3_0 fastest 3 29)")   # inside "Continue": black
+    panel_size=$(size_of fastest | tr ' ' x)
 
-# The controls (screen pixels; the start screen lies at 295, 109).
-ok_button="451 601"
-title_exit="571 601"
-start_exit="670 621"
-sound_box="445 461"
-timers_box="325 461"
-board_exit="957 730"
-continue_button="933 25"
+    ok_button=$(at Label5 title)
+    title_exit=$(at Label7 title)
+    start_exit=$(at Label3_0 start)
+    sound_box=$(point Check1 start 6 12)
+    timers_box=$(point Check2 start 6 12)
+    board_exit=$(at Label3_0 4x4)
+    continue_button=$(at Label3_0 fastest)
+    # The check boxes: where to click, and the box that shows the tick.
+    box_point=([sound]=$sound_box [timers]=$timers_box)
+    box_area=([sound]=$(area Check1 start 3 8 8 8) [timers]=$(area Check2 start 3 8 8 8))
+}
+corner="10 10"            # the backdrop around the front screens, on any screen
+declare -gA box_point=() box_area=()
 # A level button on the start screen, by level (0-based).
-level_button() { echo "$((422 + 88 * $1)) 560"; }
+level_button() { at "Label1_$1" start; }
 # A point of a level button off its caption, which shows the level's colour.
-level_corner() { echo "$((400 + 88 * $1)) 580"; }
-# A size option on the start screen, by size (0 = 4x4).
-size_option() { echo "382 $((289 + 59 * $1))"; }
-# The check boxes: where to click, and the box that shows the tick.
-declare -A box_point=([sound]=$sound_box [timers]=$timers_box)
-declare -A box_area=([sound]=8x8+442+457 [timers]=8x8+322+457)
+level_corner() { point "Label1_$1" start 9 47; }
+# A size option on the start screen, by size (0 = 4x4), on its round mark.
+size_option() { point "Option1_$1" start 7 27; }
+# The round mark of a size option, dark when it is the one selected.
+size_mark() { area "Option1_$1" start 4 25 6 6; }
 
 # Waits for the title screen ("OK" or "Cancel") painted.
 on_title() {
@@ -420,7 +432,7 @@ leave_game() {
     wait_for_end
 }
 # Whether size option SIZE is the one selected.
-size_selected() { [ "$(marked "6x6+379+$((287 + 59 * $1))")" = 1 ]; }
+size_selected() { [ "$(marked "$(size_mark "$1")")" = 1 ]; }
 # Opens board SIZE at LEVEL (both 0-based) from the start screen on view.
 open_board() {
     click $(size_option "$1")
@@ -484,9 +496,9 @@ box_is() { [ "$(marked "${box_area[$1]}")" = "$2" ]; }
 # What the start screen shows: Play Sound, Timers On and the three sizes, as "1 0 100".
 start_screen_state() {
     local sound timers sizes= s
-    sound=$(marked 8x8+442+457)
-    timers=$(marked 8x8+322+457)
-    for s in 0 1 2; do sizes=$sizes$(marked "6x6+379+$((287 + 59 * s))"); done
+    sound=$(marked "${box_area[sound]}")
+    timers=$(marked "${box_area[timers]}")
+    for s in 0 1 2; do sizes=$sizes$(marked "$(size_mark "$s")"); done
     echo "$sound $timers $sizes"
 }
 start_screen_is() { [ "$(start_screen_state)" = "$1" ]; }
@@ -501,3 +513,6 @@ check_start_screen() {
         fail "the start screen shows Play Sound $sound, Timers On $timers, sizes $sizes; not $1, $2, $expected_sizes"
     }
 }
+
+# A caller that named its build folder before sourcing this has its layout now.
+[ -z "${build:-}" ] || screen_layout

@@ -83,21 +83,22 @@ chmod -R u+w "$folder"
 # backdrop away and brings it back behind the start screen.
 stop_x
 start_x 1280x1024
+screen_layout 1280x1024
 folder=$work/first
 start_game
-# The front screens are centred: left 423, top 237.
-wide_corner="428 243"
-wait_screen "title screen on a wide screen" "$wide_corner $white" "608 728 $black"
-click 579 729
-wait_screen "start screen on a wide screen" "$wide_corner $white" "608 728 $white" "$corner $backdrop"
-click 702 589                                  # Hide Desktop off
+# The front screens are centred: the same points lie elsewhere on this screen.
+wait_screen "title screen on a wide screen" "$front_corner $white" "$title_ok $black"
+click $ok_button
+wait_screen "start screen on a wide screen" "$front_corner $white" "$start_gap $white" "$corner $backdrop"
+hide_desktop=$(point Check3 start 7 12)
+click $hide_desktop                            # Hide Desktop off
 wait_for $corner $black "the desktop after unticking Hide Desktop"
-click 702 589                                  # and on again
+click $hide_desktop                            # and on again
 wait_for $corner $backdrop "the backdrop after ticking Hide Desktop"
-wait_screen "the start screen in front of the backdrop" "$wide_corner $white" "608 728 $white"
-click 798 749                                  # the start screen's Exit
-wait_screen "title screen on a wide screen" "$wide_corner $white" "608 728 $black"
-click 699 729
+wait_screen "the start screen in front of the backdrop" "$front_corner $white" "$start_gap $white"
+click $start_exit                              # the start screen's Exit
+wait_screen "title screen on a wide screen" "$front_corner $white" "$title_ok $black"
+click $title_exit
 wait_for_end
 
 echo "PASS: a whole game through the front screens, a read-only game folder, and Hide Desktop"

@@ -29,8 +29,8 @@ cursor=$(find "$folder/Images" -iname h_point.cur -print -quit)
 hot_x=$(od -An -tu2 -j10 -N2 "$cursor" | tr -d ' ')
 hot_y=$(od -An -tu2 -j12 -N2 "$cursor" | tr -d ' ')
 
-# A point of the 1024 x 768 design on a screen of $scale times its pixels.
-at() { echo $(($1 * scale)) $(($2 * scale)); }
+# A point of the 1024 x 768 layout on a screen of $scale times its pixels.
+scaled() { echo $(($1 * scale)) $(($2 * scale)); }
 
 pieces_drawn() {
     import -window root "$work/board-$scale.png" &&
@@ -44,13 +44,13 @@ board_at_scale() {
     QT_SCALE_FACTOR=$scale start_game
     # The screens known by the same points as at scale 1 (see e2e_lib.sh).
     local title start board
-    title=("$(at 300 115) $white" "$(at 480 600) $black")
-    start=("$(at 300 115) $white" "$(at 480 600) $white" "$(at 400 580) $blue")
-    board=("$(at 5 760) $blue" "$(at 920 745) $black")
+    title=("$(scaled $front_corner) $white" "$(scaled $title_ok) $black")
+    start=("$(scaled $front_corner) $white" "$(scaled $start_gap) $white" "$(scaled $(level_corner 0)) $blue")
+    board=("$(scaled $board_floor) $blue" "$(scaled $board_exit_corner) $black")
     wait_screen "the title screen at scale $scale" "${title[@]}"
-    click $(at 451 601)
+    click $(scaled $ok_button)
     wait_screen "the start screen at scale $scale" "${start[@]}"
-    click $(at 422 560)
+    click $(scaled $(level_button 0))
     wait_screen "the 4x4 board at scale $scale" "${board[@]}"
 
     # The pieces as drawn, once the board has painted them.
@@ -58,17 +58,17 @@ board_at_scale() {
     tail -n 1 "$work/checker-$scale.log"
 
     # Over a command: the hand pointer.
-    xdotool mousemove $(at 950 730) sleep 0.1 mousemove $(at 957 731)
+    xdotool mousemove $(scaled $(point Label3_0 4x4 34 18)) sleep 0.1 mousemove $(scaled $(point Label3_0 4x4 41 19))
     local expected="picture-pointer $((hot_x * scale)) $((hot_y * scale))"
     until_true "the hand pointer at scale $scale" pointer_made || fail "no hand pointer over a command at scale $scale"
     grep -qx "$expected" "$work/xspy.log" \
         || fail "at scale $scale the hand pointer is '$(grep picture-pointer "$work/xspy.log" | sed -n 1p)', not '$expected'"
 
-    click $(at 957 730)
+    click $(scaled $board_exit)
     wait_screen "the start screen after the board's Exit at scale $scale" "${start[@]}"
-    click $(at 670 621)
+    click $(scaled $start_exit)
     wait_screen "the title screen at scale $scale" "${title[@]}"
-    click $(at 571 601)
+    click $(scaled $title_exit)
     wait_for_end
     stop_x
 }

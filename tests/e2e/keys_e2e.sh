@@ -20,20 +20,28 @@ begin_screen_test "$@"
 need_tools xdotool xprop openbox
 
 yellow=255,255,0
-# The top line of the focus frame of an element, a pixel inside its border:
-# x, y on the screen (the front screens lie at 295, 109).
-frame_ok="451 582"        # title "OK"/"Cancel": Label5 at 399, 581
-frame_exit="571 582"      # title "Exit": Label7 at 519, 581
-frame_level1="423 534"    # start screen level 1: Label1_0 at 391, 533
-frame_sound="495 450"     # Play Sound: Check1 at 439, 449
-frame_timers="371 450"    # Timers On: Check2 at 319, 449
-frame_rules="631 390"     # "The Rules": Label6 at 555, 389
-frame_5x5="435 322"       # 5x5: Option1_1 at 375, 321
-frame_start_exit="671 610"  # start screen "Exit": Label3_0 at 647, 609
-frame_board_exit="957 713"  # the board's "Exit": Label3_0 at 916, 712
-verdict_corner="386 218"    # inside the 5x5 verdict label
+# The top line of the focus frame of an element, a pixel inside its border
+# and across its middle: frame_line NAME SCREEN
+frame_line() {
+    local r
+    r=($(rect_of "$2" "$1")) || fail "no $1 on the $2 screen"
+    echo "$((r[0] + r[2] / 2)) $((r[1] + 1))"
+}
+frame_ok=$(frame_line Label5 title)              # title "OK"/"Cancel"
+frame_exit=$(frame_line Label7 title)            # title "Exit"
+frame_level1=$(frame_line Label1_0 start)        # start screen level 1
+frame_sound=$(frame_line Check1 start)           # Play Sound
+frame_timers=$(frame_line Check2 start)          # Timers On
+frame_rules=$(frame_line Label6 start)           # "The Rules"
+frame_5x5=$(frame_line Option1_1 start)          # 5x5
+frame_start_exit=$(frame_line Label3_0 start)    # start screen "Exit"
+frame_board_exit=$(frame_line Label3_0 4x4)      # the board's "Exit"
+verdict_corner=$(point Label7 5x5 2 2)           # inside the 5x5 verdict label
 # The keyboard cursor's frame, two pixels left of a 5x5 cell's edge: cell_frame CELL
-cell_frame() { echo "$((382 + 96 * ($1 % 5))) $((318 + 96 * ($1 / 5)))"; }
+cell_frame() { point "Image1_$1" 5x5 -2 38; }
+front_size=$(size_of title)
+board_size=$(size_of 5x5)
+panel_window=$(size_of fastest)
 
 # One key, as xdotool sends it to the window with the keyboard focus.
 press() { xdotool key "$1"; }
@@ -104,7 +112,7 @@ play_by_keys() {
 
     # The title: "OK" has the focus, shown only once a key is pressed.
     on_title "title screen"
-    title=$(wait_focus "" 434 550 "the title screen taking the keys")
+    title=$(wait_focus "" $front_size "the title screen taking the keys")
     wait_for $frame_ok $black "no focus frame before a key"
     press Tab
     wait_for $frame_exit $yellow "the focus frame on Exit after Tab"
@@ -114,7 +122,7 @@ play_by_keys() {
     press Return
     on_start "the start screen after Return on OK"
     wait_for $corner $backdrop "the backdrop after Return on OK"
-    start=$(wait_focus "$title" 434 550 "the start screen taking the keys")
+    start=$(wait_focus "$title" $front_size "the start screen taking the keys")
 
     # The start screen: level 1 has the focus; the options back along the line.
     wait_for $frame_level1 $blue "no focus frame on the start screen before a key"
@@ -135,17 +143,17 @@ play_by_keys() {
     wait_for $frame_level1 $yellow "the focus frame on level 1"
     press Return
     on_board 0 "the 5x5 board at level 1"
-    board=$(wait_focus "$start" 1024 768 "the board taking the keys")
+    board=$(wait_focus "$start" $board_size "the board taking the keys")
 
     # The board solved from the keyboard; the clock's new time takes a name.
     solve_by_keys
     on_panel $red "the Fastest Times panel asking for a name"
-    panel=$(wait_focus "$board" 1014 270 "the Fastest Times panel taking the keys")
+    panel=$(wait_focus "$board" $panel_window "the Fastest Times panel taking the keys")
     xdotool type --delay 40 "Kim Keys"
     # Escape is the panel's "Continue": the board and its verdict come back.
     press Escape
     wait_for_not $panel_floor $red "the board after Escape on the panel"
-    board=$(wait_focus "$panel" 1024 768 "the board taking the keys again")
+    board=$(wait_focus "$panel" $board_size "the board taking the keys again")
     wait_for $verdict_corner $black "the verdict"
     [ -n "${reader:-}" ] || reader=$(built tessolo_verdict_reader)
     import -window root "$work/verdict.png"
@@ -157,7 +165,7 @@ play_by_keys() {
     wait_for $frame_board_exit $yellow "the focus frame on the board's Exit"
     press Return
     on_start "the start screen after the board's Exit"
-    start=$(wait_focus "$board" 434 550 "the start screen taking the keys again")
+    start=$(wait_focus "$board" $front_size "the start screen taking the keys again")
     printf '0\r\n1\r\n1\r\n1\r\n' >"$work/expected.inf"
     cmp -s "$folder/lastgame.inf" "$work/expected.inf" \
         || fail "lastgame.inf holds $(od -c "$folder/lastgame.inf" | head -n 2), not 0, 1, 1, 1 in CR LF lines"
@@ -168,17 +176,17 @@ play_by_keys() {
     wait_for $frame_start_exit $yellow "the focus frame on the start screen's Exit"
     press Return
     on_title "the title screen after the start screen's Exit"
-    title=$(wait_focus "$start" 434 550 "the title screen taking the keys again")
+    title=$(wait_focus "$start" $front_size "the title screen taking the keys again")
 
     # Escape leaves the title alone: "Cancel" still opens the start screen after it.
     press Escape
     press Return
     on_start "the start screen after Escape and Return on the title"
-    start=$(wait_focus "$title" 434 550 "the start screen after Cancel")
+    start=$(wait_focus "$title" $front_size "the start screen after Cancel")
     # On the start screen Escape is its "Exit".
     press Escape
     on_title "the title screen after Escape on the start screen"
-    title=$(wait_focus "$start" 434 550 "the title screen after Escape")
+    title=$(wait_focus "$start" $front_size "the title screen after Escape")
     press Tab
     wait_for $frame_exit $yellow "the focus frame on the title's Exit"
     press Return

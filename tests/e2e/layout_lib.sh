@@ -9,8 +9,9 @@
 # Points come out as "x y", to be split into two arguments on purpose.
 # shellcheck disable=SC2086
 
-declare -gA layout_rect=()
+declare -gA layout_rect=() layout_text=()
 layout_screen=
+layout_boards=()
 
 # Loads the layout of a screen of that size (1024x768 unless told):
 # use_layout [WIDTHxHEIGHT]. Needs $build, and $work for another size.
@@ -31,11 +32,19 @@ use_layout() {
 }
 
 # "left top width height" of NAME on SCREEN: rect_of SCREEN NAME
+# (rect_of SCREEN window, or rect_of SCREEN, for the window)
 rect_of() {
     local key=$1
     [ "${2:-window}" = window ] || key=$1.$2
     [ -n "${layout_rect[$key]:-}" ] || { echo "rect_of: nothing called '$key' in the layout" >&2; return 1; }
     echo "${layout_rect[$key]}"
+}
+# "left top width height" of NAME within its window: rect_in NAME SCREEN
+rect_in() {
+    local r w
+    r=($(rect_of "$2" "$1")) || return 1
+    w=($(rect_of "$2")) || return 1
+    echo "$((r[0] - w[0])) $((r[1] - w[1])) ${r[2]} ${r[3]}"
 }
 # The centre of an element: at NAME SCREEN
 at() {
@@ -43,20 +52,16 @@ at() {
     r=($(rect_of "$2" "$1")) || return 1
     echo "$((r[0] + r[2] / 2)) $((r[1] + r[3] / 2))"
 }
-# The point DX, DY pixels from an element's top-left corner; a negative DX or
-# DY counts back from its right or bottom edge (-1 the last pixel):
-# point NAME SCREEN DX DY
+# The point DX, DY pixels right of and below an element's top-left corner
+# (left of or above it when negative): point NAME SCREEN DX DY
 point() {
-    local r x y
+    local r
     r=($(rect_of "$2" "$1")) || return 1
-    x=$3 y=$4
-    [ "$x" -lt 0 ] && x=$((r[2] + x))
-    [ "$y" -lt 0 ] && y=$((r[3] + y))
-    echo "$((r[0] + x)) $((r[1] + y))"
+    echo "$((r[0] + $3)) $((r[1] + $4))"
 }
-# An element's area as "WIDTHxHEIGHT+LEFT+TOP" for an image crop, the whole
-# element or the part DX, DY from its corner and W x H large:
-# area NAME SCREEN [DX DY W H]
+# An element's area as "WIDTHxHEIGHT+LEFT+TOP" for an image crop: the whole
+# element, or the area W x H large whose corner lies DX, DY from the
+# element's (as in point): area NAME SCREEN [DX DY W H]
 area() {
     local r
     r=($(rect_of "$2" "$1")) || return 1
@@ -65,4 +70,21 @@ area() {
     else
         echo "${r[2]}x${r[3]}+${r[0]}+${r[1]}"
     fi
+}
+# The SCREEN name of a board, by board size (0 = 4x4): board_screen SIZE
+board_screen() {
+    [ -n "${layout_boards[$1]:-}" ] || { echo "board_screen: no board of size $1 in the layout" >&2; return 1; }
+    echo "${layout_boards[$1]}"
+}
+# What an element shows as designed: its caption, or the file of its picture
+# as the game names it ("Images\tessolo.jpg"): text_of NAME SCREEN
+text_of() {
+    [ -n "${layout_text[$2.$1]:-}" ] || { echo "text_of: '$2.$1' shows nothing of its own" >&2; return 1; }
+    echo "${layout_text[$2.$1]}"
+}
+# A window's size as "width height": size_of SCREEN
+size_of() {
+    local r
+    r=($(rect_of "$1")) || return 1
+    echo "${r[2]} ${r[3]}"
 }

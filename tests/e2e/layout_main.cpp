@@ -7,11 +7,15 @@
 // writes (to FILE, or to standard output) a file for bash to source: the
 // associative array `layout_rect`, keyed "SCREEN" for a window and
 // "SCREEN.NAME" for an element by its objectName, each "left top width
-// height" in screen pixels, and `layout_screen`, the screen size it is for
-// (1024x768 unless told). SCREEN is title, start, rules, fastest (the
-// Fastest Times panel, as it lies over a board), 4x4, 5x5 or 6x6.
+// height" in screen pixels, `layout_text`, keyed alike, what an element
+// shows as designed (a caption, or a picture's file as the game names it),
+// and `layout_screen`, the screen size it is for
+// (1024x768 unless told), and `layout_boards`, the boards' SCREEN names by
+// board size. SCREEN is title, start, rules, fastest (the Fastest Times
+// panel, as it lies over a board), 4x4, 5x5 or 6x6.
 
 #include "board/screen_layout.h"
+#include "core/game_state.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -26,6 +30,9 @@ using namespace tessolo;
 
 namespace {
 
+// The screens before the boards in the file.
+constexpr int kFrontScreens = 4;
+
 struct PlacedScreen {
     const char* key;
     const ScreenLayout* layout;
@@ -35,6 +42,15 @@ struct PlacedScreen {
 QString rectText(const QRect& r)
 {
     return QStringLiteral("%1 %2 %3 %4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+}
+
+// A word for bash, as it is: single quotes, and each quote within closed,
+// escaped and opened again.
+QString quoted(const std::string& text)
+{
+    QString q = QString::fromStdString(text);
+    q.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
 }
 
 QRect onScreen(const TwipRect& r, QPoint origin)
@@ -54,7 +70,7 @@ QString layoutFile(const QSize& screenSize)
         {"rules", &rulesLayout(), centred(rulesLayout())},
         {"fastest", &fastestTimesLayout(), fastestTimesOrigin(screen)},
     };
-    for (int size = 0; size < 3; ++size) {
+    for (int size = 0; size < kBoardSizes; ++size) {
         const ScreenLayout& board = boardLayout(size);
         screens.push_back({nullptr, &board, centred(board)});
     }
@@ -64,15 +80,33 @@ QString layoutFile(const QSize& screenSize)
     s << "# Where the game's windows and elements lie on a " << screenSize.width() << " x " << screenSize.height()
       << " screen,\n# in pixels (left top width height), written by tessolo_layout from the game's design.\n";
     s << "layout_screen=" << screenSize.width() << 'x' << screenSize.height() << '\n';
+    // The boards' names in the layout, by board size.
+    s << "layout_boards=(";
+    for (int size = 0; size < kBoardSizes; ++size)
+        s << (size ? " " : "") << QString::fromStdString(sizeCaption(size));
+    s << ")\n";
     s << "declare -gA layout_rect=(\n";
     for (int i = 0; i < static_cast<int>(screens.size()); ++i) {
         const PlacedScreen& placed = screens[static_cast<std::size_t>(i)];
         const ScreenLayout& l = *placed.layout;
-        const QString key = placed.key ? QString::fromLatin1(placed.key) : QString::fromStdString(sizeCaption(i - 4));
+        const QString key = placed.key ? QString::fromLatin1(placed.key)
+                                       : QString::fromStdString(sizeCaption(i - kFrontScreens));
         s << "  [" << key << "]=\"" << rectText(onScreen({0, 0, l.width, l.height}, placed.origin)) << "\"\n";
         for (const ElementPlace& e : l.elements)
             s << "  [" << key << '.' << QString::fromStdString(e.name)
               << "]=\"" << rectText(onScreen(l.windowRect(e.name), placed.origin)) << "\"\n";
+    }
+    s << ")\n";
+    // What an element shows as the design gives it: a caption, or the file of
+    // the picture ("Images\..."), for the elements that have one.
+    s << "declare -gA layout_text=(\n";
+    for (int i = 0; i < static_cast<int>(screens.size()); ++i) {
+        const PlacedScreen& placed = screens[static_cast<std::size_t>(i)];
+        const QString key = placed.key ? QString::fromLatin1(placed.key)
+                                       : QString::fromStdString(sizeCaption(i - kFrontScreens));
+        for (const ElementPlace& e : placed.layout->elements)
+            if (!e.text.empty())
+                s << "  [" << key << '.' << QString::fromStdString(e.name) << "]=" << quoted(e.text) << '\n';
     }
     s << ")\n";
     return out;

@@ -20,14 +20,18 @@ need_game
 need_tools openbox xprop xwininfo xdotool compare
 new_work
 
-# The Fastest Times panel lies at 5, 1; its "Continue" is black at 990, 11,
-# where the 4x4 board shows its background.
-panel_area=1014x270+5+1
-panel_continue="990 11"
-name_box="150 98"          # the name box of level 1, rank 1, in name entry
-the_rules="631 407"        # "The Rules" on the start screen
-rules_exit="960 744"
-fastest_times="940 628"    # the board's "Fastest Times" (4x4)
+# The Fastest Times panel over the board; a point of its "Continue" that is
+# black where the 4x4 board shows its background.
+panel_area=$(area window fastest)
+panel_continue=$(point Label3_0 fastest 121 2)
+name_box=$(point Label8_0 fastest 101 9)   # the name box of level 1, rank 1, in name entry, over its row
+the_rules=$(at Label6 start)               # "The Rules" on the start screen
+rules_exit=$(at Label3_0 rules)
+fastest_times=$(at Label3_3 4x4)           # the board's "Fastest Times" (4x4)
+board_window=$(size_of 4x4)
+panel_window=$(size_of fastest)
+front_window=$(size_of title)
+screen_size=${layout_screen/x/ }           # the backdrop covers the screen
 bare_board=$board_floor    # the board's own background, clear of every element
 
 # The game's windows on view, one a line: "ID X Y WIDTH HEIGHT".
@@ -101,8 +105,8 @@ panel_kept() { local changed; changed=$(panel_change "$1"); [ "${changed:-999999
 # A focused name box may lose its caret and highlight: up to 1% may change.
 click_board_keeps_panel() {
     local what=$1 board panel
-    board=$(window_of 1024 768 normal)
-    panel=$(window_of 1014 270 normal)
+    board=$(window_of $board_window normal)
+    panel=$(window_of $panel_window normal)
     import -window root -crop $panel_area +repage "$work/panel-before.png"
     click $bare_board
     if [ "$mode" != alone ]; then
@@ -123,7 +127,7 @@ click_board_keeps_panel() {
 # and a click on it changes nothing.
 check_backdrop() {
     local backdrop start
-    backdrop=$(window_of 1024 768 desktop)
+    backdrop=$(window_of $screen_size desktop)
     local state
     state=$(xprop -id "$backdrop" _NET_WM_STATE)
     for s in _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER _NET_WM_STATE_BELOW; do
@@ -132,7 +136,7 @@ check_backdrop() {
     [[ "$(xprop -id "$backdrop" WM_HINTS)" == *'accepts input or input focus: False'* ]] \
         || fail "the backdrop takes the input focus: $(xprop -id "$backdrop" WM_HINTS)"
     [ "$(stacking | head -n 1)" = "$backdrop" ] || fail "the backdrop is not below every window"
-    start=$(window_of 434 550 normal)
+    start=$(window_of $front_window normal)
     click $corner
     wait_for $start_gap $white "the start screen after a click on the backdrop"
     [ "$(stacking | head -n 1)" = "$backdrop" ] || fail "a click brought the backdrop up"
@@ -177,7 +181,7 @@ tour() {
     on_panel $red "the Fastest Times panel asking for a name"
     place_step "name entry" 3
     local panel
-    panel=$(window_of 1014 270 normal)
+    panel=$(window_of $panel_window normal)
     wait_focus "$panel" "the name box before typing"
     xdotool type --delay 40 "Wm"
     click_board_keeps_panel "name entry"
