@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Where the game's windows and elements lie on the screen, as the game itself
 # lays them out: sourced by tests/e2e/e2e_lib.sh and scripts/run-bench. The
 # build writes $build/layout.sh for a 1024 x 768 screen (tessolo_layout); a
@@ -10,6 +11,8 @@
 # shellcheck disable=SC2086
 
 declare -gA layout_rect=() layout_text=()
+# The screen size the layout loaded is for, as WIDTHxHEIGHT.
+# shellcheck disable=SC2034
 layout_screen=
 layout_boards=()
 
@@ -17,6 +20,7 @@ layout_boards=()
 # use_layout [WIDTHxHEIGHT]. Needs $build, and $work for another size.
 use_layout() {
     local size=${1:-1024x768} program file
+    : "${build:?the build folder}"
     if [ "$size" = 1024x768 ] && [ -s "$build/layout.sh" ]; then
         file=$build/layout.sh
     else
@@ -41,30 +45,35 @@ rect_of() {
 }
 # "left top width height" of NAME within its window: rect_in NAME SCREEN
 rect_in() {
-    local r w
-    r=($(rect_of "$2" "$1")) || return 1
-    w=($(rect_of "$2")) || return 1
+    local s r w
+    s=$(rect_of "$2" "$1") || return 1
+    read -r -a r <<<"$s"
+    s=$(rect_of "$2") || return 1
+    read -r -a w <<<"$s"
     echo "$((r[0] - w[0])) $((r[1] - w[1])) ${r[2]} ${r[3]}"
 }
 # The centre of an element: at NAME SCREEN
 at() {
-    local r
-    r=($(rect_of "$2" "$1")) || return 1
+    local s r
+    s=$(rect_of "$2" "$1") || return 1
+    read -r -a r <<<"$s"
     echo "$((r[0] + r[2] / 2)) $((r[1] + r[3] / 2))"
 }
 # The point DX, DY pixels right of and below an element's top-left corner
 # (left of or above it when negative): point NAME SCREEN DX DY
 point() {
-    local r
-    r=($(rect_of "$2" "$1")) || return 1
+    local s r
+    s=$(rect_of "$2" "$1") || return 1
+    read -r -a r <<<"$s"
     echo "$((r[0] + $3)) $((r[1] + $4))"
 }
 # An element's area as "WIDTHxHEIGHT+LEFT+TOP" for an image crop: the whole
 # element, or the area W x H large whose corner lies DX, DY from the
 # element's (as in point): area NAME SCREEN [DX DY W H]
 area() {
-    local r
-    r=($(rect_of "$2" "$1")) || return 1
+    local s r
+    s=$(rect_of "$2" "$1") || return 1
+    read -r -a r <<<"$s"
     if [ $# -ge 6 ]; then
         echo "$5x$6+$((r[0] + $3))+$((r[1] + $4))"
     else
@@ -84,7 +93,8 @@ text_of() {
 }
 # A window's size as "width height": size_of SCREEN
 size_of() {
-    local r
-    r=($(rect_of "$1")) || return 1
+    local s r
+    s=$(rect_of "$1") || return 1
+    read -r -a r <<<"$s"
     echo "${r[2]} ${r[3]}"
 }
