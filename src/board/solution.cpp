@@ -89,13 +89,13 @@ void setsolution(const BoardVariant& variant, RandomSource& random, SolutionStat
     // (columns 2 and 3 of 6x6) is then never swapped.
     state.colswap = {};
     if (variant.columnSwaps) {
-        for (int k = 0; k + 1 < n; ++k)
-            state.colswap[static_cast<std::size_t>(k)] = vbInt(2.0f * random.rnd());
-        for (int k = 0; k + 1 < n; ++k)
-            if (!variant.columnsShareBlocks(k))
-                state.colswap[static_cast<std::size_t>(k)] = 0;
+        // One pass: the draws do not depend on the grid, so drawing, keeping
+        // and swapping pair by pair gives the same grid as three passes.
         for (int k = 0; k + 1 < n; ++k) {
-            if (state.colswap[static_cast<std::size_t>(k)] != 1)
+            const int drawn = vbInt(2.0f * random.rnd());
+            const int swap = variant.columnsShareBlocks(k) ? drawn : 0;
+            state.colswap[static_cast<std::size_t>(k)] = static_cast<int16_t>(swap);
+            if (swap != 1)
                 continue;
             for (int r = 0; r < n; ++r)
                 std::swap(grid.at(k, r), grid.at(k + 1, r));
