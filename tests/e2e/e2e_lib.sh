@@ -236,9 +236,9 @@ pixel() {
 # screen_shows "X Y COLOUR"...; a colour "!C" means any colour but C.
 screen_shows() {
     shot || return 1
-    local spec x y colour seen
-    for spec in "$@"; do
-        read -r x y colour <<<"$spec"
+    local point x y colour seen
+    for point in "$@"; do
+        read -r x y colour <<<"$point"
         seen=$(shot_pixel "$x" "$y")
         if [ "${colour#!}" != "$colour" ]; then
             [ "$seen" != "${colour#!}" ] || return 1
@@ -250,9 +250,9 @@ screen_shows() {
 # What the screen shows at the points that are not as asked, for a failure.
 screen_differences() {
     shot || { echo "no picture of the screen"; return; }
-    local spec x y colour seen out=
-    for spec in "$@"; do
-        read -r x y colour <<<"$spec"
+    local point x y colour seen out=
+    for point in "$@"; do
+        read -r x y colour <<<"$point"
         seen=$(shot_pixel "$x" "$y")
         if [ "${colour#!}" != "$colour" ]; then
             [ "$seen" != "${colour#!}" ] || out="$out pixel $x,$y is still ${colour#!};"
@@ -293,6 +293,16 @@ mean_of() { import -window root -crop "$1" +repage -format '%[fx:mean]' info:- 2
 blue_of() { import -window root -crop "$1" +repage -format '%[fx:mean.b]' info:- 2>/dev/null; }
 # The spread of the colours in an area: 0 for one plain colour, an empty picture.
 spread_of() { import -window root -crop "$1" +repage -format '%[fx:standard_deviation]' info:- 2>/dev/null; }
+# Waits until the title's logo shows a picture, not a plain area, then fails
+# with WHAT unless it does: title_shows_picture WHAT
+title_shows_picture() {
+    local end=$((SECONDS + deadline))
+    until awk -v s="$(spread_of 300x100+312+130)" 'BEGIN { exit !(s > 0.05) }'; do
+        check_running "the title's pictures"
+        [ "$SECONDS" -lt "$end" ] || fail "$1"
+        sleep 0.05
+    done
+}
 
 # ---------------------------------------------------------------- input
 

@@ -48,12 +48,7 @@ cmp -s "$player/lastgame.inf" "$data/lastgame.inf" || fail "the player's lastgam
 cmp -s "$player/highscore.inf" "$data/highscore.inf" || fail "the player's highscore.inf is not the installed default"
 
 # The pictures come from the installed data: the title's logo is no plain area.
-for _ in $(seq 200); do
-    awk -v s="$(spread_of 300x100+312+130)" 'BEGIN { exit !(s > 0.05) }' && break
-    check_running "the title's pictures"
-    sleep 0.05
-done
-awk -v s="$(spread_of 300x100+312+130)" 'BEGIN { exit !(s > 0.05) }' || fail "the title screen shows no picture"
+title_shows_picture "the title screen shows no picture"
 
 # Every window carries the game's icon and class, for task bars and switchers.
 check_window_icons() {

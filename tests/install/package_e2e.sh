@@ -60,12 +60,7 @@ player=$HOME/.local/share/tessolo
 for _ in $(seq 200); do [ -f "$player/highscore.inf" ] && break; sleep 0.05; done
 cmp -s "$player/lastgame.inf" "$root/usr/share/tessolo/lastgame.inf" || fail "the player's lastgame.inf is not the package's default"
 cmp -s "$player/highscore.inf" "$root/usr/share/tessolo/highscore.inf" || fail "the player's highscore.inf is not the package's default"
-for _ in $(seq 200); do
-    awk -v s="$(spread_of 300x100+312+130)" 'BEGIN { exit !(s > 0.05) }' && break
-    check_running "the title's pictures"
-    sleep 0.05
-done
-awk -v s="$(spread_of 300x100+312+130)" 'BEGIN { exit !(s > 0.05) }' || fail "the packaged title screen shows no picture"
+title_shows_picture "the packaged title screen shows no picture"
 click $title_exit
 wait_for_end
 [ -z "$(ls -A "$work/cwd")" ] || fail "the packaged game left files in its working folder"
