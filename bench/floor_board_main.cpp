@@ -14,6 +14,7 @@
 #include "board/picture_catalogue.h"
 #include "board/screen_layout.h"
 #include "core/file_resolver.h"
+#include "core/game_state.h"
 #include "core/twips.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -95,8 +97,9 @@ public:
 private:
     void open()
     {
+        const Rgb floor = levelColour(0);
         board_ = std::make_unique<ClickWindow>(QSize(toPixels(kGameWindowWidth), toPixels(kGameWindowHeight)),
-                                               QColor(0, 0, 255));
+                                               QColor(floor.r, floor.g, floor.b));
         board_->onClick = [this] { newPuzzle(); };
         const int count = variant_.cellCount();
         for (int k = 0; k < count; ++k)
@@ -184,7 +187,11 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const int boardsize = std::clamp(argc > 1 ? std::atoi(argv[1]) : 0, 0, 2);
+    const int boardsize = argc > 1 ? std::atoi(argv[1]) : 0;
+    if (!isBoardSize(boardsize)) {
+        std::fprintf(stderr, "usage: %s [BOARDSIZE 0..%d]\n", argv[0], kBoardSizes - 1);
+        return 2;
+    }
     FloorBoard floor(boardsize);
     return app.exec();
 }

@@ -3,6 +3,8 @@
 // while the left button is held (move and raise, Qt repaints). The probe drags
 // it exactly as it drags a piece of the game.
 
+#include "board/board_variant.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -46,7 +48,8 @@ int main(int argc, char** argv)
     QWidget window(nullptr, Qt::FramelessWindowHint);
     window.setFixedSize(std::atoi(argv[1]), std::atoi(argv[2]));
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(0, 0, 255));
+    const tessolo::Rgb floor = tessolo::levelColour(0);  // a board at level 1
+    palette.setColor(QPalette::Window, QColor(floor.r, floor.g, floor.b));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
 

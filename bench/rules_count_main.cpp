@@ -9,6 +9,7 @@
 #include "board/board_variant.h"
 #include "board/solution.h"
 #include "board/start_keys.h"
+#include "core/game_state.h"
 #include "core/random_source.h"
 
 #include <valgrind/callgrind.h>
@@ -65,8 +66,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s BOARDSIZE LEVEL CALLS\n", argv[0]);
         return 2;
     }
-    const int boardsize = std::clamp(std::atoi(argv[1]), 0, 2);
-    const int level = std::clamp(std::atoi(argv[2]), 0, 2);
+    const int boardsize = std::atoi(argv[1]);
+    const int level = std::atoi(argv[2]);
+    if (!isBoardSize(boardsize) || !isLevel(level)) {
+        std::fprintf(stderr, "%s: BOARDSIZE is 0..%d and LEVEL 0..%d\n", argv[0], kBoardSizes - 1, kLevels - 1);
+        return 2;
+    }
     const int calls = std::max(1, std::atoi(argv[3]));
     const BoardVariant& variant = boardVariant(boardsize);
     FixedRandom random;

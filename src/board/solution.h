@@ -31,7 +31,7 @@ struct SolutionState {
     int16_t mirrored = 0;
     int16_t turns = 0;                         // 4x4, 5x5: turned turns + 1 times
     int16_t halfturn = 0;                      // 6x6
-    std::array<int16_t, 6> colswap{};          // 6x6: entries 0..4 drawn, entry 2 always 0
+    std::array<int16_t, kMaxN> colswap{};      // 6x6: entries 0..4 drawn, entry 2 always 0
 };
 
 void setsolution(const BoardVariant& variant, RandomSource& random, SolutionState& state);

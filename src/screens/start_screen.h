@@ -3,6 +3,7 @@
 // that start a game; the rules, the publishers' web site, and the way back to
 // the title screen.
 
+#include "core/game_state.h"
 #include "ui/screen.h"
 
 #include <QString>
@@ -27,8 +28,8 @@ struct StartElements {
     QCheckBox* playSound = nullptr;   // Check1
     QCheckBox* timersOn = nullptr;    // Check2
     QCheckBox* hideDesktop = nullptr; // Check3
-    std::array<QRadioButton*, 3> sizes{};  // Option1(0..2)
-    std::array<CaptionLabel*, 3> levels{};  // Label1(0..2)
+    std::array<QRadioButton*, kBoardSizes> sizes{};  // Option1(board size)
+    std::array<CaptionLabel*, kLevels> levels{};     // Label1(level)
 };
 
 class StartScreen final : public ScreenWith<StartElements> {

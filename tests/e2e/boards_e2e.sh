@@ -33,7 +33,7 @@ verdict() {
 }
 # The top-left corner inside the verdict label, by board size.
 verdict_corner=()
-for size in 0 1 2; do verdict_corner+=("$(point Label7 "$(board_screen $size)" 2 2)"); done
+for board in "${layout_boards[@]}"; do verdict_corner+=("$(point Label7 "$board" 2 2)"); done
 
 # After a solve with the clock: the panel asks for a name; "Continue" uncovers the verdict.
 close_panel() {

@@ -503,20 +503,20 @@ toggle_box() {
     until_true "the $1 box" box_is "$1" $((1 - before)) || fail "the $1 box did not change on a click"
 }
 box_is() { [ "$(marked "${box_area[$1]}")" = "$2" ]; }
-# What the start screen shows: Play Sound, Timers On and the three sizes, as "1 0 100".
+# What the start screen shows: Play Sound, Timers On and the sizes, as "1 0 100".
 start_screen_state() {
     local sound timers sizes= s
     sound=$(marked "${box_area[sound]}")
     timers=$(marked "${box_area[timers]}")
-    for s in 0 1 2; do sizes=$sizes$(marked "$(size_mark "$s")"); done
+    for s in "${!layout_boards[@]}"; do sizes=$sizes$(marked "$(size_mark "$s")"); done
     echo "$sound $timers $sizes"
 }
 start_screen_is() { [ "$(start_screen_state)" = "$1" ]; }
 # Whether the start screen shows Play Sound ($1) and Timers On ($2) ticked
 # (1) or not (0), and the size option $3 selected.
 check_start_screen() {
-    local expected_sizes
-    expected_sizes=$(echo 000 | sed "s/./1/$(($3 + 1))")
+    local expected_sizes= s
+    for s in "${!layout_boards[@]}"; do expected_sizes=$expected_sizes$([ "$s" = "$3" ] && echo 1 || echo 0); done
     until_true "the start screen's options" start_screen_is "$1 $2 $expected_sizes" || {
         local sound timers sizes
         read -r sound timers sizes <<<"$(start_screen_state)"

@@ -113,7 +113,7 @@ QWidget* FastestTimesScreen::createWindow()
 
         CaptionStyle designRow{row, kSilver, std::nullopt, Qt::AlignLeft | Qt::AlignTop, false, false};
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
-            const int k = 5 * i + r;
+            const int k = FastestTimes::kRanks * i + r;
             auto* name = makeCaption(frame, design.at("Label8", k), designRow);
             auto* time = makeCaption(frame, design.at("Label9", k), designRow);
             // The time is read in its row, with the rank and the name.
@@ -167,7 +167,7 @@ void FastestTimesScreen::formLoad()
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
             for (int l = 0; l < kLevels; ++l) {
                 const int table = FastestTimes::tableIndex(s, l);
-                const auto k = static_cast<std::size_t>(5 * l + r);
+                const auto k = static_cast<std::size_t>(FastestTimes::kRanks * l + r);
                 const auto slot = static_cast<std::size_t>(r);
                 ui_->names[k]->setText(state.times.bestname[static_cast<std::size_t>(table)][slot]);
                 ui_->times[k]->setText(QString::number(state.times.besttime[static_cast<std::size_t>(table)][slot]));
@@ -206,7 +206,7 @@ void FastestTimesScreen::openNameEntry(int level, int rank)
     if (!isLevel(level) || !validIndex(rank, FastestTimes::kRanks))
         return;
     QLineEdit* box = ui_->nameBoxes[static_cast<std::size_t>(level)];
-    const CaptionLabel* row = ui_->names[static_cast<std::size_t>(5 * level + rank)];
+    const CaptionLabel* row = ui_->names[static_cast<std::size_t>(FastestTimes::kRanks * level + rank)];
     // Over the row's own name, a little higher so the box's frame surrounds it.
     box->move(box->x(), row->y() - toPixels(60));
     box->show();

@@ -5,6 +5,7 @@
 // entry's name and a 100 ms capture copies what is typed into the table, so
 // the name is kept however the panel is left.
 
+#include "core/game_state.h"
 #include "ui/screen.h"
 
 #include <QColor>
@@ -26,10 +27,10 @@ struct FastestTimesElements {
     ScreenWindow* window = nullptr;
     CaptionLabel* title = nullptr;
     CaptionLabel* prompt = nullptr;
-    std::array<QFrame*, 3> frames{};
-    std::array<CaptionLabel*, 15> names{};  // Label8(5 * level + rank)
-    std::array<CaptionLabel*, 15> times{};  // Label9(5 * level + rank)
-    std::array<QLineEdit*, 3> nameBoxes{};  // Text1(level)
+    std::array<QFrame*, kLevels> frames{};
+    std::array<CaptionLabel*, kLevels * FastestTimes::kRanks> names{};  // Label8(5 * level + rank)
+    std::array<CaptionLabel*, kLevels * FastestTimes::kRanks> times{};  // Label9(5 * level + rank)
+    std::array<QLineEdit*, kLevels> nameBoxes{};                        // Text1(level)
     QTimer* capture = nullptr;              // Timer1
 };
 
