@@ -70,24 +70,6 @@ bool writeGameJpeg(const QString& gameDir, std::string_view gameName, const QIma
     return writeFileIfChanged(gamePath(gameDir, gameName), encodeJpeg(image));
 }
 
-QString itemName(std::string_view gameName)
-{
-    QString base = QString::fromLatin1(gameName.data(), static_cast<qsizetype>(gameName.size()));
-    base = base.mid(base.lastIndexOf(QLatin1Char('\\')) + 1);
-    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        base.truncate(dot);
-    for (const char* size : {"4x4", "5x5", "6x6"}) {
-        if (base.endsWith(QLatin1StringView(size))) {
-            base.chop(3);
-            if (base.endsWith(QLatin1Char('-')))
-                base.chop(1);
-            break;
-        }
-    }
-    return base;
-}
-
 QImage blankCanvas(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);

@@ -34,13 +34,6 @@ QString gamePath(const QString& gameDir, std::string_view gameName);
 // Encodes `image` as JPEG and writes it under its game name.
 bool writeGameJpeg(const QString& gameDir, std::string_view gameName, const QImage& image);
 
-// The picture's name as its file name spells it: the base name without the
-// board size and a dash before it ("1-4x4" -> "1", "tetra105x5" -> "tetra10",
-// "greatstell" -> "greatstell"). The art takes what a picture shows from the
-// catalogue (pictureItem); this reads it back from a file's name, so that a
-// file named after another picture than it shows stands out.
-QString itemName(std::string_view gameName);
-
 // An opaque white canvas of the given size.
 QImage blankCanvas(int width, int height);
 

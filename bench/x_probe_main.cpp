@@ -14,6 +14,8 @@
 //                             (a click that paints nothing is a failure)
 //   drag-piece SIZE MOVES NAME  presses on the first tray piece of the board
 //                             of SIZE that moves, then MOVES moves of one pixel
+//                             (the board centred on the screen, as the game
+//                             places it)
 //   drag-at X Y MOVES NAME    the same from a fixed point
 //   sleep MS
 //   wait-exit NAME            waits for the program to end: its peak memory
@@ -22,6 +24,7 @@
 // ends the program and the probe with status 2.
 
 #include "board/board_variant.h"
+#include "board/screen_layout.h"
 #include "core/twips.h"
 
 #include <xcb/xcb.h>
@@ -473,10 +476,14 @@ int Probe::run(std::istream& script)
             int size = 0, moves = 0;
             words >> size >> moves >> name;
             const BoardVariant& variant = boardVariant(size);
+            const ScreenLayout& board = boardLayout(size);
+            const QPoint origin = centredOrigin(QRect(0, 0, screenWidth_, screenHeight_),
+                                                QSize(toPixels(board.width), toPixels(board.height)));
             ok = false;
             for (int piece = 0; piece < variant.cellCount() && !ok; ++piece) {
                 const TwipRect r = variant.trayRect(piece);
-                ok = drag(toPixels(r.left + r.width / 2), toPixels(r.top + r.height / 2), moves, name, true);
+                ok = drag(origin.x() + toPixels(r.left + r.width / 2), origin.y() + toPixels(r.top + r.height / 2),
+                          moves, name, true);
             }
             if (!ok)
                 std::fprintf(stderr, "xprobe: no tray piece of board %d moved for %s\n", size, name.c_str());

@@ -123,22 +123,6 @@ TEST(Generator, KeepsThePlayersSavedFilesAndRepairsPictures)
     EXPECT_FALSE(QImage(picture).isNull()) << "a damaged picture is drawn again";
 }
 
-TEST(Generator, ItemNameDropsTheBoardSizeAndItsDash)
-{
-    const std::vector<std::pair<std::string_view, QString>> cases{
-        {"Images\\dice\\1-4x4.jpg", "1"},
-        {"Images\\letters\\F-6x6.jpg", "F"},
-        {"Images\\polyhedra\\tetra105x5.jpg", "tetra10"},
-        {"Images\\polyhedra\\tetra55x5.jpg", "tetra5"},
-        {"Images\\polyhedra\\greatstell.jpg", "greatstell"},
-        {"Images\\polyhedra\\tetra10.jpg", "tetra10"},
-        {"Images\\cards\\clubs4x4.jpg", "clubs"},
-        {"Images\\dice\\dice.jpg", "dice"},
-    };
-    for (const auto& [file, item] : cases)
-        EXPECT_EQ(art::itemName(file), item) << file;
-}
-
 TEST(Generator, GamePathKeepsTheSpellingAndUsesSlashes)
 {
     EXPECT_EQ(art::gamePath(QStringLiteral("/g"), "Images\\polyhedra\\tetra105x5.jpg"),

@@ -4,14 +4,15 @@
 // rule of the size, and for each empty cell a tray piece of the right picture.
 //
 //   tessolo_front_solver SCREENSHOT BOARDSIZE [cells]
-// prints one move a line, "fromX fromY toX toY" in window pixels: the centre
+// prints one move a line, "fromX fromY toX toY" in screen pixels: the centre
 // of a tray piece and the centre of its cell; with "cells", for a player at
 // the keyboard, "cell picture": the cell (r * N + c) and the picture number
 // (1..N, as the tray orders them) it takes, empty cells in reading order.
-// The board window must lie at 0, 0 (a 1024 x 768 screen). Exit status 1
-// when the board cannot be read.
+// The screenshot is of the whole screen, the board centred on it as the game
+// places it. Exit status 1 when the board cannot be read.
 
 #include "board/board_variant.h"
+#include "board/screen_layout.h"
 #include "core/twips.h"
 
 #include <QColor>
@@ -28,9 +29,10 @@ using namespace tessolo;
 
 namespace {
 
-QRect pixels(const TwipRect& r)
+// An element of a board whose window lies at `origin`, on the screen.
+QRect pixels(const TwipRect& r, QPoint origin)
 {
-    return {toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height)};
+    return QRect(toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height)).translated(origin);
 }
 
 // The middle half of an element: clear of frames and of the given cells' corner marks.
@@ -118,13 +120,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
-    const BoardVariant& v = boardVariant(std::atoi(argv[2]));
+    const int boardsize = std::atoi(argv[2]);
+    const BoardVariant& v = boardVariant(boardsize);
     const int count = v.cellCount();
+    const ScreenLayout& board = boardLayout(boardsize);
+    const QPoint origin = centredOrigin(image.rect(), QSize(toPixels(board.width), toPixels(board.height)));
 
     // The tray: which pieces are still there. An empty place shows the window behind it.
     std::vector<bool> inTray(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k) {
-        const QRect place = pixels(v.trayRect(k));
+        const QRect place = pixels(v.trayRect(k), origin);
         const QColor behind = image.pixelColor(place.left() - 4, place.center().y());
         inTray[static_cast<std::size_t>(k)] = distanceToColour(image, middle(place), behind) > kEmpty;
     }
@@ -135,14 +140,14 @@ int main(int argc, char** argv)
     std::vector<int> grid(static_cast<std::size_t>(count), 0);
     std::vector<QRect> unnamed;  // a cell showing each picture not in the tray
     for (int cell = 0; cell < count; ++cell) {
-        const QRect place = pixels(v.cellRect(cell));
+        const QRect place = pixels(v.cellRect(cell), origin);
         const QColor behind = image.pixelColor(place.left() - 4, place.center().y());
         if (distanceToColour(image, middle(place), behind) <= kEmpty)
             continue;
         std::optional<int> picture;
         for (int k = 0; k < count && !picture; ++k) {
             if (inTray[static_cast<std::size_t>(k)]
-                && distance(image, middle(place), middle(pixels(v.trayRect(k)))) < kSame)
+                && distance(image, middle(place), middle(pixels(v.trayRect(k), origin))) < kSame)
                 picture = v.pictureOf(k);
         }
         for (std::size_t u = 0; u < unnamed.size() && !picture; ++u) {
@@ -199,8 +204,8 @@ int main(int argc, char** argv)
             std::printf("%d %d\n", cell, v.pictureOf(piece));
             continue;
         }
-        const QPoint from = pixels(v.trayRect(piece)).center();
-        const QPoint to = pixels(v.cellRect(cell)).center();
+        const QPoint from = pixels(v.trayRect(piece), origin).center();
+        const QPoint to = pixels(v.cellRect(cell), origin).center();
         std::printf("%d %d %d %d\n", from.x(), from.y(), to.x(), to.y());
     }
     return 0;

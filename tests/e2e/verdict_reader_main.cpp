@@ -5,11 +5,13 @@
 //
 //   tessolo_verdict_reader SCREENSHOT BOARDSIZE
 // prints the verdict on view ("Correct in 12 seconds!!!", "Wrong, Try Again",
-// ...). The board window must lie at 0, 0 (a 1024 x 768 screen). Exit status
-// 1 when no message matches, that is when no verdict is on view. Run it on the
-// X server that showed the board, so that the text is drawn the same way.
+// ...). The screenshot is of the whole screen, the board centred on it as the
+// game places it. Exit status 1 when no message matches, that is when no
+// verdict is on view. Run it on the X server that showed the board, so that
+// the text is drawn the same way.
 
 #include "board/board_variant.h"
+#include "board/screen_layout.h"
 #include "ui/elements.h"
 #include "ui/fonts.h"
 
@@ -67,9 +69,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
-    const BoardVariant& v = boardVariant(std::atoi(argv[2]));
+    const int boardsize = std::atoi(argv[2]);
+    const BoardVariant& v = boardVariant(boardsize);
+    const ScreenLayout& board = boardLayout(boardsize);
+    const QPoint origin = centredOrigin(screen.rect(), QSize(toPixels(board.width), toPixels(board.height)));
     const TwipRect place = v.layout.verdict.rect;
-    const QImage seen = screen.copy(toPixelRect(place));
+    const QImage seen = screen.copy(toPixelRect(place).translated(origin));
 
     // The board's verdict label: yellow, centred, on black, in the board's rounded face.
     CaptionStyle style;
