@@ -297,7 +297,7 @@ spread_of() { import -window root -crop "$1" +repage -format '%[fx:standard_devi
 # with WHAT unless it does: title_shows_picture WHAT
 title_shows_picture() {
     local end=$((SECONDS + deadline))
-    until awk -v s="$(spread_of 300x100+312+130)" 'BEGIN { exit !(s > 0.05) }'; do
+    until awk -v s="$(spread_of "$(area Image1_0 title 1 13 300 100)")" 'BEGIN { exit !(s > 0.05) }'; do
         check_running "the title's pictures"
         [ "$SECONDS" -lt "$end" ] || fail "$1"
         sleep 0.05
