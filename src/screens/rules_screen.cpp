@@ -115,8 +115,7 @@ void RulesScreen::exitClicked()
     if (!isLoaded())
         return;
     unload();
-    if (gameState().soundon == 1)
-        playwav(QStringLiteral("wav\\click.wav"));
+    playSound(gameState(), GameSound::Click);
 }
 
 }  // namespace tessolo

@@ -207,8 +207,7 @@ void StartScreen::playSoundClicked()
         return;
     GameState& state = gameState();
     // Turning sound off clicks; turning it on does not.
-    if (state.soundon == 1)
-        playwav(QStringLiteral("wav\\click1.wav"));
+    playSound(state, GameSound::Tap);
     state.soundon = ui_->playSound->isChecked() ? 1 : 0;
 }
 
@@ -217,8 +216,7 @@ void StartScreen::timersOnClicked()
     if (!isLoaded())
         return;
     GameState& state = gameState();
-    if (state.soundon == 1)
-        playwav(QStringLiteral("wav\\click1.wav"));
+    playSound(state, GameSound::Tap);
     state.timerson = ui_->timersOn->isChecked() ? 1 : 0;
 }
 
@@ -227,8 +225,7 @@ void StartScreen::hideDesktopClicked()
     if (!isLoaded())
         return;
     GameState& state = gameState();
-    if (state.soundon == 1)
-        playwav(QStringLiteral("wav\\click1.wav"));
+    playSound(state, GameSound::Tap);
     if (!ui_->hideDesktop->isChecked()) {
         state.hidedesktop = 0;
         host_.backdrop().unload();
@@ -259,8 +256,7 @@ void StartScreen::levelClicked(int index)
         }
     }
     unload();
-    if (state.soundon == 1)
-        playwav(QStringLiteral("wav\\click.wav"));
+    playSound(state, GameSound::Click);
 }
 
 void StartScreen::webLinkClicked()
@@ -276,8 +272,7 @@ void StartScreen::rulesClicked()
     if (!isLoaded())
         return;
     host_.rules().show();
-    if (gameState().soundon == 1)
-        playwav(QStringLiteral("wav\\click.wav"));
+    playSound(gameState(), GameSound::Click);
 }
 
 void StartScreen::exitClicked(int index)

@@ -104,8 +104,7 @@ void TitleScreen::okClicked()
     host_.backdrop().show();
     host_.start().show();
     unload();
-    if (state.soundon == 1)
-        playwav(QStringLiteral("wav\\click.wav"));
+    playSound(state, GameSound::Click);
 }
 
 void TitleScreen::exitClicked()

@@ -26,8 +26,6 @@ namespace {
 // The commands Label3(0..5), in the order of the layout's places.
 enum Command { kExit = 0, kStartAgain = 1, kNewPuzzle = 2, kFastestTimes = 3, kShowSolution = 4, kChangePictures = 5 };
 constexpr int kCommands = 6;
-constexpr const char* kCommandCaptions[kCommands] = {"Exit",         "Start again",  "New Puzzle",
-                                                     "Fastest Times", "Show solution", "Change Pictures"};
 const QColor kCaptionBlack(Qt::black);
 
 QColor toColour(Rgb rgb)
@@ -40,18 +38,10 @@ QString fromView(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString verdictText(const Verdict& verdict)
+// The caption the design gives element `name`.
+QString designCaption(const ScreenLayout& design, std::string_view name)
 {
-    if (verdict.correct())
-        return verdict.timed ? QStringLiteral("Correct in %1 seconds!!!").arg(verdict.seconds)
-                             : QStringLiteral("Correct, Well Done!!!");
-    switch (*verdict.fault) {
-    case RegionFault::Quarters: return QStringLiteral("The Quarters are Wrong!");
-    case RegionFault::Rectangles: return QStringLiteral("The Rectangles are Wrong!");
-    case RegionFault::Diagonals: return QStringLiteral("The Diagonals are Wrong!");
-    case RegionFault::RowOrColumn: break;
-    }
-    return QStringLiteral("Wrong, Try Again");
+    return QString::fromStdString(design.at(name).text);
 }
 
 QFont roundedBold(double points)
@@ -83,6 +73,7 @@ BoardScreen::~BoardScreen() = default;
 QWidget* BoardScreen::createWindow()
 {
     const BoardVariant& v = variant_;
+    const ScreenLayout& design = boardLayout(v.boardsize);
     const int count = v.cellCount();
     BoardElements& ui = newElements();
     auto* window = new BoardWindow;
@@ -103,8 +94,9 @@ QWidget* BoardScreen::createWindow()
     const BoardLayout& at = v.layout;
     for (int i = 0; i < kCommands; ++i) {
         const CaptionPlace& place = at.commands[static_cast<std::size_t>(i)];
-        CaptionLabel* label = makeCommand(window, QStringLiteral("Label3_%1").arg(i), place.rect,
-                                          QString::fromLatin1(kCommandCaptions[i]), roundedBold(place.points));
+        const QString name = QStringLiteral("Label3_%1").arg(i);
+        CaptionLabel* label = makeCommand(window, name, place.rect, designCaption(design, name.toStdString()),
+                                          roundedBold(place.points));
         connect(label, &CaptionLabel::clicked, this, [this, i] { commandClicked(i); });
         connect(label, &CaptionLabel::pointerMoved, this, [this] { commandHovered(); });
         ui.commands.push_back(label);
@@ -112,30 +104,30 @@ QWidget* BoardScreen::createWindow()
     ui.commands[kFastestTimes]->hide();
 
     // Level box, clock and texts.
-    new CaptionLabel(window, QStringLiteral("Label2_3"), at.levelHeading.rect, QStringLiteral("Level"),
+    new CaptionLabel(window, QStringLiteral("Label2_3"), at.levelHeading.rect, designCaption(design, "Label2_3"),
                      captionStyle(at.levelHeading.points, true, std::nullopt));
     CaptionStyle levelStyle;
     levelStyle.font = gameFont(Face::Tahoma, at.levelBox.points, true);
     levelStyle.alignment = Qt::AlignCenter;
     levelStyle.background = toColour(levelColour(0));
     levelStyle.border = true;
-    ui.levelBox = new CaptionLabel(window, QStringLiteral("Label1_0"), at.levelBox.rect, QStringLiteral("1"),
+    ui.levelBox = new CaptionLabel(window, QStringLiteral("Label1_0"), at.levelBox.rect, designCaption(design, "Label1_0"),
                                  levelStyle);
     ui.clockHeading = new CaptionLabel(window, QStringLiteral("Label2_0"), at.clockHeading.rect,
-                                     QStringLiteral(" Time Taken"),
+                                     designCaption(design, "Label2_0"),
                                      captionStyle(at.clockHeading.points, true, kCaptionBlack));
-    ui.clock = new CaptionLabel(window, QStringLiteral("Label2_1"), at.clock.rect, QStringLiteral("0"),
+    ui.clock = new CaptionLabel(window, QStringLiteral("Label2_1"), at.clock.rect, designCaption(design, "Label2_1"),
                               captionStyle(at.clock.points, true, kCaptionBlack, true));
-    ui.clockUnit = new CaptionLabel(window, QStringLiteral("Label2_2"), at.clockUnit.rect, QStringLiteral("seconds"),
+    ui.clockUnit = new CaptionLabel(window, QStringLiteral("Label2_2"), at.clockUnit.rect, designCaption(design, "Label2_2"),
                                   captionStyle(at.clockUnit.points, true, kCaptionBlack));
     ui.clockHeading->hide();
     ui.clock->hide();
     ui.clockUnit->hide();
-    ui.ruleText = new CaptionLabel(window, QStringLiteral("Label1_1"), at.ruleText.rect, fromView(v.ruleText),
+    ui.ruleText = new CaptionLabel(window, QStringLiteral("Label1_1"), at.ruleText.rect, designCaption(design, "Label1_1"),
                                  captionStyle(at.ruleText.points, true, std::nullopt));
     shrinkToFit(ui.ruleText, roundedBold(at.ruleText.points));
     ui.verdict = new CaptionLabel(window, QStringLiteral("Label7"), at.verdict.rect,
-                                QStringLiteral("Correct Well Done!!!"),
+                                designCaption(design, "Label7"),
                                 captionStyle(at.verdict.points, true, kCaptionBlack));
     ui.verdict->setReading(Reading::Alert);
     ui.verdict->hide();
@@ -295,7 +287,7 @@ void BoardScreen::apply(const PlayEffects& fx)
     ui_->commands[kNewPuzzle]->setVisible(play_.newPuzzleOffered());
     ui_->commands[kShowSolution]->setVisible(play_.showSolutionOffered());
     if (const std::optional<Verdict>& verdict = play_.verdict()) {
-        ui_->verdict->setText(verdictText(*verdict));
+        ui_->verdict->setText(QString::fromStdString(verdictCaption(*verdict)));
         ui_->verdict->show();
     } else {
         ui_->verdict->hide();
@@ -316,8 +308,8 @@ void BoardScreen::apply(const PlayEffects& fx)
     else if (!play_.checkPending())
         ui_->timer2->stop();
 
-    for (BoardSound sound : fx.sounds)
-        playSound(soundFile(sound));
+    for (GameSound sound : fx.sounds)
+        playSound(gameState(), sound);
     if (fx.fastestTime)
         enterFastestTime(*fx.fastestTime);
 }
@@ -364,10 +356,12 @@ void BoardScreen::drawMarks()
 void BoardScreen::drawChooser()
 {
     const bool open = play_.chooseron == 1;
-    ui_->commands[kChangePictures]->setText(open ? QStringLiteral("Show Rules") : QStringLiteral("Change Pictures"));
+    const ScreenLayout& design = boardLayout(variant_.boardsize);
+    ui_->commands[kChangePictures]->setText(open ? fromView(kChooserCommandCaption)
+                                                 : designCaption(design, "Label3_5"));
     for (PictureElement* thumb : ui_->thumbnails)
         thumb->setVisible(open);
-    ui_->ruleText->setText(open ? QStringLiteral("Select a picture") : fromView(variant_.ruleText));
+    ui_->ruleText->setText(open ? fromView(kChooserRuleCaption) : designCaption(design, "Label1_1"));
     shrinkToFit(ui_->ruleText, roundedBold(variant_.layout.ruleText.points));
 }
 
@@ -527,50 +521,15 @@ bool BoardScreen::boardKey(QKeyEvent* event)
 {
     if (!isLoaded())
         return false;
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const int key = event->key();
-    const bool repeated = event->isAutoRepeat();
-    std::optional<BoardKey> move;
-    int picture = 0;
-    if (modifiers == Qt::ControlModifier && key == Qt::Key_Z) {
-        move = BoardKey::Undo;
-    } else if ((modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z)
-               || (modifiers == Qt::ControlModifier && key == Qt::Key_Y)) {
-        move = BoardKey::Redo;
-    } else if (modifiers == Qt::NoModifier) {
-        switch (key) {
-        case Qt::Key_Left: move = BoardKey::Left; break;
-        case Qt::Key_Right: move = BoardKey::Right; break;
-        case Qt::Key_Up: move = BoardKey::Up; break;
-        case Qt::Key_Down: move = BoardKey::Down; break;
-        case Qt::Key_Delete:
-        case Qt::Key_Backspace: move = BoardKey::Clear; break;
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // A held key must not lift and drop on and on.
-            if (!repeated)
-                move = BoardKey::Take;
-            break;
-        case Qt::Key_Escape:
-            if (!repeated)
-                move = BoardKey::PutBack;
-            break;
-        default:
-            if (key >= Qt::Key_1 && key <= Qt::Key_9 && key - Qt::Key_0 <= variant_.n && !repeated) {
-                move = BoardKey::Picture;
-                picture = key - Qt::Key_0;
-            }
-            break;
-        }
-    }
+    const std::optional<KeyCommand> move =
+        boardKeyFor(event->key(), event->modifiers(), event->isAutoRepeat(), variant_.n);
     if (!move)
         return false;
-    const KeyReply reply = keys_.press(*move, picture);
+    const KeyReply reply = keys_.press(move->key, move->picture);
     if (!reply.taken)
         return false;
     // A key that plays the board brings the focus back to it from a command.
-    if (*move != BoardKey::Undo && *move != BoardKey::Redo && ui_->window->focusWidget() != ui_->window)
+    if (move->key != BoardKey::Undo && move->key != BoardKey::Redo && ui_->window->focusWidget() != ui_->window)
         ui_->window->setFocus(Qt::OtherFocusReason);
     apply(reply.effects);
     return true;
@@ -584,7 +543,7 @@ void BoardScreen::exitBoard()
     host_.showStartScreen();
     host_.closeFastestTimes();
     unload();
-    playSound("wav\\click.wav");
+    playSound(game, GameSound::Click);
 }
 
 void BoardScreen::clockTick()
@@ -614,12 +573,6 @@ void BoardScreen::commandHovered()
 }
 
 // ---------------------------------------------------------------- helpers
-
-void BoardScreen::playSound(std::string_view gameName) const
-{
-    if (gameState().soundon == 1)
-        playwav(QString::fromLatin1(gameName.data(), static_cast<qsizetype>(gameName.size())));
-}
 
 QPixmap BoardScreen::markPicture(Cell cell)
 {

@@ -109,7 +109,6 @@ private:
     void nameElements();
     void enterFastestTime(int16_t time);
     void exitBoard();
-    void playSound(std::string_view gameName) const;
     QPixmap markPicture(Cell cell);
 
     const BoardVariant& variant_;
