@@ -10,6 +10,7 @@
 #include "fastest/fastest_merge.h"
 #include "storage/game_save.h"
 #include "ui/corner_mark.h"
+#include "ui/design_elements.h"
 #include "ui/elements.h"
 #include "ui/fonts.h"
 #include "ui/window_placement.h"
@@ -41,7 +42,7 @@ QString fromView(std::string_view text)
 // The caption the design gives element `name`.
 QString designCaption(const ScreenLayout& design, std::string_view name)
 {
-    return QString::fromStdString(design.at(name).text);
+    return elementText(design.at(name));
 }
 
 QFont roundedBold(double points)
@@ -84,19 +85,19 @@ QWidget* BoardScreen::createWindow()
     window->onKey = [this](QKeyEvent* event) { return boardKey(event); };
     window->onFocusChange = [this] { drawKeys(); };
 
-    for (std::size_t i = 0; i < v.shapes.size(); ++i)
-        new ShapeElement(window, QStringLiteral("Shape1_%1").arg(i), v.shapes[i].rect, toColour(v.shapes[i].colour));
+    for (std::size_t i = 0; i < v.shapes.size(); ++i) {
+        const ElementPlace& e = design.at("Shape1", static_cast<int>(i));
+        new ShapeElement(window, elementName(e), e.rect, toColour(v.shapes[i].colour));
+    }
 
     for (int k = 0; k < count; ++k)
-        ui.cells.push_back(new PictureElement(window, QStringLiteral("Image1_%1").arg(k), v.cellRect(k), true));
+        ui.cells.push_back(makePicture(window, design.at("Image1", k), true));
 
     // The commands.
     const BoardLayout& at = v.layout;
     for (int i = 0; i < kCommands; ++i) {
-        const CaptionPlace& place = at.commands[static_cast<std::size_t>(i)];
-        const QString name = QStringLiteral("Label3_%1").arg(i);
-        CaptionLabel* label = makeCommand(window, name, place.rect, designCaption(design, name.toStdString()),
-                                          roundedBold(place.points));
+        CaptionLabel* label = makeCommand(window, design.at("Label3", i),
+                                          roundedBold(at.commands[static_cast<std::size_t>(i)].points));
         connect(label, &CaptionLabel::clicked, this, [this, i] { commandClicked(i); });
         connect(label, &CaptionLabel::pointerMoved, this, [this] { commandHovered(); });
         ui.commands.push_back(label);
@@ -104,39 +105,28 @@ QWidget* BoardScreen::createWindow()
     ui.commands[kFastestTimes]->hide();
 
     // Level box, clock and texts.
-    new CaptionLabel(window, QStringLiteral("Label2_3"), at.levelHeading.rect, designCaption(design, "Label2_3"),
-                     captionStyle(at.levelHeading.points, true, std::nullopt));
+    makeCaption(window, design.at("Label2_3"), captionStyle(at.levelHeading.points, true, std::nullopt));
     CaptionStyle levelStyle;
     levelStyle.font = gameFont(Face::Tahoma, at.levelBox.points, true);
     levelStyle.alignment = Qt::AlignCenter;
     levelStyle.background = toColour(levelColour(0));
     levelStyle.border = true;
-    ui.levelBox = new CaptionLabel(window, QStringLiteral("Label1_0"), at.levelBox.rect, designCaption(design, "Label1_0"),
-                                 levelStyle);
-    ui.clockHeading = new CaptionLabel(window, QStringLiteral("Label2_0"), at.clockHeading.rect,
-                                     designCaption(design, "Label2_0"),
-                                     captionStyle(at.clockHeading.points, true, kCaptionBlack));
-    ui.clock = new CaptionLabel(window, QStringLiteral("Label2_1"), at.clock.rect, designCaption(design, "Label2_1"),
-                              captionStyle(at.clock.points, true, kCaptionBlack, true));
-    ui.clockUnit = new CaptionLabel(window, QStringLiteral("Label2_2"), at.clockUnit.rect, designCaption(design, "Label2_2"),
-                                  captionStyle(at.clockUnit.points, true, kCaptionBlack));
+    ui.levelBox = makeCaption(window, design.at("Label1_0"), levelStyle);
+    ui.clockHeading = makeCaption(window, design.at("Label2_0"), captionStyle(at.clockHeading.points, true, kCaptionBlack));
+    ui.clock = makeCaption(window, design.at("Label2_1"), captionStyle(at.clock.points, true, kCaptionBlack, true));
+    ui.clockUnit = makeCaption(window, design.at("Label2_2"), captionStyle(at.clockUnit.points, true, kCaptionBlack));
     ui.clockHeading->hide();
     ui.clock->hide();
     ui.clockUnit->hide();
-    ui.ruleText = new CaptionLabel(window, QStringLiteral("Label1_1"), at.ruleText.rect, designCaption(design, "Label1_1"),
-                                 captionStyle(at.ruleText.points, true, std::nullopt));
+    ui.ruleText = makeCaption(window, design.at("Label1_1"), captionStyle(at.ruleText.points, true, std::nullopt));
     shrinkToFit(ui.ruleText, roundedBold(at.ruleText.points));
-    ui.verdict = new CaptionLabel(window, QStringLiteral("Label7"), at.verdict.rect,
-                                designCaption(design, "Label7"),
-                                captionStyle(at.verdict.points, true, kCaptionBlack));
+    ui.verdict = makeCaption(window, design.at("Label7"), captionStyle(at.verdict.points, true, kCaptionBlack));
     ui.verdict->setReading(Reading::Alert);
     ui.verdict->hide();
 
     // The chooser and the banner.
     for (int k = 0; k < v.pictureSetCount; ++k) {
-        const TwipPoint corner = at.thumbnails[static_cast<std::size_t>(k)];
-        auto* thumb = new PictureElement(window, QStringLiteral("Image4_%1").arg(k),
-                                         {corner.x, corner.y, at.thumbnailSize, at.thumbnailSize});
+        PictureElement* thumb = makePicture(window, design.at("Image4", k));
         thumb->setReading(Reading::Button);
         connect(thumb, &PictureElement::clicked, this, [this, k] { thumbnailClicked(k); });
         thumb->hide();
@@ -144,17 +134,18 @@ QWidget* BoardScreen::createWindow()
     }
     if (v.bannerInChooser) {
         const int k = v.pictureSetCount;
-        auto* banner = new PictureElement(window, QStringLiteral("Image4_%1").arg(k), at.banner);
+        PictureElement* banner = makePicture(window, design.at("Image4", k));
         connect(banner, &PictureElement::clicked, this, [this, k] { thumbnailClicked(k); });
         banner->hide();
         ui.thumbnails.push_back(banner);
     } else {
-        ui.banner = new PictureElement(window, QStringLiteral("Image6"), at.banner);
+        ui.banner = makePicture(window, design.at("Image6"));
     }
 
     // The pieces at their places in the tray.
     for (int k = 0; k < count; ++k) {
-        auto* piece = new PieceElement(window, k, v.trayRect(k));
+        const ElementPlace& e = design.at("Image2", k);
+        auto* piece = new PieceElement(window, k, elementName(e), e.rect);
         piece->onPress = [this](int index) { piecePressed(index); };
         piece->onMove = [this](int index, TwipPoint pointer, Qt::MouseButtons buttons) {
             pieceMoved(index, pointer, buttons);
@@ -164,7 +155,7 @@ QWidget* BoardScreen::createWindow()
     }
 
     // The first home slot and the first mark; the load makes the others.
-    ui.homeSlots.push_back(new PictureElement(window, QStringLiteral("Image3_0"), v.trayRect(0), true));
+    ui.homeSlots.push_back(makePicture(window, design.at("Image3", 0), true));
     auto* mark = new PictureElement(window, QStringLiteral("Image5_0"), {0, 0, v.markSize, v.markSize});
     // Drawn at the screen's pixel ratio, as the pictures are.
     const qreal ratio = pictureRatio();
@@ -217,9 +208,9 @@ void BoardScreen::formLoad()
         ui_->commands[kFastestTimes]->show();
 
     // Home slots lie exactly on the pieces' tray places, behind everything.
+    const ScreenLayout& design = boardLayout(v.boardsize);
     for (int k = 1; k < count; ++k)
-        ui_->homeSlots.push_back(
-            new PictureElement(ui_->window, QStringLiteral("Image3_%1").arg(k), v.trayRect(k), true));
+        ui_->homeSlots.push_back(makePicture(ui_->window, design.at("Image3", k), true));
     for (int k = 0; k < count; ++k) {
         PictureElement* home = ui_->homeSlots[static_cast<std::size_t>(k)];
         placeAt(home, v.trayRect(k));
