@@ -9,10 +9,8 @@
 #include "fastest/fastest_insert.h"
 #include "fastest/fastest_merge.h"
 #include "storage/game_save.h"
-#include "ui/corner_mark.h"
 #include "ui/design_elements.h"
 #include "ui/elements.h"
-#include "ui/fonts.h"
 #include "ui/window_placement.h"
 
 #include <QKeyEvent>
@@ -24,16 +22,6 @@ namespace tessolo {
 
 namespace {
 
-// The commands Label3(0..5), in the order of the layout's places.
-enum Command { kExit = 0, kStartAgain = 1, kNewPuzzle = 2, kFastestTimes = 3, kShowSolution = 4, kChangePictures = 5 };
-constexpr int kCommands = 6;
-const QColor kCaptionBlack(Qt::black);
-
-QColor toColour(Rgb rgb)
-{
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-
 QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -43,21 +31,6 @@ QString fromView(std::string_view text)
 QString designCaption(const ScreenLayout& design, std::string_view name)
 {
     return elementText(design.at(name));
-}
-
-QFont roundedBold(double points)
-{
-    return gameFont(Face::ArialRounded, points, true);
-}
-
-CaptionStyle captionStyle(double points, bool centred, std::optional<QColor> background, bool border = false)
-{
-    CaptionStyle style;
-    style.font = roundedBold(points);
-    style.alignment = centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
-    style.background = background;
-    style.border = border;
-    return style;
 }
 
 }  // namespace
@@ -73,109 +46,31 @@ BoardScreen::~BoardScreen() = default;
 
 QWidget* BoardScreen::createWindow()
 {
-    const BoardVariant& v = variant_;
-    const ScreenLayout& design = boardLayout(v.boardsize);
-    const int count = v.cellCount();
     BoardElements& ui = newElements();
-    auto* window = new BoardWindow;
-    ui.window = window;
+    builtInMark_ = builtInMark(variant_);
+    setupBoardElements(ui, variant_, builtInMark_);
+
+    BoardWindow* window = ui.window;
     window->onBackgroundMove = [this] { backgroundMoved(); };
     window->setCloseHandler([this] { commandClicked(kExit); });
-    window->setAccessibleName(QStringLiteral("Tessolo %1 board").arg(QString::fromStdString(sizeCaption(v.boardsize))));
     window->onKey = [this](QKeyEvent* event) { return boardKey(event); };
     window->onFocusChange = [this] { drawKeys(); };
-
-    for (std::size_t i = 0; i < v.shapes.size(); ++i) {
-        const ElementPlace& e = design.at("Shape1", static_cast<int>(i));
-        new ShapeElement(window, elementName(e), e.rect, toColour(v.shapes[i].colour));
-    }
-
-    for (int k = 0; k < count; ++k)
-        ui.cells.push_back(makePicture(window, design.at("Image1", k), true));
-
-    // The commands.
-    const BoardLayout& at = v.layout;
-    for (int i = 0; i < kCommands; ++i) {
-        CaptionLabel* label = makeCommand(window, design.at("Label3", i),
-                                          roundedBold(at.commands[static_cast<std::size_t>(i)].points));
+    for (int i = 0; i < kCommandLabels; ++i) {
+        CaptionLabel* label = ui.commands[static_cast<std::size_t>(i)];
         connect(label, &CaptionLabel::clicked, this, [this, i] { commandClicked(i); });
         connect(label, &CaptionLabel::pointerMoved, this, [this] { commandHovered(); });
-        ui.commands.push_back(label);
     }
-    ui.commands[kFastestTimes]->hide();
-
-    // Level box, clock and texts.
-    makeCaption(window, design.at("Label2_3"), captionStyle(at.levelHeading.points, true, std::nullopt));
-    CaptionStyle levelStyle;
-    levelStyle.font = gameFont(Face::Tahoma, at.levelBox.points, true);
-    levelStyle.alignment = Qt::AlignCenter;
-    levelStyle.background = toColour(levelColour(0));
-    levelStyle.border = true;
-    ui.levelBox = makeCaption(window, design.at("Label1_0"), levelStyle);
-    ui.clockHeading = makeCaption(window, design.at("Label2_0"), captionStyle(at.clockHeading.points, true, kCaptionBlack));
-    ui.clock = makeCaption(window, design.at("Label2_1"), captionStyle(at.clock.points, true, kCaptionBlack, true));
-    ui.clockUnit = makeCaption(window, design.at("Label2_2"), captionStyle(at.clockUnit.points, true, kCaptionBlack));
-    ui.clockHeading->hide();
-    ui.clock->hide();
-    ui.clockUnit->hide();
-    ui.ruleText = makeCaption(window, design.at("Label1_1"), captionStyle(at.ruleText.points, true, std::nullopt));
-    shrinkToFit(ui.ruleText, roundedBold(at.ruleText.points));
-    ui.verdict = makeCaption(window, design.at("Label7"), captionStyle(at.verdict.points, true, kCaptionBlack));
-    ui.verdict->setReading(Reading::Alert);
-    ui.verdict->hide();
-
-    // The chooser and the banner.
-    for (int k = 0; k < v.pictureSetCount; ++k) {
-        PictureElement* thumb = makePicture(window, design.at("Image4", k));
-        thumb->setReading(Reading::Button);
-        connect(thumb, &PictureElement::clicked, this, [this, k] { thumbnailClicked(k); });
-        thumb->hide();
-        ui.thumbnails.push_back(thumb);
-    }
-    if (v.bannerInChooser) {
-        const int k = v.pictureSetCount;
-        PictureElement* banner = makePicture(window, design.at("Image4", k));
-        connect(banner, &PictureElement::clicked, this, [this, k] { thumbnailClicked(k); });
-        banner->hide();
-        ui.thumbnails.push_back(banner);
-    } else {
-        ui.banner = makePicture(window, design.at("Image6"));
-    }
-
-    // The pieces at their places in the tray.
-    for (int k = 0; k < count; ++k) {
-        const ElementPlace& e = design.at("Image2", k);
-        auto* piece = new PieceElement(window, k, elementName(e), e.rect);
+    for (int k = 0; k < static_cast<int>(ui.thumbnails.size()); ++k)
+        connect(ui.thumbnails[static_cast<std::size_t>(k)], &PictureElement::clicked, this,
+                [this, k] { thumbnailClicked(k); });
+    for (PieceElement* piece : ui.pieces) {
         piece->onPress = [this](int index) { piecePressed(index); };
         piece->onMove = [this](int index, TwipPoint pointer, Qt::MouseButtons buttons) {
             pieceMoved(index, pointer, buttons);
         };
         piece->onRelease = [this](int index) { pieceReleased(index); };
-        ui.pieces.push_back(piece);
     }
-
-    // The first home slot and the first mark; the load makes the others.
-    ui.homeSlots.push_back(makePicture(window, design.at("Image3", 0), true));
-    auto* mark = new PictureElement(window, QStringLiteral("Image5_0"), {0, 0, v.markSize, v.markSize});
-    // Drawn at the screen's pixel ratio, as the pictures are.
-    const qreal ratio = pictureRatio();
-    const int markSide = (QSizeF(toPixels(v.markSize), toPixels(v.markSize)) * ratio).toSize().width();
-    builtInMark_ = QPixmap::fromImage(drawCornerMark(toColour(v.builtInMarkColour), markSide));
-    builtInMark_.setDevicePixelRatio(ratio);
-    mark->setPicture(builtInMark_);
-    mark->hide();
-    ui.marks.push_back(mark);
-
-    ui.keyCursor = new KeyCursorElement(window);
-
-    ui.timer1 = new QTimer(window);
-    ui.timer1->setObjectName(QStringLiteral("Timer1"));
-    ui.timer1->setInterval(1000);
     connect(ui.timer1, &QTimer::timeout, this, [this] { clockTick(); });
-    ui.timer2 = new QTimer(window);
-    ui.timer2->setObjectName(QStringLiteral("Timer2"));
-    ui.timer2->setInterval(1000);
-    ui.timer2->setSingleShot(true);
     connect(ui.timer2, &QTimer::timeout, this, [this] { checkTick(); });
     return window;
 }
@@ -208,22 +103,12 @@ void BoardScreen::formLoad()
         ui_->commands[kFastestTimes]->show();
 
     // Home slots lie exactly on the pieces' tray places, behind everything.
-    const ScreenLayout& design = boardLayout(v.boardsize);
-    for (int k = 1; k < count; ++k)
-        ui_->homeSlots.push_back(makePicture(ui_->window, design.at("Image3", k), true));
+    addHomeSlotsAndMarks(*ui_, v, builtInMark_);
     for (int k = 0; k < count; ++k) {
         PictureElement* home = ui_->homeSlots[static_cast<std::size_t>(k)];
         placeAt(home, v.trayRect(k));
         home->lower();
         home->show();
-    }
-
-    const TwipRect markRect{0, 0, v.markSize, v.markSize};
-    for (int k = 1; k < count; ++k) {
-        auto* mark = new PictureElement(ui_->window, QStringLiteral("Image5_%1").arg(k), markRect);
-        mark->setPicture(builtInMark_);
-        mark->hide();
-        ui_->marks.push_back(mark);
     }
 
     seticons();
