@@ -2,6 +2,8 @@
 
 #include "art_output.h"
 
+#include "core/game_sounds.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -292,31 +294,42 @@ Samples boink()
     return s;
 }
 
-struct SoundRecipe {
-    const char* name;
-    Samples (*make)();
-};
+// The synthesiser of each of the game's sounds.
+Samples (*recipe(tessolo::GameSound sound))()
+{
+    using tessolo::GameSound;
+    switch (sound) {
+    case GameSound::Click: return click;
+    case GameSound::Tap: return click1;
+    case GameSound::Space: return space;
+    case GameSound::Metal: return metal;
+    case GameSound::Fanfare: return fanfare;
+    case GameSound::Boink: break;
+    }
+    return boink;
+}
 
-constexpr SoundRecipe recipes[] = {
-    {"click.wav", click},   {"click1.wav", click1}, {"space.wav", space},
-    {"METAL2.wav", metal},  {"fanf3.wav", fanfare}, {"boink.wav", boink},
-};
+QString fileName(tessolo::GameSound sound)
+{
+    const std::string_view name = tessolo::soundFileName(sound);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 }  // namespace
 
 QStringList soundNames()
 {
     QStringList names;
-    for (const SoundRecipe& r : recipes)
-        names.append(QString::fromLatin1(r.name));
+    for (tessolo::GameSound sound : tessolo::kGameSounds)
+        names.append(fileName(sound));
     return names;
 }
 
 QByteArray synthesiseSound(const QString& name)
 {
-    for (const SoundRecipe& r : recipes) {
-        if (name == QLatin1String(r.name))
-            return toWav(r.make());
+    for (tessolo::GameSound sound : tessolo::kGameSounds) {
+        if (name == fileName(sound))
+            return toWav(recipe(sound)());
     }
     return {};
 }
@@ -327,10 +340,8 @@ bool writeSounds(const QString& wavFolder)
         return false;
     const QDir dir(wavFolder);
     bool ok = true;
-    for (const SoundRecipe& r : recipes) {
-        const QString name = QString::fromLatin1(r.name);
+    for (const QString& name : soundNames())
         ok = writeFileIfChanged(dir.filePath(name), synthesiseSound(name)) && ok;
-    }
     return ok;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// The six sounds of the game, synthesised at build time: "click.wav",
-// "click1.wav", "space.wav", "METAL2.wav", "fanf3.wav" and "boink.wav".
+// The six sounds of the game (core/game_sounds.h), synthesised at build time.
 // Each is 16-bit PCM mono at 44100 Hz and ends in 300 ms of digital silence,
 // because the sound player cuts about the last 170 ms off every sound and
 // plays nothing at all of a sound of 150 ms or less.

@@ -249,4 +249,37 @@ void BoardKeys::walk(BoardKey arrow, const std::optional<UpFrom>& upFrom)
     }
 }
 
+std::optional<KeyCommand> boardKeyFor(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat, int n)
+{
+    modifiers &= ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier && key == Qt::Key_Z)
+        return KeyCommand{BoardKey::Undo};
+    if ((modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z)
+        || (modifiers == Qt::ControlModifier && key == Qt::Key_Y))
+        return KeyCommand{BoardKey::Redo};
+    if (modifiers != Qt::NoModifier)
+        return std::nullopt;
+    switch (key) {
+    case Qt::Key_Left: return KeyCommand{BoardKey::Left};
+    case Qt::Key_Right: return KeyCommand{BoardKey::Right};
+    case Qt::Key_Up: return KeyCommand{BoardKey::Up};
+    case Qt::Key_Down: return KeyCommand{BoardKey::Down};
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: return KeyCommand{BoardKey::Clear};
+    default: break;
+    }
+    if (autoRepeat)
+        return std::nullopt;
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return KeyCommand{BoardKey::Take};
+    case Qt::Key_Escape: return KeyCommand{BoardKey::PutBack};
+    default: break;
+    }
+    if (key >= Qt::Key_1 && key <= Qt::Key_9 && key - Qt::Key_0 <= n)
+        return KeyCommand{BoardKey::Picture, key - Qt::Key_0};
+    return std::nullopt;
+}
+
 }  // namespace tessolo

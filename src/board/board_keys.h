@@ -12,6 +12,8 @@
 #include "board/board_play.h"
 #include "core/twips.h"
 
+#include <Qt>
+
 #include <cstdint>
 #include <optional>
 
@@ -37,6 +39,19 @@ enum class BoardKey : std::uint8_t {
     Undo,
     Redo,
 };
+
+// The board's key a key press names, with the digit of BoardKey::Picture.
+struct KeyCommand {
+    BoardKey key;
+    int picture = 0;
+    friend bool operator==(const KeyCommand&, const KeyCommand&) = default;
+};
+
+// Reads a key press as the board's keys: Qt's key code and modifiers (the
+// keypad's own flag aside) and whether the key repeats, on a board of
+// `n` pictures. Arrows, Delete and the undo keys repeat; a held Space,
+// Return, Escape or digit does not lift, drop or fill over and over.
+std::optional<KeyCommand> boardKeyFor(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat, int n);
 
 // What a key did: whether the board took it (Escape with nothing lifted is
 // the window's way out), and what the play asks of the screen.

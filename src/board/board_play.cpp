@@ -4,18 +4,6 @@
 
 namespace tessolo {
 
-std::string_view soundFile(BoardSound sound)
-{
-    switch (sound) {
-    case BoardSound::Drop: return "wav\\click1.wav";
-    case BoardSound::Space: return "wav\\space.wav";
-    case BoardSound::ShowSolution: return "wav\\METAL2.wav";
-    case BoardSound::Correct: return "wav\\fanf3.wav";
-    case BoardSound::Wrong: break;
-    }
-    return "wav\\boink.wav";
-}
-
 BoardPlay::BoardPlay(const BoardVariant& variant, const GameState& game, std::unique_ptr<RandomSource> random)
     : variant_(variant), game_(game), random_(std::move(random))
 {
@@ -139,7 +127,7 @@ PlayEffects BoardPlay::drop(int k, TwipPoint from)
     // The verdict of the last check goes on any release on a piece.
     verdict_.reset();
     const DropResult result = dropPiece(k, positions_, cells_, homes_);
-    fx.sounds.assign(static_cast<std::size_t>(result.clicks), BoardSound::Drop);
+    fx.sounds.assign(static_cast<std::size_t>(result.clicks), GameSound::Tap);
     settle(result.filledCells);
     const TwipPoint to = positions_[static_cast<std::size_t>(k)];
     if (to != from) {
@@ -172,7 +160,7 @@ PlayEffects BoardPlay::putPiece(int k, TwipPoint corner)
     for (const TwipRect& cell : cells_)
         inCell = inCell || cell.topLeft() == corner;
     if (inCell || isHome(k))
-        fx.sounds.push_back(BoardSound::Drop);
+        fx.sounds.push_back(GameSound::Tap);
     settle(countFilledCells(positions_, cells_));
     return fx;
 }
@@ -213,7 +201,7 @@ PlayEffects BoardPlay::command(BoardCommand command)
     case BoardCommand::StartAgain:
         startAgain();
         fx.piecesLaidOut = true;
-        fx.sounds.push_back(BoardSound::Space);
+        fx.sounds.push_back(GameSound::Space);
         break;
     case BoardCommand::NewPuzzle:
         verdict_.reset();
@@ -230,12 +218,12 @@ PlayEffects BoardPlay::command(BoardCommand command)
         newPuzzleOffered_ = true;
         freshHistory();
         fx.piecesLaidOut = true;
-        fx.sounds.push_back(BoardSound::ShowSolution);
+        fx.sounds.push_back(GameSound::Metal);
         break;
     case BoardCommand::ToggleChooser:
         chooseron = static_cast<int16_t>((chooseron + 1) % 2);
         fx.chooserToggled = true;
-        fx.sounds.push_back(BoardSound::Space);
+        fx.sounds.push_back(GameSound::Space);
         break;
     }
     return fx;
@@ -265,7 +253,7 @@ void BoardPlay::newPuzzle(PlayEffects& fx)
     freshHistory();
     fx.newPuzzle = true;
     fx.piecesLaidOut = true;
-    fx.sounds.push_back(BoardSound::Space);
+    fx.sounds.push_back(GameSound::Space);
 }
 
 void BoardPlay::setsolution()
@@ -359,10 +347,10 @@ void BoardPlay::checkanswer(PlayEffects& fx)
     verdict_ = verdict;
     if (verdict.fault) {
         showSolutionOffered_ = true;
-        fx.sounds.push_back(BoardSound::Wrong);
+        fx.sounds.push_back(GameSound::Boink);
         return;
     }
-    fx.sounds.push_back(BoardSound::Correct);
+    fx.sounds.push_back(GameSound::Fanfare);
     showSolutionOffered_ = false;
     newPuzzleOffered_ = true;
     // The count stops at 0; the face keeps the time.

@@ -20,6 +20,7 @@
 #include "board/judge.h"
 #include "board/solution.h"
 #include "board/start_keys.h"
+#include "core/game_sounds.h"
 #include "core/game_state.h"
 #include "core/random_source.h"
 #include "core/twips.h"
@@ -32,18 +33,6 @@
 #include <vector>
 
 namespace tessolo {
-
-// The sounds of a board; the screen plays them only with Play Sound on.
-enum class BoardSound : std::uint8_t {
-    Drop,          // a piece snapped into a cell or went home
-    Space,         // Start again, New Puzzle, the chooser and a picture choice
-    ShowSolution,
-    Correct,
-    Wrong,
-};
-
-// "wav\click1.wav" and the like, named as the game names its files.
-std::string_view soundFile(BoardSound sound);
 
 // The commands that change the play; Exit and Fastest Times concern the
 // screens around the board and stay with the screen.
@@ -59,7 +48,7 @@ struct Verdict {
 
 // What an input asks of the screen beyond drawing the new state.
 struct PlayEffects {
-    std::vector<BoardSound> sounds;       // in the order they are asked for
+    std::vector<GameSound> sounds;        // in the order they are asked for; played only with Play Sound on
     bool newPuzzle = false;               // pictures put on the pieces afresh; locks and marks follow the given cells
     bool piecesLaidOut = false;           // every piece placed anew at once, out of the player's sight
     bool clockRestarted = false;          // the clock's second begins now

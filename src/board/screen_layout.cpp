@@ -1,5 +1,6 @@
 #include "board/screen_layout.h"
 
+#include "board/board_play.h"
 #include "board/board_variant.h"
 #include "board/picture_catalogue.h"
 
@@ -118,6 +119,10 @@ std::string indexed(std::string_view array, int index)
     return std::string(array) + "_" + std::to_string(index);
 }
 
+// The board's commands Label3(0..5), in the order of the layout's places.
+constexpr std::array<std::string_view, 6> kBoardCommands{"Exit",          "Start again",   "New Puzzle",
+                                                         "Fastest Times", "Show solution", "Change Pictures"};
+
 ScreenLayout makeBoard(const BoardVariant& v)
 {
     ScreenLayout s{v.screenName, kGameWindowWidth, kGameWindowHeight, {}};
@@ -128,14 +133,15 @@ ScreenLayout makeBoard(const BoardVariant& v)
         e.push_back({indexed("Image1", k), ElementKind::Picture, v.cellRect(k), ""});
     const BoardLayout& at = v.layout;
     for (std::size_t i = 0; i < at.commands.size(); ++i)
-        e.push_back({indexed("Label3", static_cast<int>(i)), ElementKind::Command, at.commands[i].rect, ""});
-    e.push_back({"Label2_3", ElementKind::Caption, at.levelHeading.rect, ""});
-    e.push_back({"Label1_0", ElementKind::Caption, at.levelBox.rect, ""});
-    e.push_back({"Label2_0", ElementKind::Caption, at.clockHeading.rect, ""});
-    e.push_back({"Label2_1", ElementKind::Caption, at.clock.rect, ""});
-    e.push_back({"Label2_2", ElementKind::Caption, at.clockUnit.rect, ""});
+        e.push_back({indexed("Label3", static_cast<int>(i)), ElementKind::Command, at.commands[i].rect,
+                     std::string(kBoardCommands[i])});
+    e.push_back({"Label2_3", ElementKind::Caption, at.levelHeading.rect, "Level"});
+    e.push_back({"Label1_0", ElementKind::Caption, at.levelBox.rect, level(0)});
+    e.push_back({"Label2_0", ElementKind::Caption, at.clockHeading.rect, " Time Taken"});
+    e.push_back({"Label2_1", ElementKind::Caption, at.clock.rect, "0"});
+    e.push_back({"Label2_2", ElementKind::Caption, at.clockUnit.rect, "seconds"});
     e.push_back({"Label1_1", ElementKind::Caption, at.ruleText.rect, std::string(v.ruleText)});
-    e.push_back({"Label7", ElementKind::Caption, at.verdict.rect, ""});
+    e.push_back({"Label7", ElementKind::Caption, at.verdict.rect, "Correct Well Done!!!"});
     for (int k = 0; k < v.pictureSetCount; ++k) {
         const TwipPoint corner = at.thumbnails[static_cast<std::size_t>(k)];
         e.push_back({indexed("Image4", k), ElementKind::Picture,
@@ -247,6 +253,19 @@ std::string sizeCaption(int boardsize)
 std::string boardCaption(int boardsize)
 {
     return sizeCaption(boardsize) + " Board";
+}
+
+std::string verdictCaption(const Verdict& verdict)
+{
+    if (verdict.correct())
+        return verdict.timed ? "Correct in " + std::to_string(verdict.seconds) + " seconds!!!" : "Correct, Well Done!!!";
+    switch (*verdict.fault) {
+    case RegionFault::Quarters: return "The Quarters are Wrong!";
+    case RegionFault::Rectangles: return "The Rectangles are Wrong!";
+    case RegionFault::Diagonals: return "The Diagonals are Wrong!";
+    case RegionFault::RowOrColumn: break;
+    }
+    return "Wrong, Try Again";
 }
 
 std::string fastestTimesTitle(int boardsize)

@@ -62,9 +62,16 @@ const ScreenLayout& fastestTimesLayout();  // highscores, as it shows the 4x4 ta
 // A board (jigsaw, jigsaw5x5, jigsaw6x6) as it opens, from its variant: the
 // coloured rectangles, the cells, the pieces in their tray places and the home
 // slots under them, the commands, the level box, the clock, the rule and the
-// verdict, the chooser's thumbnails and the banner. The captions are the
-// board screen's own; the rule and the banner's picture are given.
+// verdict, the chooser's thumbnails and the banner, with the captions a board
+// opens with (the level box reads level 1) and the banner's picture.
 const ScreenLayout& boardLayout(int boardsize);
+
+// The captions of a board that follow its play: the chooser's command and
+// rule line while the chooser is open, and the verdict of a check.
+inline constexpr std::string_view kChooserCommandCaption = "Show Rules";
+inline constexpr std::string_view kChooserRuleCaption = "Select a picture";
+struct Verdict;
+std::string verdictCaption(const Verdict& verdict);
 
 // Where a window of `window` pixels lies, centred on a screen whose place in
 // pixels is `screen`: the top first, then the left. On a screen smaller than

@@ -1,6 +1,7 @@
 #include "core/sound_player.h"
 
 #include "core/game_file_check.h"
+#include "core/game_state.h"
 
 #include <QFile>
 
@@ -27,6 +28,14 @@ void playwav(const QString& path)
     }
     if (SoundSink* player = output ? output() : nullptr)
         player->play(path);
+}
+
+void playSound(const GameState& game, GameSound sound)
+{
+    if (game.soundon != 1)
+        return;
+    const std::string_view file = soundFile(sound);
+    playwav(QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size())));
 }
 
 void setSoundSink(SoundSink* sink)

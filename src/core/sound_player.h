@@ -1,11 +1,14 @@
 #pragma once
-// Every sound of the game goes through playwav. Callers test soundon == 1
-// first; playwav itself never looks at the option. Play is asynchronous, a new
+// Every sound of the game goes through playwav. The screens play through
+// playSound, which tests soundon == 1 first; playwav itself never looks at the
+// option. Play is asynchronous, a new
 // sound stops the one still playing, and a missing or unreadable file plays
 // the system's default sound instead of failing.
 //
 // playwav only routes: to a test's sink when one is set, else to the sound
 // output the user interface names at start (ui/sound_effect_player.h).
+
+#include "core/game_sounds.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +23,10 @@ public:
 
 // Plays "wav\click.wav" and the like, named as the game names its files.
 void playwav(const QString& path);
+
+struct GameState;
+// Plays `sound` when the player has Play Sound on, and nothing otherwise.
+void playSound(const GameState& game, GameSound sound);
 
 // Tests put a recording sink behind playwav; nullptr brings back the real player.
 void setSoundSink(SoundSink* sink);

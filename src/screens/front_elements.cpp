@@ -9,31 +9,11 @@
 
 namespace tessolo {
 
-QString screenName(const ScreenLayout& layout)
-{
-    return QString::fromLatin1(layout.screen.data(), static_cast<qsizetype>(layout.screen.size()));
-}
-
-QSize windowSize(const ScreenLayout& layout)
-{
-    return {toPixels(layout.width), toPixels(layout.height)};
-}
-
-QString elementName(const ElementPlace& element)
-{
-    return QString::fromStdString(element.name);
-}
-
-QString elementText(const ElementPlace& element)
-{
-    return QString::fromStdString(element.text);
-}
-
 CaptionLabel* makeNotice(QWidget* parent, const ElementPlace& element)
 {
     CaptionStyle style{gameFont(Face::Arial, 9, false), kFrontBlue, std::nullopt, Qt::AlignHCenter | Qt::AlignTop,
                        false, false};
-    return new CaptionLabel(parent, elementName(element), element.rect, elementText(element), style);
+    return makeCaption(parent, element, style);
 }
 
 namespace {

@@ -1,17 +1,15 @@
 #pragma once
-// What the front screens share: their windows and elements made from the
-// design table (board/screen_layout.h), the line naming the publishers at the
-// foot of the title and start screens, and the option and tick boxes of the
-// start and rules screens.
+// What the front screens share: the line naming the publishers at the foot
+// of the title and start screens, and the option and tick boxes of the start
+// and rules screens. Their windows and elements come from their designs
+// through ui/design_elements.h.
 
 #include "board/screen_layout.h"
-#include "core/twips.h"
+#include "ui/design_elements.h"
 
 #include <QCheckBox>
 #include <QColor>
 #include <QRadioButton>
-#include <QSize>
-#include <QString>
 
 class QWidget;
 
@@ -21,13 +19,6 @@ class CaptionLabel;
 
 inline const QColor kFrontBlue{0, 0, 255};
 inline const QColor kCommandYellow{255, 255, 0};
-
-// A screen's name and the client size of its window, in pixels.
-QString screenName(const ScreenLayout& layout);
-QSize windowSize(const ScreenLayout& layout);
-// An element's objectName and its caption or picture file, as Qt strings.
-QString elementName(const ElementPlace& element);
-QString elementText(const ElementPlace& element);
 
 // The publishers' notice: one centred line, blue, Arial 9 pt.
 CaptionLabel* makeNotice(QWidget* parent, const ElementPlace& element);

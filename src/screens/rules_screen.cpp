@@ -19,7 +19,7 @@ CaptionLabel* makeText(QWidget* parent, const ElementPlace& element, double poin
                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
     CaptionStyle style{gameFont(Face::Arial, points, false), kFrontBlue, std::nullopt, alignment, false, true};
-    return new CaptionLabel(parent, elementName(element), element.rect, elementText(element), style);
+    return makeCaption(parent, element, style);
 }
 
 QString fromView(std::string_view text)
@@ -54,10 +54,7 @@ QWidget* RulesScreen::createWindow()
         connect(option, &QRadioButton::clicked, this, [this, i] { sizeClicked(i); });
     }
 
-    auto picture = [&](std::string_view name) {
-        const ElementPlace& e = design.at(name);
-        return new PictureElement(w, elementName(e), e.rect);
-    };
+    auto picture = [&](std::string_view name) { return makePicture(w, design.at(name)); };
     ui.title = picture("Image1_0");
     ui.logo = picture("Image2");
     ui.title->setAccessibleName(QStringLiteral("Tessolo, the picture logic puzzle"));
@@ -74,9 +71,7 @@ QWidget* RulesScreen::createWindow()
 
     makeText(w, design.at("Label1_4"), 18);
 
-    const ElementPlace& exitPlace = design.at("Label3_0");
-    CaptionLabel* exit =
-        makeCommand(w, elementName(exitPlace), exitPlace.rect, elementText(exitPlace), gameFont(Face::Arial, 18, true));
+    CaptionLabel* exit = makeCommand(w, design.at("Label3_0"), gameFont(Face::Arial, 18, true));
     connect(exit, &CaptionLabel::clicked, this, &RulesScreen::exitClicked);
     return w;
 }
@@ -115,8 +110,7 @@ void RulesScreen::exitClicked()
     if (!isLoaded())
         return;
     unload();
-    if (gameState().soundon == 1)
-        playwav(QStringLiteral("wav\\click.wav"));
+    playSound(gameState(), GameSound::Click);
 }
 
 }  // namespace tessolo

@@ -53,7 +53,7 @@ CaptionLabel* makeHeading(QWidget* parent, const ElementPlace& element)
 {
     CaptionStyle style{gameFont(Face::Arial, 27.75, true), kFrontBlue, std::nullopt, Qt::AlignHCenter | Qt::AlignTop,
                        false, false};
-    return new CaptionLabel(parent, elementName(element), element.rect, elementText(element), style);
+    return makeCaption(parent, element, style);
 }
 
 // What the link shows: the address without its scheme, as printed on a box.
@@ -113,10 +113,8 @@ QWidget* StartScreen::createWindow()
     ui.window->setAccessibleName(QStringLiteral("Tessolo: choose a board"));
     ui.window->setCloseHandler([this] { exitClicked(0); });
 
-    const ElementPlace& title = design.at("Image1_0");
-    const ElementPlace& logo = design.at("Image2");
-    ui.title = new PictureElement(ui.window, elementName(title), title.rect);
-    ui.logo = new PictureElement(ui.window, elementName(logo), logo.rect);
+    ui.title = makePicture(ui.window, design.at("Image1_0"));
+    ui.logo = makePicture(ui.window, design.at("Image2"));
     ui.title->setAccessibleName(QStringLiteral("Tessolo"));
     ui.logo->setAccessibleName(QStringLiteral("Tessolo Games"));
 
@@ -134,9 +132,7 @@ QWidget* StartScreen::createWindow()
     ui.sizes[0]->setChecked(true);
 
     const QFont smallCommand = gameFont(Face::Arial, 12, true);
-    const ElementPlace& rulesPlace = design.at("Label6");
-    CaptionLabel* rules = makeCommand(ui.window, elementName(rulesPlace), rulesPlace.rect, elementText(rulesPlace),
-                                      gameFont(Face::ArialRounded, 18, true));
+    CaptionLabel* rules = makeCommand(ui.window, design.at("Label6"), gameFont(Face::ArialRounded, 18, true));
     connect(rules, &CaptionLabel::clicked, this, &StartScreen::rulesClicked);
 
     ui.timersOn = makeBox(ui.window, design.at("Check2"), false);
@@ -155,7 +151,7 @@ QWidget* StartScreen::createWindow()
         CaptionStyle style{gameFont(Face::Tahoma, 32.25, true), kCommandYellow, QColor(colour.r, colour.g, colour.b),
                            Qt::AlignCenter, true, false};
         const ElementPlace& e = design.at("Label1", i);
-        auto* button = new CaptionLabel(ui.window, elementName(e), e.rect, elementText(e), style);
+        auto* button = makeCaption(ui.window, e, style);
         button->setReading(Reading::Button);
         button->setAccessibleDescription(QStringLiteral("Level %1").arg(i + 1));
         connect(button, &CaptionLabel::clicked, this, [this, i] { levelClicked(i); });
@@ -168,9 +164,7 @@ QWidget* StartScreen::createWindow()
                                      gameFont(Face::Arial, 10, true));
     link->setReading(Reading::Link);
     connect(link, &CaptionLabel::clicked, this, &StartScreen::webLinkClicked);
-    const ElementPlace& exitPlace = design.at("Label3_0");
-    CaptionLabel* exit =
-        makeCommand(ui.window, elementName(exitPlace), exitPlace.rect, elementText(exitPlace), smallCommand);
+    CaptionLabel* exit = makeCommand(ui.window, design.at("Label3_0"), smallCommand);
     connect(exit, &CaptionLabel::clicked, this, [this] { exitClicked(0); });
 
     makeNotice(ui.window, design.at("Label5"));
@@ -207,8 +201,7 @@ void StartScreen::playSoundClicked()
         return;
     GameState& state = gameState();
     // Turning sound off clicks; turning it on does not.
-    if (state.soundon == 1)
-        playwav(QStringLiteral("wav\\click1.wav"));
+    playSound(state, GameSound::Tap);
     state.soundon = ui_->playSound->isChecked() ? 1 : 0;
 }
 
@@ -217,8 +210,7 @@ void StartScreen::timersOnClicked()
     if (!isLoaded())
         return;
     GameState& state = gameState();
-    if (state.soundon == 1)
-        playwav(QStringLiteral("wav\\click1.wav"));
+    playSound(state, GameSound::Tap);
     state.timerson = ui_->timersOn->isChecked() ? 1 : 0;
 }
 
@@ -227,8 +219,7 @@ void StartScreen::hideDesktopClicked()
     if (!isLoaded())
         return;
     GameState& state = gameState();
-    if (state.soundon == 1)
-        playwav(QStringLiteral("wav\\click1.wav"));
+    playSound(state, GameSound::Tap);
     if (!ui_->hideDesktop->isChecked()) {
         state.hidedesktop = 0;
         host_.backdrop().unload();
@@ -259,8 +250,7 @@ void StartScreen::levelClicked(int index)
         }
     }
     unload();
-    if (state.soundon == 1)
-        playwav(QStringLiteral("wav\\click.wav"));
+    playSound(state, GameSound::Click);
 }
 
 void StartScreen::webLinkClicked()
@@ -276,8 +266,7 @@ void StartScreen::rulesClicked()
     if (!isLoaded())
         return;
     host_.rules().show();
-    if (gameState().soundon == 1)
-        playwav(QStringLiteral("wav\\click.wav"));
+    playSound(gameState(), GameSound::Click);
 }
 
 void StartScreen::exitClicked(int index)

@@ -29,10 +29,7 @@ QWidget* TitleScreen::createWindow()
     // "Exit" here ends the game at once: a stray Escape must not.
     ui.window->setEscapeLeaves(false);
 
-    auto picture = [&](std::string_view name) {
-        const ElementPlace& e = design.at(name);
-        return new PictureElement(ui.window, elementName(e), e.rect);
-    };
+    auto picture = [&](std::string_view name) { return makePicture(ui.window, design.at(name)); };
     ui.title = picture("Image1_0");
     ui.opening = picture("Image1_1");
     ui.logo = picture("Image2");
@@ -43,10 +40,7 @@ QWidget* TitleScreen::createWindow()
     connect(ui.opening, &PictureElement::clicked, this, &TitleScreen::okClicked);
 
     const QFont command = gameFont(Face::ArialRounded, 20.25, true);
-    auto makeButton = [&](std::string_view name) {
-        const ElementPlace& e = design.at(name);
-        return makeCommand(ui.window, elementName(e), e.rect, elementText(e), command);
-    };
+    auto makeButton = [&](std::string_view name) { return makeCommand(ui.window, design.at(name), command); };
     ui.ok = makeButton("Label5");
     CaptionLabel* exit = makeButton("Label7");
     connect(ui.ok, &CaptionLabel::clicked, this, &TitleScreen::okClicked);
@@ -104,8 +98,7 @@ void TitleScreen::okClicked()
     host_.backdrop().show();
     host_.start().show();
     unload();
-    if (state.soundon == 1)
-        playwav(QStringLiteral("wav\\click.wav"));
+    playSound(state, GameSound::Click);
 }
 
 void TitleScreen::exitClicked()

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -207,7 +208,7 @@ TEST(BoardKeysMoves, ALiftedTrayPieceDropsIntoTheCellUnderTheCursor)
     const KeyReply drop = p.press(BoardKey::Take);
     EXPECT_FALSE(p.keys->lifted());
     EXPECT_EQ(p.play->piecePosition(piece), p.corner(target));
-    EXPECT_EQ(drop.effects.sounds, std::vector<BoardSound>{BoardSound::Drop});
+    EXPECT_EQ(drop.effects.sounds, std::vector<GameSound>{GameSound::Tap});
     ASSERT_EQ(p.play->history().size(), 1u);
     EXPECT_EQ(p.play->history()[0], (PieceMove{piece, p.home(piece), p.corner(target)}));
 
@@ -280,7 +281,7 @@ TEST(BoardKeysMoves, ADigitPutsTheLowestTrayPieceOfItsPictureAndDeleteSendsItHom
     p.goTo(free[0]);
     const KeyReply put = p.press(BoardKey::Picture, picture);
     EXPECT_EQ(p.play->piecePosition(first), p.corner(free[0]));
-    EXPECT_EQ(put.effects.sounds, std::vector<BoardSound>{BoardSound::Drop});
+    EXPECT_EQ(put.effects.sounds, std::vector<GameSound>{GameSound::Tap});
     // The next copy of that picture goes into the next cell.
     const int second = p.firstOfPicture(picture);
     EXPECT_GT(second, first);
@@ -293,7 +294,7 @@ TEST(BoardKeysMoves, ADigitPutsTheLowestTrayPieceOfItsPictureAndDeleteSendsItHom
     const KeyReply replace = p.press(BoardKey::Picture, other);
     EXPECT_EQ(p.play->piecePosition(second), p.home(second));
     EXPECT_EQ(p.play->piecePosition(third), p.corner(free[1]));
-    EXPECT_EQ(replace.effects.sounds, (std::vector<BoardSound>{BoardSound::Drop, BoardSound::Drop}));
+    EXPECT_EQ(replace.effects.sounds, (std::vector<GameSound>{GameSound::Tap, GameSound::Tap}));
     // Delete sends the cell's piece home; on an empty cell it does nothing.
     p.press(BoardKey::Clear);
     EXPECT_EQ(p.play->piecePosition(third), p.home(third));
@@ -336,7 +337,7 @@ TEST(BoardKeysVerdicts, AGridFilledByKeysIsJudgedAsADroppedOne)
         const PlayEffects fx = p.play->checkDue();
         ASSERT_TRUE(p.play->verdict());
         EXPECT_EQ(p.play->verdict()->correct(), c.correct);
-        EXPECT_EQ(fx.sounds, std::vector<BoardSound>{c.correct ? BoardSound::Correct : BoardSound::Wrong});
+        EXPECT_EQ(fx.sounds, std::vector<GameSound>{c.correct ? GameSound::Fanfare : GameSound::Boink});
     }
 }
 
@@ -361,7 +362,7 @@ TEST(BoardKeysVerdicts, UndoAndRedoWalkTheKeysMovesAndARefillArmsTheCheck)
     p.press(BoardKey::Redo);
     EXPECT_EQ(std::vector<TwipPoint>(p.play->piecePositions().begin(), p.play->piecePositions().end()), full);
     EXPECT_TRUE(p.play->checkPending());
-    EXPECT_TRUE(p.play->checkDue().sounds == std::vector<BoardSound>{BoardSound::Correct});
+    EXPECT_TRUE(p.play->checkDue().sounds == std::vector<GameSound>{GameSound::Fanfare});
 
     // Every move undone gives the starting position back; a lifted piece is let go first.
     p.press(BoardKey::Take);
@@ -374,6 +375,53 @@ TEST(BoardKeysVerdicts, UndoAndRedoWalkTheKeysMovesAndARefillArmsTheCheck)
     p.play->command(BoardCommand::StartAgain);
     EXPECT_FALSE(p.play->canUndo());
     EXPECT_FALSE(p.press(BoardKey::Undo).effects.sounds.size());
+}
+
+// How key presses read as the board's keys: which repeat, which need their
+// modifiers, and digits only up to the board's pictures.
+TEST(BoardKeyFor, ReadsKeyPresses)
+{
+    using M = Qt::KeyboardModifiers;
+    const M none = Qt::NoModifier;
+    const M ctrl = Qt::ControlModifier;
+    const M ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    struct Case {
+        int key;
+        M modifiers;
+        bool repeat;
+        int n;
+        std::optional<KeyCommand> expected;
+    };
+    const Case cases[] = {
+        {Qt::Key_Left, none, true, 4, KeyCommand{BoardKey::Left}},
+        {Qt::Key_Down, Qt::KeypadModifier, false, 4, KeyCommand{BoardKey::Down}},
+        {Qt::Key_Up, Qt::ShiftModifier, false, 4, std::nullopt},
+        {Qt::Key_Backspace, none, true, 4, KeyCommand{BoardKey::Clear}},
+        {Qt::Key_Space, none, false, 4, KeyCommand{BoardKey::Take}},
+        {Qt::Key_Enter, Qt::KeypadModifier, false, 4, KeyCommand{BoardKey::Take}},
+        {Qt::Key_Return, none, true, 4, std::nullopt},
+        {Qt::Key_Escape, none, false, 4, KeyCommand{BoardKey::PutBack}},
+        {Qt::Key_Escape, none, true, 4, std::nullopt},
+        {Qt::Key_Z, ctrl, true, 4, KeyCommand{BoardKey::Undo}},
+        {Qt::Key_Z, ctrlShift, false, 4, KeyCommand{BoardKey::Redo}},
+        {Qt::Key_Y, ctrl, false, 4, KeyCommand{BoardKey::Redo}},
+        {Qt::Key_Z, none, false, 4, std::nullopt},
+        {Qt::Key_4, none, false, 4, KeyCommand{BoardKey::Picture, 4}},
+        {Qt::Key_5, none, false, 4, std::nullopt},
+        {Qt::Key_6, Qt::KeypadModifier, false, 6, KeyCommand{BoardKey::Picture, 6}},
+        {Qt::Key_0, none, false, 6, std::nullopt},
+        {Qt::Key_1, none, true, 6, std::nullopt},
+        {Qt::Key_1, ctrl, false, 6, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "key " << std::hex << c.key << " modifiers " << c.modifiers.toInt()
+                                          << (c.repeat ? " repeated" : "") << " on " << std::dec << c.n);
+        const std::optional<KeyCommand> got = boardKeyFor(c.key, c.modifiers, c.repeat, c.n);
+        ASSERT_EQ(got.has_value(), c.expected.has_value());
+        if (got) {
+            EXPECT_TRUE(*got == *c.expected) << "picture " << got->picture;
+        }
+    }
 }
 
 }  // namespace

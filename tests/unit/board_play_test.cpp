@@ -139,7 +139,7 @@ TEST_P(PendingCheck, ArmedByAFullGridCancelledByANewPosition)
         case Judged::Correct:
             ASSERT_TRUE(verdict.has_value());
             EXPECT_TRUE(verdict->correct());
-            EXPECT_EQ(fx.sounds, std::vector<BoardSound>{BoardSound::Correct});
+            EXPECT_EQ(fx.sounds, std::vector<GameSound>{GameSound::Fanfare});
             EXPECT_FALSE(p.play->clockRunning());
             EXPECT_TRUE(p.play->newPuzzleOffered());
             EXPECT_FALSE(p.play->showSolutionOffered());
@@ -147,7 +147,7 @@ TEST_P(PendingCheck, ArmedByAFullGridCancelledByANewPosition)
         case Judged::Wrong:
             ASSERT_TRUE(verdict.has_value());
             EXPECT_EQ(verdict->fault, RegionFault::RowOrColumn);
-            EXPECT_EQ(fx.sounds, std::vector<BoardSound>{BoardSound::Wrong});
+            EXPECT_EQ(fx.sounds, std::vector<GameSound>{GameSound::Boink});
             EXPECT_TRUE(p.play->clockRunning());
             EXPECT_TRUE(p.play->showSolutionOffered());
             break;
@@ -292,7 +292,7 @@ TEST(BoardPlayHistory, UndoAndRedoRetraceTheMoves)
         EXPECT_EQ(play.history().size(), static_cast<std::size_t>(s.undos));
         EXPECT_EQ(play.canUndo(), s.undos > 0);
         EXPECT_EQ(play.canRedo(), s.redos > 0);
-        EXPECT_EQ(fx.sounds, std::vector<BoardSound>(static_cast<std::size_t>(s.drops), BoardSound::Drop));
+        EXPECT_EQ(fx.sounds, std::vector<GameSound>(static_cast<std::size_t>(s.drops), GameSound::Tap));
     }
 }
 
@@ -396,7 +396,7 @@ TEST_P(Layouts, NewPuzzleShowSolutionAndStartAgainPlaceEveryPiece)
 
     PlayEffects fx = play.command(BoardCommand::ShowSolution);
     EXPECT_TRUE(fx.piecesLaidOut);
-    EXPECT_EQ(fx.sounds, std::vector<BoardSound>{BoardSound::ShowSolution});
+    EXPECT_EQ(fx.sounds, std::vector<GameSound>{GameSound::Metal});
     expectEveryPiece(false);
     EXPECT_EQ(countFilledCells(play.piecePositions(), [&] {
                   std::vector<TwipRect> cells;
@@ -408,7 +408,7 @@ TEST_P(Layouts, NewPuzzleShowSolutionAndStartAgainPlaceEveryPiece)
     EXPECT_FALSE(play.checkPending());  // showing the solution arms no check
 
     fx = play.command(BoardCommand::StartAgain);
-    EXPECT_EQ(fx.sounds, std::vector<BoardSound>{BoardSound::Space});
+    EXPECT_EQ(fx.sounds, std::vector<GameSound>{GameSound::Space});
     expectEveryPiece(true);
 
     fx = play.command(BoardCommand::NewPuzzle);

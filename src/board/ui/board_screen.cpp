@@ -9,9 +9,8 @@
 #include "fastest/fastest_insert.h"
 #include "fastest/fastest_merge.h"
 #include "storage/game_save.h"
-#include "ui/corner_mark.h"
+#include "ui/design_elements.h"
 #include "ui/elements.h"
-#include "ui/fonts.h"
 #include "ui/window_placement.h"
 
 #include <QKeyEvent>
@@ -23,50 +22,15 @@ namespace tessolo {
 
 namespace {
 
-// The commands Label3(0..5), in the order of the layout's places.
-enum Command { kExit = 0, kStartAgain = 1, kNewPuzzle = 2, kFastestTimes = 3, kShowSolution = 4, kChangePictures = 5 };
-constexpr int kCommands = 6;
-constexpr const char* kCommandCaptions[kCommands] = {"Exit",         "Start again",  "New Puzzle",
-                                                     "Fastest Times", "Show solution", "Change Pictures"};
-const QColor kCaptionBlack(Qt::black);
-
-QColor toColour(Rgb rgb)
-{
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-
 QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString verdictText(const Verdict& verdict)
+// The caption the design gives element `name`.
+QString designCaption(const ScreenLayout& design, std::string_view name)
 {
-    if (verdict.correct())
-        return verdict.timed ? QStringLiteral("Correct in %1 seconds!!!").arg(verdict.seconds)
-                             : QStringLiteral("Correct, Well Done!!!");
-    switch (*verdict.fault) {
-    case RegionFault::Quarters: return QStringLiteral("The Quarters are Wrong!");
-    case RegionFault::Rectangles: return QStringLiteral("The Rectangles are Wrong!");
-    case RegionFault::Diagonals: return QStringLiteral("The Diagonals are Wrong!");
-    case RegionFault::RowOrColumn: break;
-    }
-    return QStringLiteral("Wrong, Try Again");
-}
-
-QFont roundedBold(double points)
-{
-    return gameFont(Face::ArialRounded, points, true);
-}
-
-CaptionStyle captionStyle(double points, bool centred, std::optional<QColor> background, bool border = false)
-{
-    CaptionStyle style;
-    style.font = roundedBold(points);
-    style.alignment = centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
-    style.background = background;
-    style.border = border;
-    return style;
+    return elementText(design.at(name));
 }
 
 }  // namespace
@@ -82,117 +46,31 @@ BoardScreen::~BoardScreen() = default;
 
 QWidget* BoardScreen::createWindow()
 {
-    const BoardVariant& v = variant_;
-    const int count = v.cellCount();
     BoardElements& ui = newElements();
-    auto* window = new BoardWindow;
-    ui.window = window;
+    builtInMark_ = builtInMark(variant_);
+    setupBoardElements(ui, variant_, builtInMark_);
+
+    BoardWindow* window = ui.window;
     window->onBackgroundMove = [this] { backgroundMoved(); };
     window->setCloseHandler([this] { commandClicked(kExit); });
-    window->setAccessibleName(QStringLiteral("Tessolo %1 board").arg(QString::fromStdString(sizeCaption(v.boardsize))));
     window->onKey = [this](QKeyEvent* event) { return boardKey(event); };
     window->onFocusChange = [this] { drawKeys(); };
-
-    for (std::size_t i = 0; i < v.shapes.size(); ++i)
-        new ShapeElement(window, QStringLiteral("Shape1_%1").arg(i), v.shapes[i].rect, toColour(v.shapes[i].colour));
-
-    for (int k = 0; k < count; ++k)
-        ui.cells.push_back(new PictureElement(window, QStringLiteral("Image1_%1").arg(k), v.cellRect(k), true));
-
-    // The commands.
-    const BoardLayout& at = v.layout;
-    for (int i = 0; i < kCommands; ++i) {
-        const CaptionPlace& place = at.commands[static_cast<std::size_t>(i)];
-        CaptionLabel* label = makeCommand(window, QStringLiteral("Label3_%1").arg(i), place.rect,
-                                          QString::fromLatin1(kCommandCaptions[i]), roundedBold(place.points));
+    for (int i = 0; i < kCommandLabels; ++i) {
+        CaptionLabel* label = ui.commands[static_cast<std::size_t>(i)];
         connect(label, &CaptionLabel::clicked, this, [this, i] { commandClicked(i); });
         connect(label, &CaptionLabel::pointerMoved, this, [this] { commandHovered(); });
-        ui.commands.push_back(label);
     }
-    ui.commands[kFastestTimes]->hide();
-
-    // Level box, clock and texts.
-    new CaptionLabel(window, QStringLiteral("Label2_3"), at.levelHeading.rect, QStringLiteral("Level"),
-                     captionStyle(at.levelHeading.points, true, std::nullopt));
-    CaptionStyle levelStyle;
-    levelStyle.font = gameFont(Face::Tahoma, at.levelBox.points, true);
-    levelStyle.alignment = Qt::AlignCenter;
-    levelStyle.background = toColour(levelColour(0));
-    levelStyle.border = true;
-    ui.levelBox = new CaptionLabel(window, QStringLiteral("Label1_0"), at.levelBox.rect, QStringLiteral("1"),
-                                 levelStyle);
-    ui.clockHeading = new CaptionLabel(window, QStringLiteral("Label2_0"), at.clockHeading.rect,
-                                     QStringLiteral(" Time Taken"),
-                                     captionStyle(at.clockHeading.points, true, kCaptionBlack));
-    ui.clock = new CaptionLabel(window, QStringLiteral("Label2_1"), at.clock.rect, QStringLiteral("0"),
-                              captionStyle(at.clock.points, true, kCaptionBlack, true));
-    ui.clockUnit = new CaptionLabel(window, QStringLiteral("Label2_2"), at.clockUnit.rect, QStringLiteral("seconds"),
-                                  captionStyle(at.clockUnit.points, true, kCaptionBlack));
-    ui.clockHeading->hide();
-    ui.clock->hide();
-    ui.clockUnit->hide();
-    ui.ruleText = new CaptionLabel(window, QStringLiteral("Label1_1"), at.ruleText.rect, fromView(v.ruleText),
-                                 captionStyle(at.ruleText.points, true, std::nullopt));
-    shrinkToFit(ui.ruleText, roundedBold(at.ruleText.points));
-    ui.verdict = new CaptionLabel(window, QStringLiteral("Label7"), at.verdict.rect,
-                                QStringLiteral("Correct Well Done!!!"),
-                                captionStyle(at.verdict.points, true, kCaptionBlack));
-    ui.verdict->setReading(Reading::Alert);
-    ui.verdict->hide();
-
-    // The chooser and the banner.
-    for (int k = 0; k < v.pictureSetCount; ++k) {
-        const TwipPoint corner = at.thumbnails[static_cast<std::size_t>(k)];
-        auto* thumb = new PictureElement(window, QStringLiteral("Image4_%1").arg(k),
-                                         {corner.x, corner.y, at.thumbnailSize, at.thumbnailSize});
-        thumb->setReading(Reading::Button);
-        connect(thumb, &PictureElement::clicked, this, [this, k] { thumbnailClicked(k); });
-        thumb->hide();
-        ui.thumbnails.push_back(thumb);
-    }
-    if (v.bannerInChooser) {
-        const int k = v.pictureSetCount;
-        auto* banner = new PictureElement(window, QStringLiteral("Image4_%1").arg(k), at.banner);
-        connect(banner, &PictureElement::clicked, this, [this, k] { thumbnailClicked(k); });
-        banner->hide();
-        ui.thumbnails.push_back(banner);
-    } else {
-        ui.banner = new PictureElement(window, QStringLiteral("Image6"), at.banner);
-    }
-
-    // The pieces at their places in the tray.
-    for (int k = 0; k < count; ++k) {
-        auto* piece = new PieceElement(window, k, v.trayRect(k));
+    for (int k = 0; k < static_cast<int>(ui.thumbnails.size()); ++k)
+        connect(ui.thumbnails[static_cast<std::size_t>(k)], &PictureElement::clicked, this,
+                [this, k] { thumbnailClicked(k); });
+    for (PieceElement* piece : ui.pieces) {
         piece->onPress = [this](int index) { piecePressed(index); };
         piece->onMove = [this](int index, TwipPoint pointer, Qt::MouseButtons buttons) {
             pieceMoved(index, pointer, buttons);
         };
         piece->onRelease = [this](int index) { pieceReleased(index); };
-        ui.pieces.push_back(piece);
     }
-
-    // The first home slot and the first mark; the load makes the others.
-    ui.homeSlots.push_back(new PictureElement(window, QStringLiteral("Image3_0"), v.trayRect(0), true));
-    auto* mark = new PictureElement(window, QStringLiteral("Image5_0"), {0, 0, v.markSize, v.markSize});
-    // Drawn at the screen's pixel ratio, as the pictures are.
-    const qreal ratio = pictureRatio();
-    const int markSide = (QSizeF(toPixels(v.markSize), toPixels(v.markSize)) * ratio).toSize().width();
-    builtInMark_ = QPixmap::fromImage(drawCornerMark(toColour(v.builtInMarkColour), markSide));
-    builtInMark_.setDevicePixelRatio(ratio);
-    mark->setPicture(builtInMark_);
-    mark->hide();
-    ui.marks.push_back(mark);
-
-    ui.keyCursor = new KeyCursorElement(window);
-
-    ui.timer1 = new QTimer(window);
-    ui.timer1->setObjectName(QStringLiteral("Timer1"));
-    ui.timer1->setInterval(1000);
     connect(ui.timer1, &QTimer::timeout, this, [this] { clockTick(); });
-    ui.timer2 = new QTimer(window);
-    ui.timer2->setObjectName(QStringLiteral("Timer2"));
-    ui.timer2->setInterval(1000);
-    ui.timer2->setSingleShot(true);
     connect(ui.timer2, &QTimer::timeout, this, [this] { checkTick(); });
     return window;
 }
@@ -225,22 +103,12 @@ void BoardScreen::formLoad()
         ui_->commands[kFastestTimes]->show();
 
     // Home slots lie exactly on the pieces' tray places, behind everything.
-    for (int k = 1; k < count; ++k)
-        ui_->homeSlots.push_back(
-            new PictureElement(ui_->window, QStringLiteral("Image3_%1").arg(k), v.trayRect(k), true));
+    addHomeSlotsAndMarks(*ui_, v, builtInMark_);
     for (int k = 0; k < count; ++k) {
         PictureElement* home = ui_->homeSlots[static_cast<std::size_t>(k)];
         placeAt(home, v.trayRect(k));
         home->lower();
         home->show();
-    }
-
-    const TwipRect markRect{0, 0, v.markSize, v.markSize};
-    for (int k = 1; k < count; ++k) {
-        auto* mark = new PictureElement(ui_->window, QStringLiteral("Image5_%1").arg(k), markRect);
-        mark->setPicture(builtInMark_);
-        mark->hide();
-        ui_->marks.push_back(mark);
     }
 
     seticons();
@@ -295,7 +163,7 @@ void BoardScreen::apply(const PlayEffects& fx)
     ui_->commands[kNewPuzzle]->setVisible(play_.newPuzzleOffered());
     ui_->commands[kShowSolution]->setVisible(play_.showSolutionOffered());
     if (const std::optional<Verdict>& verdict = play_.verdict()) {
-        ui_->verdict->setText(verdictText(*verdict));
+        ui_->verdict->setText(QString::fromStdString(verdictCaption(*verdict)));
         ui_->verdict->show();
     } else {
         ui_->verdict->hide();
@@ -316,8 +184,8 @@ void BoardScreen::apply(const PlayEffects& fx)
     else if (!play_.checkPending())
         ui_->timer2->stop();
 
-    for (BoardSound sound : fx.sounds)
-        playSound(soundFile(sound));
+    for (GameSound sound : fx.sounds)
+        playSound(gameState(), sound);
     if (fx.fastestTime)
         enterFastestTime(*fx.fastestTime);
 }
@@ -364,10 +232,12 @@ void BoardScreen::drawMarks()
 void BoardScreen::drawChooser()
 {
     const bool open = play_.chooseron == 1;
-    ui_->commands[kChangePictures]->setText(open ? QStringLiteral("Show Rules") : QStringLiteral("Change Pictures"));
+    const ScreenLayout& design = boardLayout(variant_.boardsize);
+    ui_->commands[kChangePictures]->setText(open ? fromView(kChooserCommandCaption)
+                                                 : designCaption(design, "Label3_5"));
     for (PictureElement* thumb : ui_->thumbnails)
         thumb->setVisible(open);
-    ui_->ruleText->setText(open ? QStringLiteral("Select a picture") : fromView(variant_.ruleText));
+    ui_->ruleText->setText(open ? fromView(kChooserRuleCaption) : designCaption(design, "Label1_1"));
     shrinkToFit(ui_->ruleText, roundedBold(variant_.layout.ruleText.points));
 }
 
@@ -527,50 +397,15 @@ bool BoardScreen::boardKey(QKeyEvent* event)
 {
     if (!isLoaded())
         return false;
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const int key = event->key();
-    const bool repeated = event->isAutoRepeat();
-    std::optional<BoardKey> move;
-    int picture = 0;
-    if (modifiers == Qt::ControlModifier && key == Qt::Key_Z) {
-        move = BoardKey::Undo;
-    } else if ((modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z)
-               || (modifiers == Qt::ControlModifier && key == Qt::Key_Y)) {
-        move = BoardKey::Redo;
-    } else if (modifiers == Qt::NoModifier) {
-        switch (key) {
-        case Qt::Key_Left: move = BoardKey::Left; break;
-        case Qt::Key_Right: move = BoardKey::Right; break;
-        case Qt::Key_Up: move = BoardKey::Up; break;
-        case Qt::Key_Down: move = BoardKey::Down; break;
-        case Qt::Key_Delete:
-        case Qt::Key_Backspace: move = BoardKey::Clear; break;
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // A held key must not lift and drop on and on.
-            if (!repeated)
-                move = BoardKey::Take;
-            break;
-        case Qt::Key_Escape:
-            if (!repeated)
-                move = BoardKey::PutBack;
-            break;
-        default:
-            if (key >= Qt::Key_1 && key <= Qt::Key_9 && key - Qt::Key_0 <= variant_.n && !repeated) {
-                move = BoardKey::Picture;
-                picture = key - Qt::Key_0;
-            }
-            break;
-        }
-    }
+    const std::optional<KeyCommand> move =
+        boardKeyFor(event->key(), event->modifiers(), event->isAutoRepeat(), variant_.n);
     if (!move)
         return false;
-    const KeyReply reply = keys_.press(*move, picture);
+    const KeyReply reply = keys_.press(move->key, move->picture);
     if (!reply.taken)
         return false;
     // A key that plays the board brings the focus back to it from a command.
-    if (*move != BoardKey::Undo && *move != BoardKey::Redo && ui_->window->focusWidget() != ui_->window)
+    if (move->key != BoardKey::Undo && move->key != BoardKey::Redo && ui_->window->focusWidget() != ui_->window)
         ui_->window->setFocus(Qt::OtherFocusReason);
     apply(reply.effects);
     return true;
@@ -584,7 +419,7 @@ void BoardScreen::exitBoard()
     host_.showStartScreen();
     host_.closeFastestTimes();
     unload();
-    playSound("wav\\click.wav");
+    playSound(game, GameSound::Click);
 }
 
 void BoardScreen::clockTick()
@@ -614,12 +449,6 @@ void BoardScreen::commandHovered()
 }
 
 // ---------------------------------------------------------------- helpers
-
-void BoardScreen::playSound(std::string_view gameName) const
-{
-    if (gameState().soundon == 1)
-        playwav(QString::fromLatin1(gameName.data(), static_cast<qsizetype>(gameName.size())));
-}
 
 QPixmap BoardScreen::markPicture(Cell cell)
 {

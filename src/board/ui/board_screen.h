@@ -2,9 +2,7 @@
 // A board screen: "jigsaw" (4x4), "jigsaw5x5" or "jigsaw6x6", one class driven
 // by its BoardVariant. The screen object keeps the puzzle's play (a BoardPlay:
 // solution, given cells, clock, picture set) while its window, built afresh on
-// every load, holds the elements: cells Image1(k), pieces Image2(k), home slots
-// Image3(k), chooser thumbnails Image4(k), marks Image5(k), the region
-// rectangles Shape1(i), the labels and the two timers.
+// every load from the board's design (board_elements.h), holds the elements.
 //
 // The window is thin: the play of the puzzle (where the pieces lie, the locks,
 // the clock, the check, the verdict) is a BoardPlay, which the screen feeds
@@ -13,6 +11,7 @@
 #include "board/board_keys.h"
 #include "board/board_play.h"
 #include "board/board_variant.h"
+#include "board/ui/board_elements.h"
 #include "board/ui/board_host.h"
 #include "core/twips.h"
 #include "ui/screen.h"
@@ -28,36 +27,9 @@
 #include <vector>
 
 class QKeyEvent;
-class QTimer;
 
 namespace tessolo {
 
-class BoardWindow;
-class CaptionLabel;
-class KeyCursorElement;
-class PictureElement;
-class PieceElement;
-
-// The elements of a loaded board window.
-struct BoardElements {
-    BoardWindow* window = nullptr;
-    std::vector<PictureElement*> cells;
-    std::vector<PieceElement*> pieces;
-    std::vector<PictureElement*> homeSlots;
-    std::vector<PictureElement*> thumbnails;  // Image4(0..); on 4x4 the banner is the last
-    std::vector<PictureElement*> marks;
-    std::vector<CaptionLabel*> commands;      // Label3(0..5)
-    PictureElement* banner = nullptr;         // Image6 (5x5, 6x6)
-    CaptionLabel* levelBox = nullptr;         // Label1(0)
-    CaptionLabel* ruleText = nullptr;         // Label1(1)
-    CaptionLabel* clockHeading = nullptr;     // Label2(0)
-    CaptionLabel* clock = nullptr;            // Label2(1)
-    CaptionLabel* clockUnit = nullptr;        // Label2(2)
-    CaptionLabel* verdict = nullptr;          // Label7
-    KeyCursorElement* keyCursor = nullptr;
-    QTimer* timer1 = nullptr;
-    QTimer* timer2 = nullptr;
-};
 
 class BoardScreen final : public ScreenWith<BoardElements> {
     Q_OBJECT
@@ -109,7 +81,6 @@ private:
     void nameElements();
     void enterFastestTime(int16_t time);
     void exitBoard();
-    void playSound(std::string_view gameName) const;
     QPixmap markPicture(Cell cell);
 
     const BoardVariant& variant_;

@@ -91,8 +91,8 @@ ShapeElement::ShapeElement(QWidget* parent, const QString& name, const TwipRect&
     placeAt(this, rect);
 }
 
-PieceElement::PieceElement(QWidget* parent, int index, const TwipRect& rect)
-    : PictureElement(parent, QStringLiteral("Image2_%1").arg(index), rect, true), index_(index)
+PieceElement::PieceElement(QWidget* parent, int index, const QString& name, const TwipRect& rect)
+    : PictureElement(parent, name, rect, true), index_(index)
 {
 }
 

@@ -65,7 +65,7 @@ public:
 class PieceElement final : public PictureElement {
     Q_OBJECT
 public:
-    PieceElement(QWidget* parent, int index, const TwipRect& rect);
+    PieceElement(QWidget* parent, int index, const QString& name, const TwipRect& rect);
 
     // A given piece takes no pointer events at all, but looks like any other.
     void setLocked(bool locked);

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/twips.h"
 #include "storage/saved_files.h"
+#include "ui/design_elements.h"
 #include "ui/elements.h"
 #include "ui/fonts.h"
 #include "ui/screen_window.h"
@@ -22,18 +23,6 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kSilver(192, 192, 192);
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A caption of the panel, at its place in the design, in its frame or the window.
-CaptionLabel* makeCaption(QWidget* parent, const ElementPlace& element, const CaptionStyle& style)
-{
-    return new CaptionLabel(parent, QString::fromStdString(element.name), element.rect, QString::fromStdString(element.text),
-                            style);
-}
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {
@@ -66,7 +55,7 @@ QString rowReading(int rank, const QString& name, int seconds)
 }  // namespace
 
 FastestTimesScreen::FastestTimesScreen(QObject* parent)
-    : ScreenWith(fromView(fastestTimesLayout().screen), parent)
+    : ScreenWith(screenName(fastestTimesLayout()), parent)
 {
 }
 
@@ -84,7 +73,7 @@ QWidget* FastestTimesScreen::createWindow()
     // A tool window: the window system then knows it belongs to its board
     // (Qt writes WM_TRANSIENT_FOR only for such windows) and keeps it above.
     ui.window =
-        new ScreenWindow(QSize(toPixels(design.width), toPixels(design.height)), kRed, nullptr, Qt::Tool);
+        new ScreenWindow(windowSize(design), kRed, nullptr, Qt::Tool);
     ui.window->setAccessibleName(QStringLiteral("Tessolo Fastest Times"));
     ui.window->setCloseHandler([this] { continueClicked(); });
 
@@ -93,15 +82,13 @@ QWidget* FastestTimesScreen::createWindow()
 
     CaptionStyle heading{big, kYellow, std::nullopt, Qt::AlignHCenter | Qt::AlignTop, false, false};
     ui.title = makeCaption(ui.window, design.at("Label2"), heading);
-    const ElementPlace& continuePlace = design.at("Label3_0");
-    CaptionLabel* proceed = makeCommand(ui.window, QString::fromStdString(continuePlace.name), continuePlace.rect,
-                                        QString::fromStdString(continuePlace.text), gameFont(Face::Arial, 18, true));
+    CaptionLabel* proceed = makeCommand(ui.window, design.at("Label3_0"), gameFont(Face::Arial, 18, true));
     connect(proceed, &CaptionLabel::clicked, this, &FastestTimesScreen::continueClicked);
 
     for (int i = 0; i < kLevels; ++i) {
         const ElementPlace& framePlace = design.at("Frame1", i);
         auto* frame = new QFrame(ui.window);
-        frame->setObjectName(QString::fromStdString(framePlace.name));
+        frame->setObjectName(elementName(framePlace));
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         setFill(frame, kRed);
         frame->setAccessibleName(QStringLiteral("Level %1").arg(i + 1));
@@ -126,7 +113,7 @@ QWidget* FastestTimesScreen::createWindow()
 
         const ElementPlace& boxPlace = design.at("Text1", i);
         auto* box = new QLineEdit(frame);
-        box->setObjectName(QString::fromStdString(boxPlace.name));
+        box->setObjectName(elementName(boxPlace));
         box->setFont(row);
         box->setMaxLength(kNameLength);
         box->setAccessibleName(QStringLiteral("Your name"));

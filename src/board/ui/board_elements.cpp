@@ -1,0 +1,145 @@
+#include "board/ui/board_elements.h"
+
+#include "board/screen_layout.h"
+#include "board/ui/board_window.h"
+#include "ui/corner_mark.h"
+#include "ui/design_elements.h"
+#include "ui/element_reading.h"
+#include "ui/elements.h"
+#include "ui/fonts.h"
+
+#include <QTimer>
+
+#include <optional>
+
+namespace tessolo {
+
+namespace {
+
+const QColor kCaptionBlack(Qt::black);
+
+CaptionStyle captionStyle(double points, std::optional<QColor> background, bool border = false)
+{
+    CaptionStyle style;
+    style.font = roundedBold(points);
+    style.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    style.background = background;
+    style.border = border;
+    return style;
+}
+
+PictureElement* makeMark(QWidget* window, const BoardVariant& v, int k, const QPixmap& picture)
+{
+    auto* mark = new PictureElement(window, QStringLiteral("Image5_%1").arg(k), {0, 0, v.markSize, v.markSize});
+    mark->setPicture(picture);
+    mark->hide();
+    return mark;
+}
+
+}  // namespace
+
+QColor toColour(Rgb rgb)
+{
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+QFont roundedBold(double points)
+{
+    return gameFont(Face::ArialRounded, points, true);
+}
+
+QPixmap builtInMark(const BoardVariant& v)
+{
+    // Drawn at the screen's pixel ratio, as the pictures are.
+    const qreal ratio = pictureRatio();
+    const int side = (QSizeF(toPixels(v.markSize), toPixels(v.markSize)) * ratio).toSize().width();
+    QPixmap mark = QPixmap::fromImage(drawCornerMark(toColour(v.builtInMarkColour), side));
+    mark.setDevicePixelRatio(ratio);
+    return mark;
+}
+
+void setupBoardElements(BoardElements& ui, const BoardVariant& v, const QPixmap& mark)
+{
+    const ScreenLayout& design = boardLayout(v.boardsize);
+    const BoardLayout& at = v.layout;
+    auto* window = new BoardWindow;
+    ui.window = window;
+    window->setAccessibleName(QStringLiteral("Tessolo %1 board").arg(QString::fromStdString(sizeCaption(v.boardsize))));
+
+    for (std::size_t i = 0; i < v.shapes.size(); ++i) {
+        const ElementPlace& e = design.at("Shape1", static_cast<int>(i));
+        new ShapeElement(window, elementName(e), e.rect, toColour(v.shapes[i].colour));
+    }
+    for (int k = 0; k < v.cellCount(); ++k)
+        ui.cells.push_back(makePicture(window, design.at("Image1", k), true));
+
+    for (int i = 0; i < kCommandLabels; ++i)
+        ui.commands.push_back(
+            makeCommand(window, design.at("Label3", i), roundedBold(at.commands[static_cast<std::size_t>(i)].points)));
+    ui.commands[kFastestTimes]->hide();
+
+    // Level box, clock and texts.
+    makeCaption(window, design.at("Label2_3"), captionStyle(at.levelHeading.points, std::nullopt));
+    CaptionStyle levelStyle;
+    levelStyle.font = gameFont(Face::Tahoma, at.levelBox.points, true);
+    levelStyle.alignment = Qt::AlignCenter;
+    levelStyle.background = toColour(levelColour(0));
+    levelStyle.border = true;
+    ui.levelBox = makeCaption(window, design.at("Label1_0"), levelStyle);
+    ui.clockHeading = makeCaption(window, design.at("Label2_0"), captionStyle(at.clockHeading.points, kCaptionBlack));
+    ui.clock = makeCaption(window, design.at("Label2_1"), captionStyle(at.clock.points, kCaptionBlack, true));
+    ui.clockUnit = makeCaption(window, design.at("Label2_2"), captionStyle(at.clockUnit.points, kCaptionBlack));
+    ui.clockHeading->hide();
+    ui.clock->hide();
+    ui.clockUnit->hide();
+    ui.ruleText = makeCaption(window, design.at("Label1_1"), captionStyle(at.ruleText.points, std::nullopt));
+    shrinkToFit(ui.ruleText, roundedBold(at.ruleText.points));
+    ui.verdict = makeCaption(window, design.at("Label7"), captionStyle(at.verdict.points, kCaptionBlack));
+    ui.verdict->setReading(Reading::Alert);
+    ui.verdict->hide();
+
+    // The chooser and the banner: on 4x4 the banner is the chooser's last picture.
+    for (int k = 0; k < v.pictureSetCount; ++k) {
+        PictureElement* thumb = makePicture(window, design.at("Image4", k));
+        thumb->setReading(Reading::Button);
+        thumb->hide();
+        ui.thumbnails.push_back(thumb);
+    }
+    if (v.bannerInChooser) {
+        PictureElement* banner = makePicture(window, design.at("Image4", v.pictureSetCount));
+        banner->hide();
+        ui.thumbnails.push_back(banner);
+    } else {
+        ui.banner = makePicture(window, design.at("Image6"));
+    }
+
+    // The pieces at their places in the tray.
+    for (int k = 0; k < v.cellCount(); ++k) {
+        const ElementPlace& e = design.at("Image2", k);
+        ui.pieces.push_back(new PieceElement(window, k, elementName(e), e.rect));
+    }
+
+    ui.homeSlots.push_back(makePicture(window, design.at("Image3", 0), true));
+    ui.marks.push_back(makeMark(window, v, 0, mark));
+
+    ui.keyCursor = new KeyCursorElement(window);
+
+    ui.timer1 = new QTimer(window);
+    ui.timer1->setObjectName(QStringLiteral("Timer1"));
+    ui.timer1->setInterval(1000);
+    ui.timer2 = new QTimer(window);
+    ui.timer2->setObjectName(QStringLiteral("Timer2"));
+    ui.timer2->setInterval(1000);
+    ui.timer2->setSingleShot(true);
+}
+
+void addHomeSlotsAndMarks(BoardElements& ui, const BoardVariant& v, const QPixmap& mark)
+{
+    const ScreenLayout& design = boardLayout(v.boardsize);
+    for (int k = 1; k < v.cellCount(); ++k)
+        ui.homeSlots.push_back(makePicture(ui.window, design.at("Image3", k), true));
+    for (int k = 1; k < v.cellCount(); ++k)
+        ui.marks.push_back(makeMark(ui.window, v, k, mark));
+}
+
+}  // namespace tessolo
