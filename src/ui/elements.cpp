@@ -320,7 +320,10 @@ QCursor readHandCursor()
     const std::optional<QPoint> hotspot = cursorHotspot(bytes);
     QBuffer buffer;
     buffer.setData(bytes);
+    // Read as a pointer file only: left to guess, Qt would first load the
+    // GIF and SVG readers (and the SVG library) to ask them.
     QImageReader reader(&buffer, "cur");
+    reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (!hotspot || image.isNull())
         return QCursor(Qt::ArrowCursor);
