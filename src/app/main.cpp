@@ -15,8 +15,8 @@
 #include <QDir>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 
 #include <cstdio>
 
@@ -30,18 +30,21 @@ QStringList argumentsOf(int argc, char* argv[])
     return arguments;
 }
 
-// The window icon, from the icons drawn for the desktop; the small sizes only,
-// since every window hands each of them to the window system. Read by Qt's
-// own PNG reader alone: left to guess, Qt would load every image plugin first.
+// The window icon, in the small sizes only, since every window hands each of
+// them to the window system. The build keeps them as plain pixels (red,
+// green, blue, alpha), read where they lie: decoding PNGs would bring the PNG
+// library in for four small pictures.
 QIcon gameIcon()
 {
     QIcon icon;
     for (int side : {16, 32, 48, 64}) {
-        QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/" TESSOLO_APP_ID ".png").arg(side), "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+        const QResource resource(QStringLiteral(":/icons/window/%1.rgba").arg(side));
+        const QByteArray pixels = resource.uncompressedData();
+        if (pixels.size() != static_cast<qsizetype>(side) * side * 4)
+            continue;
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side, side * 4,
+                           QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
