@@ -20,6 +20,10 @@
 
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 QStringList argumentsOf(int argc, char* argv[])
@@ -85,11 +89,19 @@ int main(int argc, char* argv[])
     case tessolo::CommandLine::Action::Play:
         break;
     }
-    if (!tessolo::displayExpected(line, QProcessEnvironment::systemEnvironment())) {
+    if (!tessolo::displayExpected(line)) {
         std::fprintf(stderr, "%s\n", qPrintable(tessolo::noDisplayMessage()));
         return tessolo::kNoDisplayStatus;
     }
 
+#if defined(__GLIBC__)
+    // Large blocks (a picture decoded whole before it is scaled, a screen's
+    // own pictures) get memory of their own, which goes back to the system
+    // when they are freed. Left to itself the C library raises that limit to
+    // the largest block freed so far, and then keeps such blocks' memory.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
     tessolo::DisplayGuard guard;
     QApplication app(argc, argv);
     guard.release();
