@@ -32,6 +32,12 @@ const std::vector<int>& iconSides()
     return sides;
 }
 
+const std::vector<int>& windowIconSides()
+{
+    static const std::vector<int> sides{16, 32, 48, 64};
+    return sides;
+}
+
 QImage drawIcon(int side)
 {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
@@ -42,6 +48,16 @@ QImage drawIcon(int side)
     paintEmblem(p, emblemGeometry(kBadge));
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray windowIconPixels(int side)
+{
+    const QImage image = drawIcon(side).convertToFormat(QImage::Format_RGBA8888);
+    QByteArray pixels;
+    pixels.reserve(static_cast<qsizetype>(side) * side * 4);
+    for (int y = 0; y < side; ++y)
+        pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)), static_cast<qsizetype>(side) * 4);
+    return pixels;
 }
 
 QByteArray iconSvg()
@@ -87,6 +103,8 @@ bool writeIcons(const QString& iconDir, const QString& name)
         ok = writeFileIfChanged(path, encodePng(drawIcon(side))) && ok;
     }
     ok = writeFileIfChanged(dir.filePath(QStringLiteral("hicolor/scalable/apps/%1.svg").arg(name)), iconSvg()) && ok;
+    for (int side : windowIconSides())
+        ok = writeFileIfChanged(dir.filePath(QStringLiteral("window/%1.rgba").arg(side)), windowIconPixels(side)) && ok;
     return ok;
 }
 

@@ -30,6 +30,11 @@ constexpr std::array kQtOptions{
 
 CommandLine parseCommandLine(const QStringList& arguments)
 {
+    // Started with nothing after its name, as from the desktop's menu: plain
+    // play, and no parser to build.
+    if (arguments.size() <= 1)
+        return CommandLine{};
+
     QCommandLineParser parser;
     // Qt's options are single-dash words ("-platform xcb").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -94,12 +99,28 @@ CommandLine parseCommandLine(const QStringList& arguments)
     return line;
 }
 
+namespace {
+
+template <typename Given>
+bool displayNamed(const CommandLine& line, Given given)
+{
+    return line.platformNamed || given("QT_QPA_PLATFORM") || given("DISPLAY") || given("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
 bool displayExpected(const CommandLine& line, const QProcessEnvironment& environment)
 {
-    auto given = [&environment](const char* name) {
+    return displayNamed(line, [&environment](const char* name) {
         return !environment.value(QString::fromLatin1(name)).isEmpty();
-    };
-    return line.platformNamed || given("QT_QPA_PLATFORM") || given("DISPLAY") || given("WAYLAND_DISPLAY");
+    });
+}
+
+bool displayExpected(const CommandLine& line)
+{
+    // Three names looked up where they lie: a copy of the whole environment
+    // would bring in the code of Qt's process launcher.
+    return displayNamed(line, [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
 }
 
 QString noDisplayMessage(const QString& detail)

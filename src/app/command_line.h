@@ -25,6 +25,8 @@ CommandLine parseCommandLine(const QStringList& arguments);
 // a Qt platform named in the environment or on the command line (the tests'
 // offscreen one among them).
 bool displayExpected(const CommandLine& line, const QProcessEnvironment& environment);
+// The same in this program's own environment.
+bool displayExpected(const CommandLine& line);
 
 // The one line the program prints, and its exit status, when there is none.
 inline constexpr int kNoDisplayStatus = 1;

@@ -15,10 +15,14 @@
 #include <QDir>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 
 #include <cstdio>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -30,18 +34,21 @@ QStringList argumentsOf(int argc, char* argv[])
     return arguments;
 }
 
-// The window icon, from the icons drawn for the desktop; the small sizes only,
-// since every window hands each of them to the window system. Read by Qt's
-// own PNG reader alone: left to guess, Qt would load every image plugin first.
+// The window icon, in the small sizes only, since every window hands each of
+// them to the window system. The build keeps them as plain pixels (red,
+// green, blue, alpha), read where they lie: decoding PNGs would bring the PNG
+// library in for four small pictures.
 QIcon gameIcon()
 {
     QIcon icon;
     for (int side : {16, 32, 48, 64}) {
-        QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/" TESSOLO_APP_ID ".png").arg(side), "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+        const QResource resource(QStringLiteral(":/icons/window/%1.rgba").arg(side));
+        const QByteArray pixels = resource.uncompressedData();
+        if (pixels.size() != static_cast<qsizetype>(side) * side * 4)
+            continue;
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side, side * 4,
+                           QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
@@ -82,11 +89,19 @@ int main(int argc, char* argv[])
     case tessolo::CommandLine::Action::Play:
         break;
     }
-    if (!tessolo::displayExpected(line, QProcessEnvironment::systemEnvironment())) {
+    if (!tessolo::displayExpected(line)) {
         std::fprintf(stderr, "%s\n", qPrintable(tessolo::noDisplayMessage()));
         return tessolo::kNoDisplayStatus;
     }
 
+#if defined(__GLIBC__)
+    // Large blocks (a picture decoded whole before it is scaled, a screen's
+    // own pictures) get memory of their own, which goes back to the system
+    // when they are freed. Left to itself the C library raises that limit to
+    // the largest block freed so far, and then keeps such blocks' memory.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
     tessolo::DisplayGuard guard;
     QApplication app(argc, argv);
     guard.release();

@@ -8,6 +8,7 @@
 #include "screens/rules_screen.h"
 #include "screens/start_screen.h"
 #include "screens/title_screen.h"
+#include "ui/fonts.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -67,6 +68,9 @@ FastestTimesScreen& ScreenRegistry::fastestTimes()
 
 void ScreenRegistry::showBoard(int boardsize)
 {
+    // A board draws with none of the front screens' fonts, and it is the
+    // largest window of the game: the front screens' fonts go before it is built.
+    forgetDrawnFonts();
     board(boardsize).show();
 }
 

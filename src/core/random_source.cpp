@@ -2,7 +2,12 @@
 
 #include <chrono>
 #include <cstdlib>
+
+#if defined(__linux__)
+#include <sys/random.h>
+#else
 #include <random>
+#endif
 
 namespace tessolo {
 
@@ -28,12 +33,26 @@ std::uint64_t clockNow()
     return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
+// 64 bits from the system's entropy. On Linux straight from the kernel: the
+// standard random device would read the same, behind a parse of its token.
+std::uint64_t systemEntropy()
+{
+#if defined(__linux__)
+    std::uint64_t value = 0;
+    if (getrandom(&value, sizeof value, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof value))
+        return value;
+    return 0;  // the clock mixed in next still differs from run to run
+#else
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+#endif
+}
+
 }  // namespace
 
 SystemRandom::SystemRandom()
 {
-    std::random_device device;
-    mix((static_cast<std::uint64_t>(device()) << 32) ^ device());
+    mix(systemEntropy());
     mix(clockNow());
 }
 

@@ -27,7 +27,7 @@ inline int16_t vbInt(float x)
 }
 
 // xoshiro128** behind the board: a new puzzle takes some 4,000 draws and
-// several reseeds, and both must stay cheap. The random device is read once;
+// several reseeds, and both must stay cheap. The system's entropy is read once;
 // each reseed folds a high-resolution clock reading and a counter into the
 // running state, so it only ever adds entropy.
 class SystemRandom final : public RandomSource {

@@ -16,6 +16,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace tessolo {
 
@@ -34,9 +35,11 @@ qreal pictureRatio()
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
-QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio)
+namespace {
+
+// loadScaledPicture for a file already found.
+QPixmap loadScaledPictureAt(const QString& path, QSize size, qreal ratio)
 {
-    const QString path = resolveGameFile(gameName);
     QFile file;
     if (!openGameFile(file, path, GameFileKind::Picture))
         return {};
@@ -57,6 +60,13 @@ QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio)
     QPixmap picture = QPixmap::fromImage(std::move(image));
     picture.setDevicePixelRatio(ratio);
     return picture;
+}
+
+}  // namespace
+
+QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio)
+{
+    return loadScaledPictureAt(resolveGameFile(gameName), size, ratio);
 }
 
 // ---------------------------------------------------------------- pictures
@@ -93,23 +103,37 @@ void PictureElement::keyPressEvent(QKeyEvent* event)
 
 void PictureElement::setPictureFile(const QString& gameName)
 {
-    setPicture(loadScaledPicture(gameName, size()));
+    // Found now, read later: the file is the one the game folder holds now.
+    picture_ = QPixmap();
+    pending_ = PendingFile{QFileInfo(resolveGameFile(gameName)).absoluteFilePath(), size(), pictureRatio()};
+    update();
 }
 
 void PictureElement::setPicture(const QPixmap& picture)
 {
+    pending_.reset();
     picture_ = picture;
     update();
+}
+
+const QPixmap& PictureElement::picture() const
+{
+    if (pending_) {
+        const PendingFile file = *std::exchange(pending_, std::nullopt);
+        picture_ = loadScaledPictureAt(file.path, file.size, file.ratio);
+    }
+    return picture_;
 }
 
 void PictureElement::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const QPixmap& shown = picture();
     // A picture made for another screen's ratio is scaled as it is drawn.
-    if (!picture_.isNull() && picture_.devicePixelRatio() != devicePixelRatioF())
+    if (!shown.isNull() && shown.devicePixelRatio() != devicePixelRatioF())
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!picture_.isNull())
-        painter.drawPixmap(rect(), picture_);
+    if (!shown.isNull())
+        painter.drawPixmap(rect(), shown);
     if (framed_) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
@@ -320,7 +344,10 @@ QCursor readHandCursor()
     const std::optional<QPoint> hotspot = cursorHotspot(bytes);
     QBuffer buffer;
     buffer.setData(bytes);
+    // Read as a pointer file only: left to guess, Qt would first load the
+    // GIF and SVG readers (and the SVG library) to ask them.
     QImageReader reader(&buffer, "cur");
+    reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (!hotspot || image.isNull())
         return QCursor(Qt::ArrowCursor);

@@ -70,12 +70,15 @@ public:
     // Emits clicked() when the picture is a button.
     void press() override;
 
-    // Loads `gameName` at the element's size; a missing file empties the picture.
+    // Shows `gameName` at the element's size; a missing file empties the
+    // picture. The file is read when the element is first drawn or its
+    // picture is asked for, so one that stays hidden (a thumbnail of a closed
+    // chooser) costs neither the read nor the memory.
     void setPictureFile(const QString& gameName);
     // Shows an already scaled picture (drawn at the element's size either way).
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
-    bool hasPicture() const { return !picture_.isNull(); }
+    const QPixmap& picture() const;
+    bool hasPicture() const { return !picture().isNull(); }
 
 signals:
     void clicked();
@@ -88,7 +91,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPixmap picture_;
+    // The file set by setPictureFile and not yet read: where it lies, and
+    // the size and ratio it is to be scaled to, as they were when it was set.
+    struct PendingFile {
+        QString path;
+        QSize size;
+        qreal ratio = 1;
+    };
+
+    mutable QPixmap picture_;
+    mutable std::optional<PendingFile> pending_;
     bool framed_ = false;
     Reading reading_ = Reading::Picture;
     ClickTracker click_;

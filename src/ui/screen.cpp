@@ -1,6 +1,27 @@
 #include "ui/screen.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace tessolo {
+
+namespace {
+
+// Hands the memory a closed window held back to the system. The C library
+// keeps freed memory for the next allocation; the next screen seldom needs
+// all of it, and what it keeps still counts against the game.
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 Screen::Screen(const QString& name, QObject* parent) : QObject(parent)
 {
@@ -41,6 +62,9 @@ void Screen::unload()
     w->hide();
     // The click that unloads a screen may still be running inside it.
     w->deleteLater();
+    // Queued after the deletion, so it runs once the window is gone.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QTimer::singleShot(0, app, &returnFreedMemory);
 }
 
 }  // namespace tessolo

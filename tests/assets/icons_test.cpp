@@ -57,6 +57,30 @@ TEST(Icons, EverySizeIsTheEmblemOnATransparentSquare)
     }
 }
 
+// The window icon the program builds in: plain pixels that make the same
+// picture as the PNG of that size, once both are made ready to draw.
+TEST(Icons, TheWindowIconsPlainPixelsAreThePngsPixels)
+{
+    ASSERT_EQ(art::windowIconSides(), (std::vector<int>{16, 32, 48, 64}));
+    for (int side : art::windowIconSides()) {
+        SCOPED_TRACE(side);
+        QFile file(kIconDir + QStringLiteral("/window/%1.rgba").arg(side));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray pixels = file.readAll();
+        ASSERT_EQ(pixels.size(), side * side * 4);
+        EXPECT_EQ(pixels, art::windowIconPixels(side));
+        const QImage plain(reinterpret_cast<const uchar*>(pixels.constData()), side, side, side * 4,
+                           QImage::Format_RGBA8888);
+        const QImage png(pngPath(side));
+        ASSERT_FALSE(png.isNull());
+        EXPECT_EQ(plain.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  png.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        // Not a blank square: the emblem is there, on a transparent corner.
+        EXPECT_EQ(plain.pixelColor(at(48, 48, side)).alpha(), 255);
+        EXPECT_EQ(plain.pixelColor(0, 0).alpha(), 0);
+    }
+}
+
 TEST(Icons, TheScalableIconIsTheSameDrawing)
 {
     QFile file(kIconDir + QStringLiteral("/hicolor/scalable/apps/%1.svg").arg(kName));

@@ -7,6 +7,10 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace tessolo {
 namespace {
 
@@ -59,24 +63,25 @@ TEST(CommandLine, HelpKeepsQtsOptionsOutOfSight)
     EXPECT_FALSE(line.text.contains(QLatin1String("help-all")));
 }
 
+struct DisplayCase {
+    const char* variable;  // set to a value, or none
+    const char* value;
+    bool platformNamed;
+    bool expected;
+};
+const DisplayCase kDisplayCases[] = {
+    {nullptr, nullptr, false, false},
+    {"DISPLAY", ":0", false, true},
+    {"WAYLAND_DISPLAY", "wayland-0", false, true},
+    {"QT_QPA_PLATFORM", "offscreen", false, true},
+    {"DISPLAY", "", false, false},  // set but empty is no display
+    {"XDG_SESSION_TYPE", "x11", false, false},
+    {nullptr, nullptr, true, true},  // -platform on the command line
+};
+
 TEST(CommandLine, ADisplayIsExpectedFromAnyOfItsSigns)
 {
-    struct Case {
-        const char* variable;  // set to a value, or none
-        const char* value;
-        bool platformNamed;
-        bool expected;
-    };
-    const Case cases[] = {
-        {nullptr, nullptr, false, false},
-        {"DISPLAY", ":0", false, true},
-        {"WAYLAND_DISPLAY", "wayland-0", false, true},
-        {"QT_QPA_PLATFORM", "offscreen", false, true},
-        {"DISPLAY", "", false, false},  // set but empty is no display
-        {"XDG_SESSION_TYPE", "x11", false, false},
-        {nullptr, nullptr, true, true},  // -platform on the command line
-    };
-    for (const Case& c : cases) {
+    for (const DisplayCase& c : kDisplayCases) {
         SCOPED_TRACE(c.variable ? c.variable : "nothing");
         QProcessEnvironment environment;
         if (c.variable)
@@ -84,6 +89,31 @@ TEST(CommandLine, ADisplayIsExpectedFromAnyOfItsSigns)
         CommandLine line;
         line.platformNamed = c.platformNamed;
         EXPECT_EQ(displayExpected(line, environment), c.expected);
+    }
+}
+
+// The program asks its own environment, read the same way.
+TEST(CommandLine, ADisplayIsExpectedFromTheProgramsOwnEnvironment)
+{
+    const char* const watched[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"};
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved;
+    for (const char* name : watched)
+        saved.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    for (const DisplayCase& c : kDisplayCases) {
+        SCOPED_TRACE(c.variable ? c.variable : "nothing");
+        for (const char* name : watched)
+            qunsetenv(name);
+        if (c.variable)
+            qputenv(c.variable, c.value);
+        CommandLine line;
+        line.platformNamed = c.platformNamed;
+        EXPECT_EQ(displayExpected(line), c.expected);
+    }
+    for (const auto& [name, value] : saved) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
     }
 }
 

@@ -54,5 +54,43 @@ TEST(PictureFile, EmptyPastTheLimitOrForAnythingButAPlainFile)
     QDir::setCurrent(before);
 }
 
+// An element given a file shows what that name meant when it was given, at
+// the size the element had then, however late the file is first read; a
+// picture given afterwards replaces the file.
+TEST(PictureFile, AnElementShowsTheFileItWasGivenAtItsSizeThen)
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(dir.isValid() && elsewhere.isValid());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Images")));
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(QColor(220, 20, 20));
+    ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("Images/red.jpg")), "JPEG"));
+
+    PictureElement element(nullptr, QStringLiteral("Image1"), TwipRect{0, 0, 300, 300});
+    const QSize given = element.size();
+    element.setPictureFile(QStringLiteral("Images\\red.jpg"));
+    element.resize(given * 2);
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));  // the name finds nothing here
+    ASSERT_TRUE(element.hasPicture());
+    EXPECT_EQ(element.picture().size(), given);
+    const QColor shown = element.picture().toImage().pixelColor(given.width() / 2, given.height() / 2);
+    EXPECT_GT(shown.red(), 180);
+    EXPECT_LT(shown.green(), 60);
+
+    element.setPictureFile(QStringLiteral("Images\\red.jpg"));  // not found from here
+    EXPECT_FALSE(element.hasPicture());
+
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    element.setPictureFile(QStringLiteral("Images\\red.jpg"));
+    QPixmap blue(given);
+    blue.fill(Qt::blue);
+    element.setPicture(blue);
+    EXPECT_EQ(element.picture().toImage().pixelColor(1, 1), QColor(Qt::blue));
+    QDir::setCurrent(before);
+}
+
 }  // namespace
 }  // namespace tessolo
