@@ -6,7 +6,7 @@
 
 #include "board/board_variant.h"
 #include "board/picture_catalogue.h"
-#include "board/screen_layout.h"
+#include "design/screen_layout.h"
 #include "core/twips.h"
 
 #include <QFontMetricsF>

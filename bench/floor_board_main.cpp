@@ -12,7 +12,7 @@
 
 #include "board/board_variant.h"
 #include "board/picture_catalogue.h"
-#include "board/screen_layout.h"
+#include "design/screen_layout.h"
 #include "core/file_resolver.h"
 #include "core/game_state.h"
 #include "core/twips.h"

@@ -24,7 +24,7 @@
 // ends the program and the probe with status 2.
 
 #include "board/board_variant.h"
-#include "board/screen_layout.h"
+#include "design/screen_layout.h"
 #include "core/twips.h"
 
 #include <xcb/xcb.h>

@@ -6,7 +6,7 @@
 #include "app/display_guard.h"
 #include "app/screen_registry.h"
 #include "core/game_folder.h"
-#include "screens/title_screen.h"
+#include "screens/front/title_screen.h"
 #include "storage/saved_files.h"
 #include "ui/fonts.h"
 #include "ui/sound_effect_player.h"

@@ -1,13 +1,13 @@
 #include "app/screen_registry.h"
 
 #include "board/board_variant.h"
-#include "board/ui/board_screen.h"
+#include "screens/board/board_screen.h"
 #include "core/game_state.h"
-#include "fastest/ui/fastest_times_screen.h"
-#include "screens/backdrop.h"
-#include "screens/rules_screen.h"
-#include "screens/start_screen.h"
-#include "screens/title_screen.h"
+#include "screens/fastest/fastest_times_screen.h"
+#include "screens/front/backdrop.h"
+#include "screens/front/rules_screen.h"
+#include "screens/front/start_screen.h"
+#include "screens/front/title_screen.h"
 #include "ui/fonts.h"
 
 #include <QCoreApplication>

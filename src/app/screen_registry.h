@@ -7,9 +7,9 @@
 // The registry is also what a front screen or a board calls on the screens
 // around it.
 
-#include "board/ui/board_host.h"
+#include "screens/board/board_host.h"
 #include "core/game_state.h"
-#include "screens/front_host.h"
+#include "screens/front/front_host.h"
 
 #include <QObject>
 #include <QString>

@@ -4,7 +4,7 @@
 // them. Every screen builds itself through these, so a name or a place is
 // written only in the design.
 
-#include "board/screen_layout.h"
+#include "design/screen_layout.h"
 
 #include <QFont>
 #include <QSize>

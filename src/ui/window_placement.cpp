@@ -1,7 +1,7 @@
 #include "ui/window_placement.h"
 
 #include "board/board_variant.h"
-#include "board/screen_layout.h"
+#include "design/screen_layout.h"
 #include "core/twips.h"
 
 #include <QGuiApplication>

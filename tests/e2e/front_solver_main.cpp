@@ -12,7 +12,7 @@
 // places it. Exit status 1 when the board cannot be read.
 
 #include "board/board_variant.h"
-#include "board/screen_layout.h"
+#include "design/screen_layout.h"
 #include "core/twips.h"
 
 #include <QColor>

@@ -14,7 +14,7 @@
 // board size. SCREEN is title, start, rules, fastest (the Fastest Times
 // panel, as it lies over a board), 4x4, 5x5 or 6x6.
 
-#include "board/screen_layout.h"
+#include "design/screen_layout.h"
 #include "core/game_state.h"
 
 #include <QByteArray>

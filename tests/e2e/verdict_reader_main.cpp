@@ -11,7 +11,7 @@
 // the text is drawn the same way.
 
 #include "board/board_variant.h"
-#include "board/screen_layout.h"
+#include "design/screen_layout.h"
 #include "ui/elements.h"
 #include "ui/fonts.h"
 

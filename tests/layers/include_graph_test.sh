@@ -14,22 +14,27 @@ board/judge.cpp|#include "core/twips.h"|pass
 board/judge.cpp|#include "board/board_variant.h"|pass
 board/judge.cpp|#include <QString>|pass
 board/judge.cpp|#include "storage/saved_files.h"|fail
+board/judge.cpp|#include "design/screen_layout.h"|fail
 board/judge.cpp|#include "ui/screen.h"|fail
 board/judge.cpp|#include <QColor>|fail
 board/judge.cpp|#include <QtWidgets/QWidget>|fail
 core/twips.h|#include <QSoundEffect>|fail
 core/twips.h|#include "storage/saved_files.h"|fail
-fastest/fastest_insert.cpp|#include "screens/front_host.h"|fail
+design/screen_layout.cpp|#include "board/board_variant.h"|pass
+design/screen_layout.cpp|#include <QFont>|fail
+design/screen_layout.cpp|#include "ui/elements.h"|fail
+fastest/fastest_insert.cpp|#include "screens/front/front_host.h"|fail
 ui/screen.cpp|#include <QWidget>|pass
-ui/screen.cpp|#include "board/ui/board_host.h"|fail
-board/ui/board_screen.cpp|#include "ui/elements.h"|pass
-board/ui/board_screen.cpp|#include "fastest/fastest_insert.h"|pass
-board/ui/board_screen.cpp|#include "app/screen_registry.h"|fail
-board/ui/board_screen.cpp|#include "fastest/ui/fastest_times_screen.h"|fail
-screens/start_screen.cpp|#include "board/ui/board_screen.h"|fail
-screens/start_screen.cpp|#include "front_host.h"|pass
-app/screen_registry.cpp|#include "board/ui/board_screen.h"|pass
-app/screen_registry.cpp|#include "screens/title_screen.h"|pass
+ui/screen.cpp|#include "design/screen_layout.h"|pass
+ui/screen.cpp|#include "screens/board/board_host.h"|fail
+screens/board/board_screen.cpp|#include "ui/elements.h"|pass
+screens/board/board_screen.cpp|#include "fastest/fastest_insert.h"|pass
+screens/board/board_screen.cpp|#include "app/screen_registry.h"|fail
+screens/board/board_screen.cpp|#include "screens/fastest/fastest_times_screen.h"|fail
+screens/front/start_screen.cpp|#include "screens/board/board_screen.h"|fail
+screens/front/start_screen.cpp|#include "screens/front/front_host.h"|pass
+app/screen_registry.cpp|#include "screens/board/board_screen.h"|pass
+app/screen_registry.cpp|#include "screens/front/title_screen.h"|pass
 sound/player.cpp|#include "core/twips.h"|fail
 '
 

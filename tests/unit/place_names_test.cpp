@@ -2,7 +2,7 @@
 // from the variants' own regions and places, without a window.
 
 #include "board/board_variant.h"
-#include "board/place_names.h"
+#include "design/place_names.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // them, each name once.
 
 #include "board/board_variant.h"
-#include "board/screen_layout.h"
+#include "design/screen_layout.h"
 
 #include <gtest/gtest.h>
 

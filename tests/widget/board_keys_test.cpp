@@ -8,8 +8,8 @@
 #include "key_test_support.h"
 
 #include "board/picture_catalogue.h"
-#include "board/place_names.h"
-#include "board/ui/board_window.h"
+#include "design/place_names.h"
+#include "screens/board/board_window.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 // board asks of the screens around it and a sink that records the sounds.
 
 #include "board/board_variant.h"
-#include "board/ui/board_host.h"
-#include "board/ui/board_screen.h"
+#include "screens/board/board_host.h"
+#include "screens/board/board_screen.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
 #include "core/twips.h"

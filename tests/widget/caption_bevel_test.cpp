@@ -4,9 +4,9 @@
 
 #include "front_test_support.h"
 
-#include "board/ui/board_screen.h"
-#include "fastest/ui/fastest_times_screen.h"
-#include "screens/start_screen.h"
+#include "screens/board/board_screen.h"
+#include "screens/fastest/fastest_times_screen.h"
+#include "screens/front/start_screen.h"
 #include "ui/elements.h"
 
 #include <QImage>

@@ -9,12 +9,12 @@
 #include "front_test_support.h"
 #include "rule_texts.h"
 
-#include "board/ui/board_screen.h"
+#include "screens/board/board_screen.h"
 #include "ui/elements.h"
-#include "fastest/ui/fastest_times_screen.h"
-#include "screens/rules_screen.h"
-#include "screens/start_screen.h"
-#include "screens/title_screen.h"
+#include "screens/fastest/fastest_times_screen.h"
+#include "screens/front/rules_screen.h"
+#include "screens/front/start_screen.h"
+#include "screens/front/title_screen.h"
 
 #include <QAbstractButton>
 #include <QFrame>

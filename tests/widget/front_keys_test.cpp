@@ -9,12 +9,12 @@
 #include "key_test_support.h"
 
 #include "fastest/fastest_insert.h"
-#include "fastest/ui/fastest_times_screen.h"
-#include "screens/front_elements.h"
-#include "screens/backdrop.h"
-#include "screens/rules_screen.h"
-#include "screens/start_screen.h"
-#include "screens/title_screen.h"
+#include "screens/fastest/fastest_times_screen.h"
+#include "screens/front/front_elements.h"
+#include "screens/front/backdrop.h"
+#include "screens/front/rules_screen.h"
+#include "screens/front/start_screen.h"
+#include "screens/front/title_screen.h"
 #include "ui/elements.h"
 
 #include <QCheckBox>

@@ -4,12 +4,12 @@
 
 #include "front_test_support.h"
 
-#include "board/ui/board_screen.h"
-#include "fastest/ui/fastest_times_screen.h"
-#include "screens/backdrop.h"
-#include "screens/rules_screen.h"
-#include "screens/start_screen.h"
-#include "screens/title_screen.h"
+#include "screens/board/board_screen.h"
+#include "screens/fastest/fastest_times_screen.h"
+#include "screens/front/backdrop.h"
+#include "screens/front/rules_screen.h"
+#include "screens/front/start_screen.h"
+#include "screens/front/title_screen.h"
 
 namespace tessolo::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "front_test_support.h"
 
-#include "screens/rules_screen.h"
+#include "screens/front/rules_screen.h"
 #include "ui/elements.h"
 
 #include <QRadioButton>

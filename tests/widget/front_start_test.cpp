@@ -4,11 +4,11 @@
 
 #include "front_test_support.h"
 
-#include "board/ui/board_screen.h"
-#include "screens/backdrop.h"
-#include "screens/rules_screen.h"
-#include "screens/start_screen.h"
-#include "screens/title_screen.h"
+#include "screens/board/board_screen.h"
+#include "screens/front/backdrop.h"
+#include "screens/front/rules_screen.h"
+#include "screens/front/start_screen.h"
+#include "screens/front/title_screen.h"
 #include "ui/elements.h"
 
 #include <QCheckBox>

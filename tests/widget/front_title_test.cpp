@@ -3,9 +3,9 @@
 
 #include "front_test_support.h"
 
-#include "screens/backdrop.h"
-#include "screens/start_screen.h"
-#include "screens/title_screen.h"
+#include "screens/front/backdrop.h"
+#include "screens/front/start_screen.h"
+#include "screens/front/title_screen.h"
 #include "ui/elements.h"
 
 #include <QCheckBox>

@@ -9,10 +9,10 @@
 #include "key_test_support.h"
 
 #include "board/picture_catalogue.h"
-#include "fastest/ui/fastest_times_screen.h"
-#include "screens/rules_screen.h"
-#include "screens/start_screen.h"
-#include "screens/title_screen.h"
+#include "screens/fastest/fastest_times_screen.h"
+#include "screens/front/rules_screen.h"
+#include "screens/front/start_screen.h"
+#include "screens/front/title_screen.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,9 +1,9 @@
-#include "screens/rules_screen.h"
+#include "screens/front/rules_screen.h"
 
 #include "board/board_variant.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
-#include "screens/front_elements.h"
+#include "screens/front/front_elements.h"
 #include "ui/elements.h"
 #include "ui/fonts.h"
 #include "ui/screen_window.h"

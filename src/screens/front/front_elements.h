@@ -4,7 +4,7 @@
 // and rules screens. Their windows and elements come from their designs
 // through ui/design_elements.h.
 
-#include "board/screen_layout.h"
+#include "design/screen_layout.h"
 #include "ui/design_elements.h"
 
 #include <QCheckBox>

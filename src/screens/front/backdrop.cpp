@@ -1,4 +1,4 @@
-#include "screens/backdrop.h"
+#include "screens/front/backdrop.h"
 
 #include "ui/screen_window.h"
 

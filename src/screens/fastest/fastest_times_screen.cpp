@@ -1,6 +1,6 @@
-#include "fastest/ui/fastest_times_screen.h"
+#include "screens/fastest/fastest_times_screen.h"
 
-#include "board/screen_layout.h"
+#include "design/screen_layout.h"
 #include "core/game_state.h"
 #include "core/twips.h"
 #include "storage/saved_files.h"

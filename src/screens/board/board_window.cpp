@@ -1,4 +1,4 @@
-#include "board/ui/board_window.h"
+#include "screens/board/board_window.h"
 
 #include "ui/window_placement.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// The front screens as designed, in one table: each window's size and each
-// element's name, place and caption or picture. The screens build themselves
+// Every screen as designed, in one table: each window's size and each
+// element's name, place and caption or picture (the title, start, rules and
+// Fastest Times screens and the three boards). The screens build themselves
 // from it, the asset generator draws the pictures at the sizes of the elements
 // that show them, and the layout the end-to-end tests and the benchmarks click
 // by is written from it.

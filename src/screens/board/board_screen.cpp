@@ -1,9 +1,9 @@
-#include "board/ui/board_screen.h"
+#include "screens/board/board_screen.h"
 
 #include "board/picture_catalogue.h"
-#include "board/place_names.h"
-#include "board/screen_layout.h"
-#include "board/ui/board_window.h"
+#include "design/place_names.h"
+#include "design/screen_layout.h"
+#include "screens/board/board_window.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
 #include "fastest/fastest_insert.h"

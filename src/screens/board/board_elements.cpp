@@ -1,7 +1,7 @@
-#include "board/ui/board_elements.h"
+#include "screens/board/board_elements.h"
 
-#include "board/screen_layout.h"
-#include "board/ui/board_window.h"
+#include "design/screen_layout.h"
+#include "screens/board/board_window.h"
 #include "ui/corner_mark.h"
 #include "ui/design_elements.h"
 #include "ui/element_reading.h"

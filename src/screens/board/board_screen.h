@@ -11,8 +11,8 @@
 #include "board/board_keys.h"
 #include "board/board_play.h"
 #include "board/board_variant.h"
-#include "board/ui/board_elements.h"
-#include "board/ui/board_host.h"
+#include "screens/board/board_elements.h"
+#include "screens/board/board_host.h"
 #include "core/twips.h"
 #include "ui/screen.h"
 

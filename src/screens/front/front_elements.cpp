@@ -1,4 +1,4 @@
-#include "screens/front_elements.h"
+#include "screens/front/front_elements.h"
 
 #include "ui/element_keys.h"
 #include "ui/elements.h"

@@ -1,4 +1,4 @@
-#include "board/place_names.h"
+#include "design/place_names.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "board/screen_layout.h"
+#include "design/screen_layout.h"
 
 #include "board/board_play.h"
 #include "board/board_variant.h"
