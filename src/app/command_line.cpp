@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "core/languages.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -38,24 +40,34 @@ CommandLine parseCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     // Qt's options are single-dash words ("-platform xcb").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats\n"
-                       "in any row, column or coloured region.\n\n"
-                       "Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its\n"
-                       "options and fastest times there; an installed game keeps them in the player's own folder."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats\n"
+        "in any row, column or coloured region.\n\n"
+        "Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its\n"
+        "options and fastest times there; an installed game keeps them in the player's own folder.\n\n"
+        "It speaks the desktop's language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is\n"
+        "German, French or Spanish, and English otherwise."));
     // Qt's own help option would offer --help-all, Qt's options, which mean
     // nothing to a player.
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  QCoreApplication::translate("CommandLine", "Show this help and exit."));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     QCoreApplication::translate("CommandLine", "Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
     const QCommandLineOption gameFolder(QStringList{QStringLiteral("game-folder")},
-                                        QStringLiteral("Play in DIR: its saved files, and its pictures and sounds "
-                                                       "when it holds them."),
-                                        QStringLiteral("DIR"));
+                                        QCoreApplication::translate("CommandLine",
+                                                                    "Play in DIR: its saved files, and its pictures "
+                                                                    "and sounds when it holds them."),
+                                        QCoreApplication::translate("CommandLine", "DIR"));
     parser.addOption(gameFolder);
+    const QCommandLineOption language(
+        QStringList{QStringLiteral("language")},
+        QCoreApplication::translate("CommandLine", "Speak the language CODE: de (German), fr (French), es "
+                                                   "(Spanish) or en (English), whatever the desktop's."),
+        QCoreApplication::translate("CommandLine", "CODE"));
+    parser.addOption(language);
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
@@ -84,14 +96,22 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     if (!parser.positionalArguments().isEmpty()) {
         line.action = CommandLine::Action::Error;
-        line.text = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        line.text = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
         return line;
     }
     if (parser.isSet(gameFolder)) {
         line.gameFolder = parser.value(gameFolder);
         if (line.gameFolder.isEmpty()) {
             line.action = CommandLine::Action::Error;
-            line.text = QStringLiteral("--game-folder needs a folder.");
+            line.text = QCoreApplication::translate("CommandLine", "--game-folder needs a folder.");
+            return line;
+        }
+    }
+    if (parser.isSet(language)) {
+        line.language = parser.value(language);
+        if (spokenLanguage(line.language).isEmpty()) {
+            line.action = CommandLine::Action::Error;
+            line.text = QCoreApplication::translate("CommandLine", "--language takes de, fr, es or en.");
             return line;
         }
     }

@@ -6,6 +6,7 @@
 #include "app/display_guard.h"
 #include "app/screen_registry.h"
 #include "core/game_folder.h"
+#include "core/languages.h"
 #include "screens/front/title_screen.h"
 #include "storage/saved_files.h"
 #include "ui/fonts.h"
@@ -53,18 +54,33 @@ QIcon gameIcon()
     return icon;
 }
 
+// Speaks `language` (English, with no translation, when it is empty), with
+// the translations of the game's data or those beside the program.
+void speak(const QString& language, const tessolo::GameFolder& folder)
+{
+    if (language.isEmpty())
+        return;
+    if (!tessolo::installTranslations(language,
+                                      tessolo::translationFolders(folder.dataFolder, QCoreApplication::applicationDirPath())))
+        std::fprintf(stderr, "tessolo: no translation into '%s' found; playing in English\n", qPrintable(language));
+}
+
 // Plays in the chosen folder; says so when it cannot.
 void enterGameFolder(const tessolo::GameFolder& folder)
 {
     const QStringList savedFiles{QString::fromLatin1(tessolo::kLastGameFile),
                                  QString::fromLatin1(tessolo::kHighScoreFile)};
     if (!tessolo::enterGameFolder(folder, savedFiles)) {
-        std::fprintf(stderr, "tessolo: cannot use the folder %s; the options and fastest times are kept in %s\n",
-                     qPrintable(QDir::toNativeSeparators(folder.saveFolder)),
-                     qPrintable(QDir::toNativeSeparators(QDir::currentPath())));
+        std::fprintf(stderr, "tessolo: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "CommandLine", "cannot use the folder %1; the options and fastest times are kept in %2")
+                                    .arg(QDir::toNativeSeparators(folder.saveFolder),
+                                         QDir::toNativeSeparators(QDir::currentPath()))));
     }
     if (folder.dataFolder.isEmpty())
-        std::fprintf(stderr, "tessolo: no pictures or sounds found (a folder holding Images/ and wav/)\n");
+        std::fprintf(stderr, "tessolo: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "CommandLine", "no pictures or sounds found (a folder holding Images/ and wav/)")));
 }
 
 }  // namespace
@@ -77,7 +93,17 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSOLO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSOLO_APP_ID));
 
-    const tessolo::CommandLine line = tessolo::parseCommandLine(argumentsOf(argc, argv));
+    const QStringList arguments = argumentsOf(argc, argv);
+    tessolo::CommandLine line = tessolo::parseCommandLine(arguments);
+    const QString language = tessolo::chooseLanguage(line.language);
+    if (line.action != tessolo::CommandLine::Action::Play && line.action != tessolo::CommandLine::Action::Version
+        && !language.isEmpty()) {
+        // The help and the errors in the player's language: the translations
+        // lie with the game's data, found as a game would find them.
+        QCoreApplication words(argc, argv);
+        speak(language, tessolo::chooseGameFolder(tessolo::gameFolderPlaces(line.gameFolder)));
+        line = tessolo::parseCommandLine(arguments);
+    }
     switch (line.action) {
     case tessolo::CommandLine::Action::Help:
     case tessolo::CommandLine::Action::Version:
@@ -109,7 +135,9 @@ int main(int argc, char* argv[])
     // The game ends only through the title screen's "Exit"; while one screen
     // hands over to the next there may be a moment with no window on view.
     app.setQuitOnLastWindowClosed(false);
-    enterGameFolder(tessolo::chooseGameFolder(tessolo::gameFolderPlaces(line.gameFolder)));
+    const tessolo::GameFolder folder = tessolo::chooseGameFolder(tessolo::gameFolderPlaces(line.gameFolder));
+    speak(language, folder);
+    enterGameFolder(folder);
     tessolo::loadGameFonts();
     tessolo::useSoundEffects();
 

@@ -2,6 +2,8 @@
 
 #include "board/picture_catalogue.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -220,9 +222,10 @@ std::vector<BoardVariant> makeVariants()
         .markFilePrefix = "Images\\corner",
         .builtInMarkColour = {0, 160, 0},
         .bannerInChooser = true,
-        .ruleText = "Drag and drop the pictures into the grid so that all the pictures in each row are "
+        .ruleText = QT_TRANSLATE_NOOP(
+            "Design", "Drag and drop the pictures into the grid so that all the pictures in each row are "
                     "different, all the pictures in each column are different, all the pictures in each "
-                    "diagonal are different and all the pictures in each quarter are different.",
+                    "diagonal are different and all the pictures in each quarter are different."),
         .layout = boardLayout({.showSolutionTop = 4080,
                                .newPuzzleTop = 4920,
                                .changePicturesTop = 5760,
@@ -261,9 +264,10 @@ std::vector<BoardVariant> makeVariants()
         .markFilePrefix = "",
         .builtInMarkColour = {0, 0, 255},
         .bannerInChooser = false,
-        .ruleText = "Drag and drop the pictures into the grid so that all the pictures in each row are "
+        .ruleText = QT_TRANSLATE_NOOP(
+            "Design", "Drag and drop the pictures into the grid so that all the pictures in each row are "
                     "different, all the pictures in each column are different and all the pictures along "
-                    "each diagonal are different.",
+                    "each diagonal are different."),
         .layout = boardLayout({.showSolutionTop = 4200,
                                .newPuzzleTop = 5040,
                                .changePicturesTop = 5880,
@@ -301,9 +305,10 @@ std::vector<BoardVariant> makeVariants()
         .markFilePrefix = "Images\\corner6x6",
         .builtInMarkColour = {255, 140, 0},
         .bannerInChooser = false,
-        .ruleText = "Drag and drop the pictures into the grid so that all the pictures in each row are "
+        .ruleText = QT_TRANSLATE_NOOP(
+            "Design", "Drag and drop the pictures into the grid so that all the pictures in each row are "
                     "different, all the pictures in each column are different and all the pictures in "
-                    "each of the six coloured rectangles are different.",
+                    "each of the six coloured rectangles are different."),
         .layout = boardLayout({.showSolutionTop = 3960,
                                .newPuzzleTop = 4740,
                                .changePicturesTop = 5520,

@@ -21,7 +21,7 @@ QString elementName(const ElementPlace& element)
 
 QString elementText(const ElementPlace& element)
 {
-    return QString::fromStdString(element.text);
+    return elementCaption(element);
 }
 
 CaptionLabel* makeCaption(QWidget* parent, const ElementPlace& element, const CaptionStyle& style)

@@ -21,7 +21,8 @@ struct CaptionStyle;
 // A screen's name and the client size of its window, in pixels.
 QString screenName(const ScreenLayout& layout);
 QSize windowSize(const ScreenLayout& layout);
-// An element's objectName and its caption or picture file, as Qt strings.
+// An element's objectName, and its caption in the player's language or its
+// picture file, as Qt strings.
 QString elementName(const ElementPlace& element);
 QString elementText(const ElementPlace& element);
 

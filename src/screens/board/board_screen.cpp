@@ -13,6 +13,7 @@
 #include "ui/elements.h"
 #include "ui/window_placement.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -123,7 +124,8 @@ void BoardScreen::seticons()
     for (int k = 0; k < variant_.pictureSetCount && k < static_cast<int>(sets.size()); ++k) {
         PictureElement* thumb = ui_->thumbnails[static_cast<std::size_t>(k)];
         thumb->setPictureFile(fromView(sets[static_cast<std::size_t>(k)].thumbnail));
-        thumb->setAccessibleName(fromView(sets[static_cast<std::size_t>(k)].name));
+        thumb->setAccessibleName(QCoreApplication::translate(
+            "Pictures", std::string(sets[static_cast<std::size_t>(k)].name).c_str()));
     }
     if (variant_.bannerInChooser)
         ui_->thumbnails.back()->setPictureFile(fromView(kBannerFile));
@@ -163,7 +165,7 @@ void BoardScreen::apply(const PlayEffects& fx)
     ui_->commands[kNewPuzzle]->setVisible(play_.newPuzzleOffered());
     ui_->commands[kShowSolution]->setVisible(play_.showSolutionOffered());
     if (const std::optional<Verdict>& verdict = play_.verdict()) {
-        ui_->verdict->setText(QString::fromStdString(verdictCaption(*verdict)));
+        ui_->verdict->setText(verdictText(*verdict));
         ui_->verdict->show();
     } else {
         ui_->verdict->hide();
@@ -233,11 +235,11 @@ void BoardScreen::drawChooser()
 {
     const bool open = play_.chooseron == 1;
     const ScreenLayout& design = boardLayout(variant_.boardsize);
-    ui_->commands[kChangePictures]->setText(open ? fromView(kChooserCommandCaption)
+    ui_->commands[kChangePictures]->setText(open ? designText(kChooserCommandCaption)
                                                  : designCaption(design, "Label3_5"));
     for (PictureElement* thumb : ui_->thumbnails)
         thumb->setVisible(open);
-    ui_->ruleText->setText(open ? fromView(kChooserRuleCaption) : designCaption(design, "Label1_1"));
+    ui_->ruleText->setText(open ? designText(kChooserRuleCaption) : designCaption(design, "Label1_1"));
     shrinkToFit(ui_->ruleText, roundedBold(variant_.layout.ruleText.points));
 }
 

@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/screen_window.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -44,12 +45,14 @@ bool validIndex(int value, int count) { return value >= 0 && value < count; }
 // A row as a screen reader says it: "1. Ann, 42 seconds".
 QString rowReading(int rank, const QString& name, int seconds)
 {
-    QString words = QStringLiteral("%1. ").arg(rank + 1);
     if (seconds <= 0)
-        return words + QStringLiteral("Empty");
-    if (!name.isEmpty())
-        words += name + QStringLiteral(", ");
-    return words + (seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds));
+        return QCoreApplication::translate("Reading", "%1. Empty").arg(rank + 1);
+    // Counted in the player's language; in English "1 second", "2 seconds".
+    const QString time = seconds == 1 ? QCoreApplication::translate("Reading", "%n second", nullptr, seconds)
+                                      : QCoreApplication::translate("Reading", "%n seconds", nullptr, seconds);
+    if (name.isEmpty())
+        return QCoreApplication::translate("Reading", "%1. %2").arg(rank + 1).arg(time);
+    return QCoreApplication::translate("Reading", "%1. %2, %3").arg(rank + 1).arg(name, time);
 }
 
 }  // namespace
@@ -74,7 +77,7 @@ QWidget* FastestTimesScreen::createWindow()
     // (Qt writes WM_TRANSIENT_FOR only for such windows) and keeps it above.
     ui.window =
         new ScreenWindow(windowSize(design), kRed, nullptr, Qt::Tool);
-    ui.window->setAccessibleName(QStringLiteral("Tessolo Fastest Times"));
+    ui.window->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo Fastest Times"));
     ui.window->setCloseHandler([this] { continueClicked(); });
 
     const QFont big = gameFont(Face::Arial, 20.25, true);
@@ -91,7 +94,7 @@ QWidget* FastestTimesScreen::createWindow()
         frame->setObjectName(elementName(framePlace));
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         setFill(frame, kRed);
-        frame->setAccessibleName(QStringLiteral("Level %1").arg(i + 1));
+        frame->setAccessibleName(QCoreApplication::translate("Reading", "Level %1").arg(i + 1));
         placeAt(frame, framePlace.rect);
         ui.frames[static_cast<std::size_t>(i)] = frame;
 
@@ -116,7 +119,7 @@ QWidget* FastestTimesScreen::createWindow()
         box->setObjectName(elementName(boxPlace));
         box->setFont(row);
         box->setMaxLength(kNameLength);
-        box->setAccessibleName(QStringLiteral("Your name"));
+        box->setAccessibleName(QCoreApplication::translate("Reading", "Your name"));
         placeAt(box, boxPlace.rect);
         box->hide();
         ui.nameBoxes[static_cast<std::size_t>(i)] = box;
@@ -150,7 +153,7 @@ void FastestTimesScreen::formLoad()
     const GameState& state = gameState();
     const int s = state.boardsize;
     if (isBoardSize(s)) {
-        ui_->title->setText(QString::fromStdString(fastestTimesTitle(s)));
+        ui_->title->setText(designText(fastestTimesTitle(s)));
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
             for (int l = 0; l < kLevels; ++l) {
                 const int table = FastestTimes::tableIndex(s, l);

@@ -15,6 +15,7 @@
 #include "ui/window_placement.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRadioButton>
@@ -110,13 +111,13 @@ QWidget* StartScreen::createWindow()
     const ScreenLayout& design = startLayout();
     StartElements& ui = newElements();
     ui.window = new ScreenWindow(windowSize(design), Qt::white);
-    ui.window->setAccessibleName(QStringLiteral("Tessolo: choose a board"));
+    ui.window->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo: choose a board"));
     ui.window->setCloseHandler([this] { exitClicked(0); });
 
     ui.title = makePicture(ui.window, design.at("Image1_0"));
     ui.logo = makePicture(ui.window, design.at("Image2"));
-    ui.title->setAccessibleName(QStringLiteral("Tessolo"));
-    ui.logo->setAccessibleName(QStringLiteral("Tessolo Games"));
+    ui.title->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo"));
+    ui.logo->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo Games"));
 
     makeHeading(ui.window, design.at("Label2_1"));
     for (int i = 0; i < kBoardSizes; ++i) {
@@ -153,7 +154,7 @@ QWidget* StartScreen::createWindow()
         const ElementPlace& e = design.at("Label1", i);
         auto* button = makeCaption(ui.window, e, style);
         button->setReading(Reading::Button);
-        button->setAccessibleDescription(QStringLiteral("Level %1").arg(i + 1));
+        button->setAccessibleDescription(QCoreApplication::translate("Reading", "Level %1").arg(i + 1));
         connect(button, &CaptionLabel::clicked, this, [this, i] { levelClicked(i); });
         ui.levels[at] = button;
     }
@@ -275,7 +276,7 @@ void StartScreen::exitClicked(int index)
         return;
     // Setting the caption loads the title screen, which reads the saved files again.
     TitleScreen& title = host_.title();
-    title.setOkCaption(QStringLiteral("Cancel"));
+    title.setOkCaption(QCoreApplication::translate("Design", "Cancel"));
     title.show();
     unload();
 }

@@ -1,0 +1,703 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
+in any row, column or coloured region.
+
+Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its
+options and fastest times there; an installed game keeps them in the player&apos;s own folder.
+
+It speaks the desktop&apos;s language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is
+German, French or Spanish, and English otherwise.</source>
+        <translation>Tessolo, das Bilder-Logikrätsel: Fülle ein Gitter so mit Bildern, dass sich kein Bild
+in einer Reihe, einer Spalte oder einem farbigen Bereich wiederholt.
+
+In einem Spielordner gestartet (einem mit Images/ und wav/) spielt es dort und speichert
+dort seine Einstellungen und Bestzeiten; ein installiertes Spiel speichert sie im eigenen
+Ordner des Spielers.
+
+Es spricht die Sprache des Desktops (LANGUAGE, sonst LC_ALL, LC_MESSAGES oder LANG), wenn
+das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Play in DIR: its saved files, and its pictures and sounds when it holds them.</source>
+        <translation>In DIR spielen: mit seinen gespeicherten Dateien, und mit seinen Bildern und Tönen, wenn es welche hat.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE: de (German), fr (French), es (Spanish) or en (English), whatever the desktop&apos;s.</source>
+        <translation>In der Sprache CODE spielen: de (Deutsch), fr (Französisch), es (Spanisch) oder en (Englisch), egal welche der Desktop spricht.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>--game-folder needs a folder.</source>
+        <translation>--game-folder braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>--language takes de, fr, es or en.</source>
+        <translation>--language nimmt de, fr, es oder en.</translation>
+    </message>
+    <message>
+        <source>cannot use the folder %1; the options and fastest times are kept in %2</source>
+        <translation>der Ordner %1 lässt sich nicht nutzen; die Einstellungen und Bestzeiten liegen in %2</translation>
+    </message>
+    <message>
+        <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
+        <translation>keine Bilder oder Töne gefunden (ein Ordner mit Images/ und wav/)</translation>
+    </message>
+</context>
+<context>
+    <name>Design</name>
+    <message>
+        <source>Drag and drop the pictures into the grid so that all the pictures in each row are different, all the pictures in each column are different, all the pictures in each diagonal are different and all the pictures in each quarter are different.</source>
+        <translation>Zieh die Bilder so in das Gitter, dass in jeder Reihe, jeder Spalte, jeder Diagonale und jedem Viertel alle Bilder verschieden sind.</translation>
+    </message>
+    <message>
+        <source>Drag and drop the pictures into the grid so that all the pictures in each row are different, all the pictures in each column are different and all the pictures along each diagonal are different.</source>
+        <translation>Zieh die Bilder so in das Gitter, dass in jeder Reihe, jeder Spalte und jeder Diagonale alle Bilder verschieden sind.</translation>
+    </message>
+    <message>
+        <source>Drag and drop the pictures into the grid so that all the pictures in each row are different, all the pictures in each column are different and all the pictures in each of the six coloured rectangles are different.</source>
+        <translation>Zieh die Bilder so in das Gitter, dass in jeder Reihe, jeder Spalte und jedem der sechs farbigen Rechtecke alle Bilder verschieden sind.</translation>
+    </message>
+    <message>
+        <source>Tessolo © Tessolo Games. A picture puzzle for one player.</source>
+        <translation>Tessolo © Tessolo Games. Ein Bilderrätsel für einen Spieler.</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Stufe 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Stufe 2</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>Stufe 3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Board Size</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>The Rules</source>
+        <translation>Die Regeln</translation>
+    </message>
+    <message>
+        <source>Timers On</source>
+        <translation>Uhr an</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Hide Desktop</source>
+        <translation>Nur Spiel</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>The Rules of Tessolo</source>
+        <translation>Die Regeln von Tessolo</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>High scores will only be saved if Tessolo is installed on your hard disk. To install Tessolo run the setup program on the CD-ROM.</source>
+        <translation>Bestzeiten werden nur gespeichert, wenn Tessolo auf deiner Festplatte installiert ist. Starte dazu das Installationsprogramm auf der CD-ROM.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Solo Play</source>
+        <translation>Einzelspiel</translation>
+    </message>
+    <message>
+        <source>Type your name in the box</source>
+        <translation>Schreib deinen Namen in das Feld</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Von vorn</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Neues Rätsel</translation>
+    </message>
+    <message>
+        <source>Fastest Times</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Show solution</source>
+        <translation>Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Change Pictures</source>
+        <translation>Andere Bilder</translation>
+    </message>
+    <message>
+        <source> Time Taken</source>
+        <translation> Zeit</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Correct Well Done!!!</source>
+        <translation>Richtig, super!!!</translation>
+    </message>
+    <message>
+        <source>4x4 Board</source>
+        <translation>4x4-Spielfeld</translation>
+    </message>
+    <message>
+        <source>5x5 Board</source>
+        <translation>5x5-Spielfeld</translation>
+    </message>
+    <message>
+        <source>6x6 Board</source>
+        <translation>6x6-Spielfeld</translation>
+    </message>
+    <message numerus="yes">
+        <source>Correct in %n seconds!!!</source>
+        <translation>
+            <numerusform>Richtig in %n Sekunde!!!</numerusform>
+            <numerusform>Richtig in %n Sekunden!!!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct, Well Done!!!</source>
+        <translation>Richtig, super!!!</translation>
+    </message>
+    <message>
+        <source>The Quarters are Wrong!</source>
+        <translation>Die Viertel sind falsch!</translation>
+    </message>
+    <message>
+        <source>The Rectangles are Wrong!</source>
+        <translation>Die Rechtecke sind falsch!</translation>
+    </message>
+    <message>
+        <source>The Diagonals are Wrong!</source>
+        <translation>Die Diagonalen sind falsch!</translation>
+    </message>
+    <message>
+        <source>Wrong, Try Again</source>
+        <translation>Falsch, probier es noch mal</translation>
+    </message>
+    <message>
+        <source>Tessolo 4x4 Fastest Times</source>
+        <translation>Tessolo 4x4 Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Tessolo 5x5 Fastest Times</source>
+        <translation>Tessolo 5x5 Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Tessolo 6x6 Fastest Times</source>
+        <translation>Tessolo 6x6 Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Show Rules</source>
+        <translation>Regeln zeigen</translation>
+    </message>
+    <message>
+        <source>Select a picture</source>
+        <translation>Wähle Bilder aus</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Great stellated dodecahedron</source>
+        <translation>Großes Sterndodekaeder</translation>
+    </message>
+    <message>
+        <source>Great icosahedron</source>
+        <translation>Großes Ikosaeder</translation>
+    </message>
+    <message>
+        <source>Small stellated dodecahedron</source>
+        <translation>Kleines Sterndodekaeder</translation>
+    </message>
+    <message>
+        <source>Ten tetrahedra</source>
+        <translation>Zehn Tetraeder</translation>
+    </message>
+    <message>
+        <source>Five tetrahedra</source>
+        <translation>Fünf Tetraeder</translation>
+    </message>
+    <message>
+        <source>Great dodecahedron</source>
+        <translation>Großes Dodekaeder</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <translation>Kreuz-Ass</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <translation>Pik-Ass</translation>
+    </message>
+    <message>
+        <source>Ace of diamonds</source>
+        <translation>Karo-Ass</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <translation>Herz-Ass</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Eins</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Zumi</source>
+        <translation>Zumi</translation>
+    </message>
+    <message>
+        <source>Bim</source>
+        <translation>Bim</translation>
+    </message>
+    <message>
+        <source>Moustache</source>
+        <translation>Schnurrbart</translation>
+    </message>
+    <message>
+        <source>Skippy</source>
+        <translation>Skippy</translation>
+    </message>
+    <message>
+        <source>Scruff</source>
+        <translation>Struppi</translation>
+    </message>
+    <message>
+        <source>British flag</source>
+        <translation>Britische Flagge</translation>
+    </message>
+    <message>
+        <source>American flag</source>
+        <translation>Amerikanische Flagge</translation>
+    </message>
+    <message>
+        <source>South African flag</source>
+        <translation>Südafrikanische Flagge</translation>
+    </message>
+    <message>
+        <source>German flag</source>
+        <translation>Deutsche Flagge</translation>
+    </message>
+    <message>
+        <source>Australian flag</source>
+        <translation>Australische Flagge</translation>
+    </message>
+    <message>
+        <source>French flag</source>
+        <translation>Französische Flagge</translation>
+    </message>
+    <message>
+        <source>Red dots</source>
+        <translation>Rote Punkte</translation>
+    </message>
+    <message>
+        <source>Blue stripes</source>
+        <translation>Blaue Streifen</translation>
+    </message>
+    <message>
+        <source>Green tiles</source>
+        <translation>Grüne Fliesen</translation>
+    </message>
+    <message>
+        <source>Orange triangles</source>
+        <translation>Orange Dreiecke</translation>
+    </message>
+    <message>
+        <source>Silver chain</source>
+        <translation>Silberne Kette</translation>
+    </message>
+    <message>
+        <source>Blue hexagon</source>
+        <translation>Blaues Sechseck</translation>
+    </message>
+    <message>
+        <source>Green triangle</source>
+        <translation>Grünes Dreieck</translation>
+    </message>
+    <message>
+        <source>Yellow star</source>
+        <translation>Gelber Stern</translation>
+    </message>
+    <message>
+        <source>Red square</source>
+        <translation>Rotes Quadrat</translation>
+    </message>
+    <message>
+        <source>Purple rectangle</source>
+        <translation>Lila Rechteck</translation>
+    </message>
+    <message>
+        <source>Orange ring</source>
+        <translation>Oranger Ring</translation>
+    </message>
+    <message>
+        <source>Ambulance</source>
+        <translation>Krankenwagen</translation>
+    </message>
+    <message>
+        <source>Fire engine</source>
+        <translation>Feuerwehrauto</translation>
+    </message>
+    <message>
+        <source>Police car</source>
+        <translation>Polizeiauto</translation>
+    </message>
+    <message>
+        <source>Sailing boat</source>
+        <translation>Segelboot</translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Zahl 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Zahl 2</translation>
+    </message>
+    <message>
+        <source>Number 3</source>
+        <translation>Zahl 3</translation>
+    </message>
+    <message>
+        <source>Number 4</source>
+        <translation>Zahl 4</translation>
+    </message>
+    <message>
+        <source>Number 5</source>
+        <translation>Zahl 5</translation>
+    </message>
+    <message>
+        <source>Number 6</source>
+        <translation>Zahl 6</translation>
+    </message>
+    <message>
+        <source>Letter A</source>
+        <translation>Buchstabe A</translation>
+    </message>
+    <message>
+        <source>Letter B</source>
+        <translation>Buchstabe B</translation>
+    </message>
+    <message>
+        <source>Letter C</source>
+        <translation>Buchstabe C</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Buchstabe D</translation>
+    </message>
+    <message>
+        <source>Letter E</source>
+        <translation>Buchstabe E</translation>
+    </message>
+    <message>
+        <source>Letter F</source>
+        <translation>Buchstabe F</translation>
+    </message>
+    <message>
+        <source>Polyhedra</source>
+        <translation>Polyeder</translation>
+    </message>
+    <message>
+        <source>Playing cards</source>
+        <translation>Spielkarten</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Faces</source>
+        <translation>Gesichter</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Flaggen</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formen</translation>
+    </message>
+    <message>
+        <source>Vehicles</source>
+        <translation>Fahrzeuge</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Buchstaben</translation>
+    </message>
+</context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>blue quarter</source>
+        <translation>blaues Viertel</translation>
+    </message>
+    <message>
+        <source>blue rectangle</source>
+        <translation>blaues Rechteck</translation>
+    </message>
+    <message>
+        <source>turquoise quarter</source>
+        <translation>türkises Viertel</translation>
+    </message>
+    <message>
+        <source>turquoise rectangle</source>
+        <translation>türkises Rechteck</translation>
+    </message>
+    <message>
+        <source>orange quarter</source>
+        <translation>oranges Viertel</translation>
+    </message>
+    <message>
+        <source>orange rectangle</source>
+        <translation>oranges Rechteck</translation>
+    </message>
+    <message>
+        <source>green quarter</source>
+        <translation>grünes Viertel</translation>
+    </message>
+    <message>
+        <source>green rectangle</source>
+        <translation>grünes Rechteck</translation>
+    </message>
+    <message>
+        <source>red quarter</source>
+        <translation>rotes Viertel</translation>
+    </message>
+    <message>
+        <source>red rectangle</source>
+        <translation>rotes Rechteck</translation>
+    </message>
+    <message>
+        <source>pink quarter</source>
+        <translation>rosa Viertel</translation>
+    </message>
+    <message>
+        <source>pink rectangle</source>
+        <translation>rosa Rechteck</translation>
+    </message>
+    <message>
+        <source>coloured quarter</source>
+        <translation>farbiges Viertel</translation>
+    </message>
+    <message>
+        <source>coloured rectangle</source>
+        <translation>farbiges Rechteck</translation>
+    </message>
+    <message>
+        <source>%1 in row %2, column %3, given</source>
+        <translation>%1 in Reihe %2, Spalte %3, vorgegeben</translation>
+    </message>
+    <message>
+        <source>%1 in row %2, column %3</source>
+        <translation>%1 in Reihe %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>%1, tray place %2</source>
+        <translation>%1, Ablage, Platz %2</translation>
+    </message>
+    <message>
+        <source>%1, not in a cell</source>
+        <translation>%1, in keinem Feld</translation>
+    </message>
+    <message>
+        <source>on a diagonal</source>
+        <translation>auf einer Diagonale</translation>
+    </message>
+    <message>
+        <source>on both diagonals</source>
+        <translation>auf beiden Diagonalen</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, empty</source>
+        <translation>Reihe %1, Spalte %2, leer</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3, given</source>
+        <translation>Reihe %1, Spalte %2, %3, vorgegeben</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3</source>
+        <translation>Reihe %1, Spalte %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>Tessolo %1 board</source>
+        <translation>Tessolo, Spielfeld %1</translation>
+    </message>
+    <message>
+        <source>%1. Empty</source>
+        <translation>%1. Leer</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>Tessolo Fastest Times</source>
+        <translation>Tessolo Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Tessolo backdrop</source>
+        <translation>Tessolo Hintergrund</translation>
+    </message>
+    <message>
+        <source>The Rules of Tessolo</source>
+        <translation>Die Regeln von Tessolo</translation>
+    </message>
+    <message>
+        <source>Tessolo, the picture logic puzzle</source>
+        <translation>Tessolo, das Bilder-Logikrätsel</translation>
+    </message>
+    <message>
+        <source>Tessolo Games</source>
+        <translation>Tessolo Games</translation>
+    </message>
+    <message>
+        <source>A puzzle on the 4x4 Board</source>
+        <translation>Ein Rätsel auf dem 4x4-Spielfeld</translation>
+    </message>
+    <message>
+        <source>A puzzle on the 5x5 Board</source>
+        <translation>Ein Rätsel auf dem 5x5-Spielfeld</translation>
+    </message>
+    <message>
+        <source>A puzzle on the 6x6 Board</source>
+        <translation>Ein Rätsel auf dem 6x6-Spielfeld</translation>
+    </message>
+    <message>
+        <source>Its solution</source>
+        <translation>Die Lösung</translation>
+    </message>
+    <message>
+        <source>Tessolo: choose a board</source>
+        <translation>Tessolo: Wähle ein Spielfeld</translation>
+    </message>
+    <message>
+        <source>Tessolo</source>
+        <translation>Tessolo</translation>
+    </message>
+    <message>
+        <source>A board of playing cards, one card being dragged in</source>
+        <translation>Ein Spielfeld mit Spielkarten, eine Karte wird hineingezogen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,702 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
+in any row, column or coloured region.
+
+Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its
+options and fastest times there; an installed game keeps them in the player&apos;s own folder.
+
+It speaks the desktop&apos;s language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is
+German, French or Spanish, and English otherwise.</source>
+        <translation>Tessolo, le casse-tête logique en images&#xa0;: remplis une grille d&apos;images sans qu&apos;une image
+se répète dans une ligne, une colonne ou une zone de couleur.
+
+Lancé dans un dossier de jeu (qui contient Images/ et wav/), il y joue et y garde ses
+options et ses meilleurs temps&#xa0;; un jeu installé les garde dans le dossier du joueur.
+
+Il parle la langue du bureau (LANGUAGE, sinon LC_ALL, LC_MESSAGES ou LANG) si c&apos;est
+l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Play in DIR: its saved files, and its pictures and sounds when it holds them.</source>
+        <translation>Jouer dans DIR&#xa0;: ses fichiers enregistrés, et ses images et ses sons s&apos;il en contient.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE: de (German), fr (French), es (Spanish) or en (English), whatever the desktop&apos;s.</source>
+        <translation>Parler la langue CODE&#xa0;: de (allemand), fr (français), es (espagnol) ou en (anglais), quelle que soit celle du bureau.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--game-folder needs a folder.</source>
+        <translation>--game-folder a besoin d&apos;un dossier.</translation>
+    </message>
+    <message>
+        <source>--language takes de, fr, es or en.</source>
+        <translation>--language prend de, fr, es ou en.</translation>
+    </message>
+    <message>
+        <source>cannot use the folder %1; the options and fastest times are kept in %2</source>
+        <translation>impossible d&apos;utiliser le dossier %1&#xa0;; les options et les meilleurs temps sont gardés dans %2</translation>
+    </message>
+    <message>
+        <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
+        <translation>aucune image ni aucun son trouvés (un dossier contenant Images/ et wav/)</translation>
+    </message>
+</context>
+<context>
+    <name>Design</name>
+    <message>
+        <source>Drag and drop the pictures into the grid so that all the pictures in each row are different, all the pictures in each column are different, all the pictures in each diagonal are different and all the pictures in each quarter are different.</source>
+        <translation>Fais glisser les images dans la grille&#xa0;: dans chaque ligne, chaque colonne, chaque diagonale et chaque quart, toutes les images doivent être différentes.</translation>
+    </message>
+    <message>
+        <source>Drag and drop the pictures into the grid so that all the pictures in each row are different, all the pictures in each column are different and all the pictures along each diagonal are different.</source>
+        <translation>Fais glisser les images dans la grille&#xa0;: dans chaque ligne, chaque colonne et chaque diagonale, toutes les images doivent être différentes.</translation>
+    </message>
+    <message>
+        <source>Drag and drop the pictures into the grid so that all the pictures in each row are different, all the pictures in each column are different and all the pictures in each of the six coloured rectangles are different.</source>
+        <translation>Fais glisser les images dans la grille&#xa0;: dans chaque ligne, chaque colonne et chacun des six rectangles de couleur, toutes les images doivent être différentes.</translation>
+    </message>
+    <message>
+        <source>Tessolo © Tessolo Games. A picture puzzle for one player.</source>
+        <translation>Tessolo © Tessolo Games. Un casse-tête en images pour un joueur.</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Niveau 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>Niveau 3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortir</translation>
+    </message>
+    <message>
+        <source>Board Size</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>The Rules</source>
+        <translation>Les règles</translation>
+    </message>
+    <message>
+        <source>Timers On</source>
+        <translation>Chrono</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Hide Desktop</source>
+        <translation>Fond bleu</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>The Rules of Tessolo</source>
+        <translation>Les règles de Tessolo</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>High scores will only be saved if Tessolo is installed on your hard disk. To install Tessolo run the setup program on the CD-ROM.</source>
+        <translation>Les meilleurs temps ne sont gardés que si Tessolo est installé sur ton disque dur. Pour l&apos;installer, lance le programme d&apos;installation du CD-ROM.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Solo Play</source>
+        <translation>Jeu solo</translation>
+    </message>
+    <message>
+        <source>Type your name in the box</source>
+        <translation>Écris ton nom dans la case</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nouvelle grille</translation>
+    </message>
+    <message>
+        <source>Fastest Times</source>
+        <translation>Meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Show solution</source>
+        <translation>Voir la solution</translation>
+    </message>
+    <message>
+        <source>Change Pictures</source>
+        <translation>Autres images</translation>
+    </message>
+    <message>
+        <source> Time Taken</source>
+        <translation> Temps</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Correct Well Done!!!</source>
+        <translation>Bravo, c&apos;est juste&#xa0;!!!</translation>
+    </message>
+    <message>
+        <source>4x4 Board</source>
+        <translation>Plateau 4x4</translation>
+    </message>
+    <message>
+        <source>5x5 Board</source>
+        <translation>Plateau 5x5</translation>
+    </message>
+    <message>
+        <source>6x6 Board</source>
+        <translation>Plateau 6x6</translation>
+    </message>
+    <message numerus="yes">
+        <source>Correct in %n seconds!!!</source>
+        <translation>
+            <numerusform>Juste en %n seconde&#xa0;!!!</numerusform>
+            <numerusform>Juste en %n secondes&#xa0;!!!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct, Well Done!!!</source>
+        <translation>Bravo, c&apos;est juste&#xa0;!!!</translation>
+    </message>
+    <message>
+        <source>The Quarters are Wrong!</source>
+        <translation>Les quarts sont faux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The Rectangles are Wrong!</source>
+        <translation>Les rectangles sont faux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The Diagonals are Wrong!</source>
+        <translation>Les diagonales sont fausses&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Wrong, Try Again</source>
+        <translation>Faux, essaie encore</translation>
+    </message>
+    <message>
+        <source>Tessolo 4x4 Fastest Times</source>
+        <translation>Tessolo 4x4&#xa0;: meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Tessolo 5x5 Fastest Times</source>
+        <translation>Tessolo 5x5&#xa0;: meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Tessolo 6x6 Fastest Times</source>
+        <translation>Tessolo 6x6&#xa0;: meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Show Rules</source>
+        <translation>Voir les règles</translation>
+    </message>
+    <message>
+        <source>Select a picture</source>
+        <translation>Choisis des images</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Great stellated dodecahedron</source>
+        <translation>Grand dodécaèdre étoilé</translation>
+    </message>
+    <message>
+        <source>Great icosahedron</source>
+        <translation>Grand icosaèdre</translation>
+    </message>
+    <message>
+        <source>Small stellated dodecahedron</source>
+        <translation>Petit dodécaèdre étoilé</translation>
+    </message>
+    <message>
+        <source>Ten tetrahedra</source>
+        <translation>Dix tétraèdres</translation>
+    </message>
+    <message>
+        <source>Five tetrahedra</source>
+        <translation>Cinq tétraèdres</translation>
+    </message>
+    <message>
+        <source>Great dodecahedron</source>
+        <translation>Grand dodécaèdre</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <translation>As de trèfle</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <translation>As de pique</translation>
+    </message>
+    <message>
+        <source>Ace of diamonds</source>
+        <translation>As de carreau</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <translation>As de cœur</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Zumi</source>
+        <translation>Zumi</translation>
+    </message>
+    <message>
+        <source>Bim</source>
+        <translation>Bim</translation>
+    </message>
+    <message>
+        <source>Moustache</source>
+        <translation>Moustache</translation>
+    </message>
+    <message>
+        <source>Skippy</source>
+        <translation>Skippy</translation>
+    </message>
+    <message>
+        <source>Scruff</source>
+        <translation>Ébouriffé</translation>
+    </message>
+    <message>
+        <source>British flag</source>
+        <translation>Drapeau britannique</translation>
+    </message>
+    <message>
+        <source>American flag</source>
+        <translation>Drapeau américain</translation>
+    </message>
+    <message>
+        <source>South African flag</source>
+        <translation>Drapeau sud-africain</translation>
+    </message>
+    <message>
+        <source>German flag</source>
+        <translation>Drapeau allemand</translation>
+    </message>
+    <message>
+        <source>Australian flag</source>
+        <translation>Drapeau australien</translation>
+    </message>
+    <message>
+        <source>French flag</source>
+        <translation>Drapeau français</translation>
+    </message>
+    <message>
+        <source>Red dots</source>
+        <translation>Points rouges</translation>
+    </message>
+    <message>
+        <source>Blue stripes</source>
+        <translation>Rayures bleues</translation>
+    </message>
+    <message>
+        <source>Green tiles</source>
+        <translation>Carreaux verts</translation>
+    </message>
+    <message>
+        <source>Orange triangles</source>
+        <translation>Triangles orange</translation>
+    </message>
+    <message>
+        <source>Silver chain</source>
+        <translation>Chaîne argentée</translation>
+    </message>
+    <message>
+        <source>Blue hexagon</source>
+        <translation>Hexagone bleu</translation>
+    </message>
+    <message>
+        <source>Green triangle</source>
+        <translation>Triangle vert</translation>
+    </message>
+    <message>
+        <source>Yellow star</source>
+        <translation>Étoile jaune</translation>
+    </message>
+    <message>
+        <source>Red square</source>
+        <translation>Carré rouge</translation>
+    </message>
+    <message>
+        <source>Purple rectangle</source>
+        <translation>Rectangle violet</translation>
+    </message>
+    <message>
+        <source>Orange ring</source>
+        <translation>Anneau orange</translation>
+    </message>
+    <message>
+        <source>Ambulance</source>
+        <translation>Ambulance</translation>
+    </message>
+    <message>
+        <source>Fire engine</source>
+        <translation>Camion de pompiers</translation>
+    </message>
+    <message>
+        <source>Police car</source>
+        <translation>Voiture de police</translation>
+    </message>
+    <message>
+        <source>Sailing boat</source>
+        <translation>Voilier</translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Chiffre 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Chiffre 2</translation>
+    </message>
+    <message>
+        <source>Number 3</source>
+        <translation>Chiffre 3</translation>
+    </message>
+    <message>
+        <source>Number 4</source>
+        <translation>Chiffre 4</translation>
+    </message>
+    <message>
+        <source>Number 5</source>
+        <translation>Chiffre 5</translation>
+    </message>
+    <message>
+        <source>Number 6</source>
+        <translation>Chiffre 6</translation>
+    </message>
+    <message>
+        <source>Letter A</source>
+        <translation>Lettre A</translation>
+    </message>
+    <message>
+        <source>Letter B</source>
+        <translation>Lettre B</translation>
+    </message>
+    <message>
+        <source>Letter C</source>
+        <translation>Lettre C</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Lettre D</translation>
+    </message>
+    <message>
+        <source>Letter E</source>
+        <translation>Lettre E</translation>
+    </message>
+    <message>
+        <source>Letter F</source>
+        <translation>Lettre F</translation>
+    </message>
+    <message>
+        <source>Polyhedra</source>
+        <translation>Polyèdres</translation>
+    </message>
+    <message>
+        <source>Playing cards</source>
+        <translation>Cartes à jouer</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <source>Faces</source>
+        <translation>Visages</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Drapeaux</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Motifs</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formes</translation>
+    </message>
+    <message>
+        <source>Vehicles</source>
+        <translation>Véhicules</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettres</translation>
+    </message>
+</context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>blue quarter</source>
+        <translation>quart bleu</translation>
+    </message>
+    <message>
+        <source>blue rectangle</source>
+        <translation>rectangle bleu</translation>
+    </message>
+    <message>
+        <source>turquoise quarter</source>
+        <translation>quart turquoise</translation>
+    </message>
+    <message>
+        <source>turquoise rectangle</source>
+        <translation>rectangle turquoise</translation>
+    </message>
+    <message>
+        <source>orange quarter</source>
+        <translation>quart orange</translation>
+    </message>
+    <message>
+        <source>orange rectangle</source>
+        <translation>rectangle orange</translation>
+    </message>
+    <message>
+        <source>green quarter</source>
+        <translation>quart vert</translation>
+    </message>
+    <message>
+        <source>green rectangle</source>
+        <translation>rectangle vert</translation>
+    </message>
+    <message>
+        <source>red quarter</source>
+        <translation>quart rouge</translation>
+    </message>
+    <message>
+        <source>red rectangle</source>
+        <translation>rectangle rouge</translation>
+    </message>
+    <message>
+        <source>pink quarter</source>
+        <translation>quart rose</translation>
+    </message>
+    <message>
+        <source>pink rectangle</source>
+        <translation>rectangle rose</translation>
+    </message>
+    <message>
+        <source>coloured quarter</source>
+        <translation>quart coloré</translation>
+    </message>
+    <message>
+        <source>coloured rectangle</source>
+        <translation>rectangle coloré</translation>
+    </message>
+    <message>
+        <source>%1 in row %2, column %3, given</source>
+        <translation>%1, ligne %2, colonne %3, fixe</translation>
+    </message>
+    <message>
+        <source>%1 in row %2, column %3</source>
+        <translation>%1, ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>%1, tray place %2</source>
+        <translation>%1, réserve, place %2</translation>
+    </message>
+    <message>
+        <source>%1, not in a cell</source>
+        <translation>%1, hors des cases</translation>
+    </message>
+    <message>
+        <source>on a diagonal</source>
+        <translation>sur une diagonale</translation>
+    </message>
+    <message>
+        <source>on both diagonals</source>
+        <translation>sur les deux diagonales</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, empty</source>
+        <translation>Ligne %1, colonne %2, vide</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3, given</source>
+        <translation>Ligne %1, colonne %2, %3, fixe</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3</source>
+        <translation>Ligne %1, colonne %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>Tessolo %1 board</source>
+        <translation>Tessolo, plateau %1</translation>
+    </message>
+    <message>
+        <source>%1. Empty</source>
+        <translation>%1. Vide</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>Tessolo Fastest Times</source>
+        <translation>Tessolo&#xa0;: meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ton nom</translation>
+    </message>
+    <message>
+        <source>Tessolo backdrop</source>
+        <translation>Fond de Tessolo</translation>
+    </message>
+    <message>
+        <source>The Rules of Tessolo</source>
+        <translation>Les règles de Tessolo</translation>
+    </message>
+    <message>
+        <source>Tessolo, the picture logic puzzle</source>
+        <translation>Tessolo, le casse-tête logique en images</translation>
+    </message>
+    <message>
+        <source>Tessolo Games</source>
+        <translation>Tessolo Games</translation>
+    </message>
+    <message>
+        <source>A puzzle on the 4x4 Board</source>
+        <translation>Une grille du plateau 4x4</translation>
+    </message>
+    <message>
+        <source>A puzzle on the 5x5 Board</source>
+        <translation>Une grille du plateau 5x5</translation>
+    </message>
+    <message>
+        <source>A puzzle on the 6x6 Board</source>
+        <translation>Une grille du plateau 6x6</translation>
+    </message>
+    <message>
+        <source>Its solution</source>
+        <translation>Sa solution</translation>
+    </message>
+    <message>
+        <source>Tessolo: choose a board</source>
+        <translation>Tessolo&#xa0;: choisis un plateau</translation>
+    </message>
+    <message>
+        <source>Tessolo</source>
+        <translation>Tessolo</translation>
+    </message>
+    <message>
+        <source>A board of playing cards, one card being dragged in</source>
+        <translation>Un plateau de cartes à jouer, une carte glissée dedans</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
