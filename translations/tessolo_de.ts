@@ -71,15 +71,15 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     <name>Design</name>
     <message>
         <source>Drag and drop the pictures into the grid so that all the pictures in each row are different, all the pictures in each column are different, all the pictures in each diagonal are different and all the pictures in each quarter are different.</source>
-        <translation>Zieh die Bilder so in das Gitter, dass in jeder Reihe, jeder Spalte, jeder Diagonale und jedem Viertel alle Bilder verschieden sind.</translation>
+        <translation>Setze die Bilder so in das Gitter, dass kein Bild in einer Reihe, einer Spalte, einer Diagonale oder einem Viertel doppelt vorkommt.</translation>
     </message>
     <message>
         <source>Drag and drop the pictures into the grid so that all the pictures in each row are different, all the pictures in each column are different and all the pictures along each diagonal are different.</source>
-        <translation>Zieh die Bilder so in das Gitter, dass in jeder Reihe, jeder Spalte und jeder Diagonale alle Bilder verschieden sind.</translation>
+        <translation>Setze die Bilder so in das Gitter, dass kein Bild in einer Reihe, einer Spalte oder einer Diagonale doppelt vorkommt.</translation>
     </message>
     <message>
         <source>Drag and drop the pictures into the grid so that all the pictures in each row are different, all the pictures in each column are different and all the pictures in each of the six coloured rectangles are different.</source>
-        <translation>Zieh die Bilder so in das Gitter, dass in jeder Reihe, jeder Spalte und jedem der sechs farbigen Rechtecke alle Bilder verschieden sind.</translation>
+        <translation>Setze die Bilder so in das Gitter, dass kein Bild in einer Reihe, einer Spalte oder einem der sechs farbigen Rechtecke doppelt vorkommt.</translation>
     </message>
     <message>
         <source>Tessolo © Tessolo Games. A picture puzzle for one player.</source>
@@ -107,7 +107,7 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     </message>
     <message>
         <source>Board Size</source>
-        <translation>Spielfeld</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>The Rules</source>
@@ -131,7 +131,7 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     </message>
     <message>
         <source>The Rules of Tessolo</source>
-        <translation>Die Regeln von Tessolo</translation>
+        <translation>Tessolo-Regeln</translation>
     </message>
     <message>
         <source>Puzzle</source>
@@ -139,7 +139,7 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation>Lösung</translation>
+        <translation>Gelöst</translation>
     </message>
     <message>
         <source>High scores will only be saved if Tessolo is installed on your hard disk. To install Tessolo run the setup program on the CD-ROM.</source>
@@ -167,7 +167,7 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     </message>
     <message>
         <source>Fastest Times</source>
-        <translation>Bestzeiten</translation>
+        <translation>Rekorde</translation>
     </message>
     <message>
         <source>Show solution</source>
@@ -191,15 +191,15 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     </message>
     <message>
         <source>4x4 Board</source>
-        <translation>4x4-Spielfeld</translation>
+        <translation>4x4-Brett</translation>
     </message>
     <message>
         <source>5x5 Board</source>
-        <translation>5x5-Spielfeld</translation>
+        <translation>5x5-Brett</translation>
     </message>
     <message>
         <source>6x6 Board</source>
-        <translation>6x6-Spielfeld</translation>
+        <translation>6x6-Brett</translation>
     </message>
     <message numerus="yes">
         <source>Correct in %n seconds!!!</source>
@@ -230,15 +230,15 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     </message>
     <message>
         <source>Tessolo 4x4 Fastest Times</source>
-        <translation>Tessolo 4x4 Bestzeiten</translation>
+        <translation>Tessolo 4x4 Rekorde</translation>
     </message>
     <message>
         <source>Tessolo 5x5 Fastest Times</source>
-        <translation>Tessolo 5x5 Bestzeiten</translation>
+        <translation>Tessolo 5x5 Rekorde</translation>
     </message>
     <message>
         <source>Tessolo 6x6 Fastest Times</source>
-        <translation>Tessolo 6x6 Bestzeiten</translation>
+        <translation>Tessolo 6x6 Rekorde</translation>
     </message>
     <message>
         <source>Show Rules</source>
@@ -631,7 +631,7 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     </message>
     <message>
         <source>Tessolo Fastest Times</source>
-        <translation>Tessolo Bestzeiten</translation>
+        <translation>Tessolo Rekorde</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -659,15 +659,15 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     </message>
     <message>
         <source>A puzzle on the 4x4 Board</source>
-        <translation>Ein Rätsel auf dem 4x4-Spielfeld</translation>
+        <translation>Ein Rätsel auf dem 4x4-Brett</translation>
     </message>
     <message>
         <source>A puzzle on the 5x5 Board</source>
-        <translation>Ein Rätsel auf dem 5x5-Spielfeld</translation>
+        <translation>Ein Rätsel auf dem 5x5-Brett</translation>
     </message>
     <message>
         <source>A puzzle on the 6x6 Board</source>
-        <translation>Ein Rätsel auf dem 6x6-Spielfeld</translation>
+        <translation>Ein Rätsel auf dem 6x6-Brett</translation>
     </message>
     <message>
         <source>Its solution</source>

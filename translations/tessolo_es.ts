@@ -130,7 +130,7 @@ alemán, francés o español, y si no inglés.</translation>
     </message>
     <message>
         <source>The Rules of Tessolo</source>
-        <translation>Las reglas de Tessolo</translation>
+        <translation>Reglas de Tessolo</translation>
     </message>
     <message>
         <source>Puzzle</source>
@@ -178,7 +178,7 @@ alemán, francés o español, y si no inglés.</translation>
     </message>
     <message>
         <source> Time Taken</source>
-        <translation> Tiempo</translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -203,8 +203,8 @@ alemán, francés o español, y si no inglés.</translation>
     <message numerus="yes">
         <source>Correct in %n seconds!!!</source>
         <translation>
-            <numerusform>¡¡¡Correcto en %n segundo!!!</numerusform>
-            <numerusform>¡¡¡Correcto en %n segundos!!!</numerusform>
+            <numerusform>¡Bien, en %n segundo!</numerusform>
+            <numerusform>¡Bien, en %n segundos!</numerusform>
         </translation>
     </message>
     <message>
@@ -217,7 +217,7 @@ alemán, francés o español, y si no inglés.</translation>
     </message>
     <message>
         <source>The Rectangles are Wrong!</source>
-        <translation>¡Los rectángulos están mal!</translation>
+        <translation>¡Rectángulos mal!</translation>
     </message>
     <message>
         <source>The Diagonals are Wrong!</source>
@@ -249,7 +249,7 @@ alemán, francés o español, y si no inglés.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Volver</translation>
     </message>
 </context>
 <context>

@@ -130,7 +130,7 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     </message>
     <message>
         <source>The Rules of Tessolo</source>
-        <translation>Les règles de Tessolo</translation>
+        <translation>Règles de Tessolo</translation>
     </message>
     <message>
         <source>Puzzle</source>
@@ -154,7 +154,7 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     </message>
     <message>
         <source>Type your name in the box</source>
-        <translation>Écris ton nom dans la case</translation>
+        <translation>Tape ton nom dans la case</translation>
     </message>
     <message>
         <source>Start again</source>
@@ -221,7 +221,7 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     </message>
     <message>
         <source>The Diagonals are Wrong!</source>
-        <translation>Les diagonales sont fausses&#xa0;!</translation>
+        <translation>Diagonales fausses&#xa0;!</translation>
     </message>
     <message>
         <source>Wrong, Try Again</source>
