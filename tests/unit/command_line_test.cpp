@@ -43,6 +43,11 @@ TEST(CommandLine, EachArgumentAsksForWhatItSays)
         {{"stray"}, Action::Error, {}, false, "stray"},
         {{"--game-folder"}, Action::Error, {}, false, "game-folder"},
         {{"--game-folder="}, Action::Error, {}, false, "needs a folder"},
+        {{"--help"}, Action::Help, {}, false, "--language <CODE>"},
+        {{"--language", "de"}, Action::Play, {}, false, {}},
+        {{"--language=fr_FR.UTF-8", "--game-folder", "g"}, Action::Play, "g", false, {}},
+        {{"--language", "it"}, Action::Error, {}, false, "de, fr, es or en"},
+        {{"--language"}, Action::Error, {}, false, "language"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -54,6 +59,13 @@ TEST(CommandLine, EachArgumentAsksForWhatItSays)
             EXPECT_TRUE(line.text.contains(c.textHas)) << line.text.toStdString();
         }
     }
+}
+
+TEST(CommandLine, TheLanguageAskedForIsKeptAsGiven)
+{
+    EXPECT_EQ(parseCommandLine({QStringLiteral("tessolo"), QStringLiteral("--language"), QStringLiteral("es")}).language,
+              QStringLiteral("es"));
+    EXPECT_TRUE(parseCommandLine({QStringLiteral("tessolo")}).language.isEmpty());
 }
 
 TEST(CommandLine, HelpKeepsQtsOptionsOutOfSight)

@@ -1,0 +1,148 @@
+// The words the game says in each language: every caption of every screen's
+// design and every picture's name has its translation (a text added to the
+// design without a mark for the translators shows here), the sentences a
+// screen reader says come out whole with the picture's name agreeing, the
+// verdict counts its seconds as the language does, and English stays word
+// for word as the game always said it.
+
+#include "board/board_play.h"
+#include "board/board_variant.h"
+#include "board/picture_catalogue.h"
+#include "design/place_names.h"
+#include "design/screen_layout.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace tessolo::testing {
+namespace {
+
+std::vector<const ScreenLayout*> everyDesign()
+{
+    std::vector<const ScreenLayout*> designs{&titleLayout(), &startLayout(), &rulesLayout(), &fastestTimesLayout()};
+    for (int size = 0; size < kBoardSizes; ++size)
+        designs.push_back(&boardLayout(size));
+    return designs;
+}
+
+// Whether a text holds a word (two letters or more running), so it is one to
+// translate; "4x4" and "88888" read the same in every language.
+bool hasWords(const std::string& text)
+{
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    return std::adjacent_find(text.begin(), text.end(),
+                              [&letter](char a, char b) { return letter(a) && letter(b); }) != text.end();
+}
+
+class Translated : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(translator.load(QStringLiteral("tessolo_") + QString::fromLatin1(GetParam()),
+                                    QStringLiteral(TESSOLO_TRANSLATIONS_DIR)));
+    }
+
+    void TearDown() override { QCoreApplication::removeTranslator(&translator); }
+
+    bool translates(const char* context, std::string_view english) const
+    {
+        return !translator.translate(context, std::string(english).c_str()).isEmpty();
+    }
+
+    QTranslator translator;
+};
+
+TEST_P(Translated, EveryCaptionOfEveryScreenAndEveryPictureName)
+{
+    for (const ScreenLayout* design : everyDesign())
+        for (const ElementPlace& element : design->elements)
+            if (element.kind != ElementKind::Picture && hasWords(element.text))
+                EXPECT_TRUE(translates("Design", element.text))
+                    << design->screen << " " << element.name << ": \"" << element.text << "\" in " << GetParam();
+    for (int size = 0; size < kBoardSizes; ++size) {
+        EXPECT_TRUE(translates("Design", boardVariant(size).ruleText));
+        EXPECT_TRUE(translates("Design", boardCaption(size)));
+        EXPECT_TRUE(translates("Design", fastestTimesTitle(size)));
+        for (const PictureSet& set : pictureCatalogue(size)) {
+            EXPECT_TRUE(translates("Pictures", set.name)) << set.name;
+            for (std::string_view picture : set.pictureNames)
+                EXPECT_TRUE(translates("Pictures", picture)) << picture << " in " << GetParam();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::Values("de", "fr", "es"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The sentences in each language, English first: a language installed, then
+// taken away again, leaves English as it was.
+TEST(TranslatedWords, SentencesComeOutWholeInEachLanguage)
+{
+    const BoardVariant& four = boardVariant(0);
+    const BoardVariant& five = boardVariant(1);
+    const BoardVariant& six = boardVariant(2);
+    const PiecePlace cell{PiecePlace::Kind::Cell, {2, 1}, 0};
+    const PiecePlace tray{PiecePlace::Kind::Tray, {}, 5};
+    Verdict one;
+    one.timed = true;
+    one.seconds = 1;
+    Verdict many = one;
+    many.seconds = 42;
+    Verdict diagonals;
+    diagonals.fault = RegionFault::Diagonals;
+    struct Case {
+        const char* language;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"en",
+         {"Yellow star in row 2, column 3, given", "Ace of hearts, tray place 5",
+          "Row 1, column 1, empty, blue quarter, on a diagonal", "Row 3, column 3, Red square, on both diagonals",
+          "Row 5, column 1, empty, pink rectangle", "Correct in 1 seconds!!!", "Correct in 42 seconds!!!",
+          "The Diagonals are Wrong!"}},
+        {"de",
+         {"Gelber Stern in Reihe 2, Spalte 3, vorgegeben", "Herz-Ass, Ablage, Platz 5",
+          "Reihe 1, Spalte 1, leer, blaues Viertel, auf einer Diagonale",
+          "Reihe 3, Spalte 3, Rotes Quadrat, auf beiden Diagonalen", "Reihe 5, Spalte 1, leer, rosa Rechteck",
+          "Richtig in 1 Sekunde!!!", "Richtig in 42 Sekunden!!!", "Die Diagonalen sind falsch!"}},
+        {"fr",
+         {"Étoile jaune, ligne 2, colonne 3, fixe", "As de cœur, réserve, place 5",
+          "Ligne 1, colonne 1, vide, quart bleu, sur une diagonale",
+          "Ligne 3, colonne 3, Carré rouge, sur les deux diagonales", "Ligne 5, colonne 1, vide, rectangle rose",
+          "Juste en 1 seconde\u00A0!!!", "Juste en 42 secondes\u00A0!!!", "Diagonales fausses\u00A0!"}},
+        {"es",
+         {"Estrella amarilla en la fila 2, columna 3, de salida", "As de corazones, bandeja, puesto 5",
+          "Fila 1, columna 1, vacía, cuarto azul, en una diagonal",
+          "Fila 3, columna 3, Cuadrado rojo, en las dos diagonales", "Fila 5, columna 1, vacía, rectángulo rosa",
+          "¡Bien, en 1 segundo!", "¡Bien, en 42 segundos!", "¡Las diagonales están mal!"}},
+    };
+    for (const Case& c : cases) {
+        QTranslator translator;
+        if (std::string(c.language) != "en") {
+            ASSERT_TRUE(translator.load(QStringLiteral("tessolo_") + QString::fromLatin1(c.language),
+                                        QStringLiteral(TESSOLO_TRANSLATIONS_DIR)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const std::vector<std::string> said{
+            pieceName("Yellow star", cell, true),
+            pieceName("Ace of hearts", tray, false),
+            emptyCellName(four, {0, 0}),
+            filledCellName(five, {2, 2}, "Red square", false),
+            emptyCellName(six, {0, 4}),
+            verdictText(one).toStdString(),
+            verdictText(many).toStdString(),
+            verdictText(diagonals).toStdString(),
+        };
+        EXPECT_EQ(said, c.said) << c.language;
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+}  // namespace
+}  // namespace tessolo::testing
