@@ -71,7 +71,7 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     <name>Design</name>
     <message>
         <source>Drag and drop the pictures into the grid so that all the pictures in each row are different, all the pictures in each column are different, all the pictures in each diagonal are different and all the pictures in each quarter are different.</source>
-        <translation>Setze die Bilder so in das Gitter, dass kein Bild in einer Reihe, einer Spalte, einer Diagonale oder einem Viertel doppelt vorkommt.</translation>
+        <translation>Setze die Bilder so in das Gitter, dass kein Bild doppelt in einer Reihe, einer Spalte, einer Diagonale oder einem Viertel steht.</translation>
     </message>
     <message>
         <source>Drag and drop the pictures into the grid so that all the pictures in each row are different, all the pictures in each column are different and all the pictures along each diagonal are different.</source>
@@ -131,7 +131,7 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     </message>
     <message>
         <source>The Rules of Tessolo</source>
-        <translation>Tessolo-Regeln</translation>
+        <translation>Tessolo erklärt</translation>
     </message>
     <message>
         <source>Puzzle</source>

@@ -82,11 +82,18 @@ CommandLine parseCommandLine(const QStringList& arguments)
         line.text = parser.errorText();
         return line;
     }
+    // Read first: the help itself comes in the language asked for.
+    line.language = parser.value(language);
     if (parser.isSet(help)) {
         line.action = CommandLine::Action::Help;
         line.text = parser.helpText();
-        // Without the application object Qt cannot name the program.
+        // Without the application object Qt cannot name the program, and with
+        // one (for a translated help) it names it by its whole path.
         line.text.replace(QLatin1String("<executable_name>"), QLatin1String("tessolo"));
+        const qsizetype usageEnd = line.text.indexOf(QLatin1Char('\n'));
+        if (QCoreApplication::instance() && usageEnd > 0)
+            line.text.replace(0, usageEnd,
+                              line.text.left(usageEnd).replace(arguments.constFirst(), QLatin1String("tessolo")));
         return line;
     }
     if (parser.isSet(version)) {
@@ -99,19 +106,16 @@ CommandLine parseCommandLine(const QStringList& arguments)
         line.text = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
         return line;
     }
+    if (parser.isSet(language) && spokenLanguage(line.language).isEmpty()) {
+        line.action = CommandLine::Action::Error;
+        line.text = QCoreApplication::translate("CommandLine", "--language takes de, fr, es or en.");
+        return line;
+    }
     if (parser.isSet(gameFolder)) {
         line.gameFolder = parser.value(gameFolder);
         if (line.gameFolder.isEmpty()) {
             line.action = CommandLine::Action::Error;
             line.text = QCoreApplication::translate("CommandLine", "--game-folder needs a folder.");
-            return line;
-        }
-    }
-    if (parser.isSet(language)) {
-        line.language = parser.value(language);
-        if (spokenLanguage(line.language).isEmpty()) {
-            line.action = CommandLine::Action::Error;
-            line.text = QCoreApplication::translate("CommandLine", "--language takes de, fr, es or en.");
             return line;
         }
     }

@@ -86,7 +86,8 @@ ScreenLayout makeRules()
                 {"Image1_0", ElementKind::Picture, {4800, 120, 4995, 1800}, "Images\\tessolo2.jpg"},
                 {"Image2", ElementKind::Picture, {13560, 120, 1500, 2085}, "Images\\logo2.jpg"},
                 {"Label1_6", ElementKind::Caption, {360, 2280, 14895, 765}, boardCaption(0)},
-                {"Label1_0", ElementKind::Caption, {4920, 2280, 4530, 540}, QT_TRANSLATE_NOOP("Design", "The Rules of Tessolo")},
+                {"Label1_0", ElementKind::Caption, {4920, 2280, 4530, 540}, QT_TRANSLATE_NOOP("Design", "The Rules of Tessolo"),
+                 "", 30},
                 // The rule of the board shown: the board's own words.
                 {"Label1_2", ElementKind::Caption, {360, 3000, 14535, 1725}, std::string(boardVariant(0).ruleText)},
                 {"Label1_3", ElementKind::Caption, {1320, 4320, 5415, 525}, QT_TRANSLATE_NOOP("Design", "Puzzle")},
@@ -149,7 +150,7 @@ ScreenLayout makeBoard(const BoardVariant& v)
     for (std::size_t i = 0; i < at.commands.size(); ++i)
         e.push_back({indexed("Label3", static_cast<int>(i)), ElementKind::Command, at.commands[i].rect,
                      std::string(kBoardCommands[i])});
-    e.push_back({"Label2_3", ElementKind::Caption, at.levelHeading.rect, QT_TRANSLATE_NOOP("Design", "Level")});
+    e.push_back({"Label2_3", ElementKind::Caption, at.levelHeading.rect, QT_TRANSLATE_NOOP("Design", "Level"), "", 32});
     e.push_back({"Label1_0", ElementKind::Caption, at.levelBox.rect, level(0)});
     e.push_back({"Label2_0", ElementKind::Caption, at.clockHeading.rect, QT_TRANSLATE_NOOP("Design", " Time Taken")});
     e.push_back({"Label2_1", ElementKind::Caption, at.clock.rect, "0"});

@@ -40,6 +40,9 @@ struct ElementPlace {
     TwipRect rect;          // within its window, or within its frame
     std::string text;       // the caption, or the picture's file ("Images\..."); empty where the screen fills it
     std::string frame = {};  // the frame it lies in; empty for the window itself
+    // The smallest type, in pixels, its caption may shrink to where a
+    // translation would not fit at the designed size; 0: it never shrinks.
+    int minPixels = 0;
 };
 
 struct ScreenLayout {

@@ -24,14 +24,27 @@ QString elementText(const ElementPlace& element)
     return elementCaption(element);
 }
 
+namespace {
+
+// A caption in another language than the design's that would not fit at
+// the designed size gives way, as far as the design lets it.
+CaptionLabel* fitted(CaptionLabel* label, const ElementPlace& element)
+{
+    if (element.minPixels > 0 && label->text() != QString::fromStdString(element.text))
+        fitWithin(label, element.minPixels);
+    return label;
+}
+
+}  // namespace
+
 CaptionLabel* makeCaption(QWidget* parent, const ElementPlace& element, const CaptionStyle& style)
 {
-    return new CaptionLabel(parent, elementName(element), element.rect, elementText(element), style);
+    return fitted(new CaptionLabel(parent, elementName(element), element.rect, elementText(element), style), element);
 }
 
 CaptionLabel* makeCommand(QWidget* parent, const ElementPlace& element, const QFont& font)
 {
-    return makeCommand(parent, elementName(element), element.rect, elementText(element), font);
+    return fitted(makeCommand(parent, elementName(element), element.rect, elementText(element), font), element);
 }
 
 PictureElement* makePicture(QWidget* parent, const ElementPlace& element, bool framed)

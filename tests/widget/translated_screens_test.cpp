@@ -102,8 +102,10 @@ protected:
     // `text` in `label`: within its element, whole.
     void expectFits(const QLabel* label, const QString& text, const char* screen)
     {
+        // Clear of the last column and row too: lettering that reaches them
+        // cannot be told on the screen from lettering cut there.
         const QRect ink = inkOf(label, text);
-        EXPECT_TRUE(label->contentsRect().contains(ink))
+        EXPECT_TRUE(label->contentsRect().adjusted(0, 0, -1, -1).contains(ink))
             << screen << " " << label->objectName().toStdString() << " in " << GetParam() << ": \""
             << text.toStdString() << "\" draws over " << ink.left() << ".." << ink.right() << " x " << ink.top() << ".." << ink.bottom() << " at "
             << label->font().pixelSize() << " px, the element gives 0.." << label->contentsRect().right() << " x 0.."
@@ -160,6 +162,7 @@ TEST_P(TranslatedScreens, FrontScreensFit)
         expectScreenFits(window, "rules");
         const QRect heading = element<QLabel>(rules, QStringLiteral("Label1_0"))->geometry();
         const QLabel* headingLabel = element<QLabel>(rules, QStringLiteral("Label1_0"));
+        EXPECT_GE(headingLabel->font().pixelSize(), rulesLayout().at("Label1_0").minPixels);
         const QRect headingInk = inkOf(headingLabel, headingLabel->text()).translated(heading.topLeft());
         EXPECT_LT(inkOf(boardName, boardName->text()).translated(boardName->pos()).right(), headingInk.left())
             << "rules in " << GetParam() << ": \"" << boardName->text().toStdString() << "\" runs into the heading";
@@ -172,6 +175,13 @@ TEST_P(TranslatedScreens, BoardsFit)
         BoardScreen& board = registry->board(size);
         QWidget* window = board.window();
         expectScreenFits(window, "board");
+        // The level's heading gives way in a language with a longer word, as
+        // far as its design lets it, and in English keeps its designed size.
+        const auto* heading = window->findChild<QLabel*>(QStringLiteral("Label2_3"));
+        ASSERT_NE(heading, nullptr);
+        EXPECT_GE(heading->font().pixelSize(), boardLayout(size).at("Label2_3").minPixels);
+        if (std::string(GetParam()) == "en")
+            EXPECT_EQ(heading->font().pixelSize(), pointsToPixels(boardVariant(size).layout.levelHeading.points));
         auto* verdict = window->findChild<QLabel*>(QStringLiteral("Label7"));
         ASSERT_NE(verdict, nullptr);
         for (const int seconds : {1, 2, 5, 21, 100, 9999}) {
