@@ -10,8 +10,13 @@
 #include "board/picture_catalogue.h"
 #include "design/place_names.h"
 #include "design/screen_layout.h"
+#include "storage/saved_files.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -140,6 +145,46 @@ TEST(TranslatedWords, SentencesComeOutWholeInEachLanguage)
             verdictText(diagonals).toStdString(),
         };
         EXPECT_EQ(said, c.said) << c.language;
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+// The saved files are the same bytes whatever the language: the numbers as
+// plain digits, the names as they were typed.
+TEST(TranslatedWords, SavedFilesDoNotChangeWithTheLanguage)
+{
+    GameState state;
+    state.soundon = 1;
+    state.timerson = 1;
+    state.boardsize = 2;
+    state.times.besttime[0][0] = 1234;
+    state.times.bestname[0][0] = QStringLiteral("Jörg Müßig");
+    state.times.besttime[4][2] = 7;
+    state.times.bestname[4][2] = QStringLiteral("Iñigo Peña");
+    state.times.besttime[8][4] = 32000;
+    state.times.bestname[8][4] = QStringLiteral("Zoé Françoise");
+    auto saved = [&state]() {
+        QTemporaryDir folder;
+        EXPECT_TRUE(writeSavedFiles(state, folder.path()));
+        QByteArray bytes;
+        for (const char* name : {kLastGameFile, kHighScoreFile}) {
+            QFile file(QDir(folder.path()).filePath(QString::fromLatin1(name)));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+            bytes += file.readAll() + '|';
+        }
+        return bytes;
+    };
+    const QByteArray english = saved();
+    EXPECT_TRUE(english.contains("Jörg Müßig\r\n")) << english.constData();
+    for (const char* language : {"de", "fr", "es"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("tessolo_") + QString::fromLatin1(language),
+                                    QStringLiteral(TESSOLO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&translator);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+        EXPECT_EQ(saved(), english) << language;
+        QLocale::setDefault(before);
         QCoreApplication::removeTranslator(&translator);
     }
 }
