@@ -66,6 +66,10 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
         <translation>keine Bilder oder Töne gefunden (ein Ordner mit Images/ und wav/)</translation>
     </message>
+    <message>
+        <source>Try &apos;tessolo --help&apos;.</source>
+        <translation>Mehr dazu: „tessolo --help“.</translation>
+    </message>
 </context>
 <context>
     <name>Design</name>

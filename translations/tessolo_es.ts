@@ -65,6 +65,10 @@ alemán, francés o español, y si no inglés.</translation>
         <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
         <translation>no se encontraron imágenes ni sonidos (una carpeta con Images/ y wav/)</translation>
     </message>
+    <message>
+        <source>Try &apos;tessolo --help&apos;.</source>
+        <translation>Prueba «tessolo --help».</translation>
+    </message>
 </context>
 <context>
     <name>Design</name>

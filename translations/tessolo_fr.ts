@@ -65,6 +65,10 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
         <translation>aucune image ni aucun son trouvés (un dossier contenant Images/ et wav/)</translation>
     </message>
+    <message>
+        <source>Try &apos;tessolo --help&apos;.</source>
+        <translation>Essaie «&#xa0;tessolo --help&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>Design</name>

@@ -96,13 +96,16 @@ int main(int argc, char* argv[])
     const QStringList arguments = argumentsOf(argc, argv);
     tessolo::CommandLine line = tessolo::parseCommandLine(arguments);
     const QString language = tessolo::chooseLanguage(line.language);
+    QString tryHelp = QStringLiteral("Try 'tessolo --help'.");
     if (line.action != tessolo::CommandLine::Action::Play && line.action != tessolo::CommandLine::Action::Version
         && !language.isEmpty()) {
         // The help and the errors in the player's language: the translations
-        // lie with the game's data, found as a game would find them.
-        QCoreApplication words(argc, argv);
+        // lie with the game's data, found as a game would find them, and an
+        // application object of a moment reads them.
+        QCoreApplication reader(argc, argv);
         speak(language, tessolo::chooseGameFolder(tessolo::gameFolderPlaces(line.gameFolder)));
         line = tessolo::parseCommandLine(arguments);
+        tryHelp = QCoreApplication::translate("CommandLine", "Try 'tessolo --help'.");
     }
     switch (line.action) {
     case tessolo::CommandLine::Action::Help:
@@ -110,7 +113,7 @@ int main(int argc, char* argv[])
         std::fputs(qPrintable(line.text), stdout);
         return 0;
     case tessolo::CommandLine::Action::Error:
-        std::fprintf(stderr, "tessolo: %s\nTry 'tessolo --help'.\n", qPrintable(line.text));
+        std::fprintf(stderr, "tessolo: %s\n%s\n", qPrintable(line.text), qPrintable(tryHelp));
         return 2;
     case tessolo::CommandLine::Action::Play:
         break;

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QRadioButton>
 
+#include <array>
+
 namespace tessolo {
 
 namespace {
