@@ -77,13 +77,14 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
 
     CommandLine line;
-    if (!parser.parse(arguments)) {
+    // Read first: the help and the errors come in the language asked for.
+    const bool parsed = parser.parse(arguments);
+    line.language = parser.value(language);
+    if (!parsed) {
         line.action = CommandLine::Action::Error;
         line.text = parser.errorText();
         return line;
     }
-    // Read first: the help itself comes in the language asked for.
-    line.language = parser.value(language);
     if (parser.isSet(help)) {
         line.action = CommandLine::Action::Help;
         line.text = parser.helpText();

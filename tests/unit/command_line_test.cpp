@@ -66,6 +66,11 @@ TEST(CommandLine, TheLanguageAskedForIsKeptAsGiven)
     EXPECT_EQ(parseCommandLine({QStringLiteral("tessolo"), QStringLiteral("--language"), QStringLiteral("es")}).language,
               QStringLiteral("es"));
     EXPECT_TRUE(parseCommandLine({QStringLiteral("tessolo")}).language.isEmpty());
+    // Even beside a wrong argument, so that the error comes in that language.
+    const CommandLine wrong =
+        parseCommandLine({QStringLiteral("tessolo"), QStringLiteral("--bogus"), QStringLiteral("--language=de")});
+    EXPECT_EQ(wrong.action, CommandLine::Action::Error);
+    EXPECT_EQ(wrong.language, QStringLiteral("de"));
 }
 
 TEST(CommandLine, HelpKeepsQtsOptionsOutOfSight)
