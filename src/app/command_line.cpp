@@ -104,7 +104,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     if (!parser.positionalArguments().isEmpty()) {
         line.action = CommandLine::Action::Error;
-        line.text = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        line.text = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                        .arg(parser.positionalArguments().constFirst());
         return line;
     }
     if (parser.isSet(language) && spokenLanguage(line.language).isEmpty()) {

@@ -60,8 +60,8 @@ void speak(const QString& language, const tessolo::GameFolder& folder)
 {
     if (language.isEmpty())
         return;
-    if (!tessolo::installTranslations(language,
-                                      tessolo::translationFolders(folder.dataFolder, QCoreApplication::applicationDirPath())))
+    const QStringList folders = tessolo::translationFolders(folder.dataFolder, QCoreApplication::applicationDirPath());
+    if (!tessolo::installTranslations(language, folders))
         std::fprintf(stderr, "tessolo: no translation into '%s' found; playing in English\n", qPrintable(language));
 }
 
@@ -71,11 +71,11 @@ void enterGameFolder(const tessolo::GameFolder& folder)
     const QStringList savedFiles{QString::fromLatin1(tessolo::kLastGameFile),
                                  QString::fromLatin1(tessolo::kHighScoreFile)};
     if (!tessolo::enterGameFolder(folder, savedFiles)) {
+        const QString message = QCoreApplication::translate(
+            "CommandLine", "cannot use the folder %1; the options and fastest times are kept in %2");
         std::fprintf(stderr, "tessolo: %s\n",
-                     qPrintable(QCoreApplication::translate(
-                                    "CommandLine", "cannot use the folder %1; the options and fastest times are kept in %2")
-                                    .arg(QDir::toNativeSeparators(folder.saveFolder),
-                                         QDir::toNativeSeparators(QDir::currentPath()))));
+                     qPrintable(message.arg(QDir::toNativeSeparators(folder.saveFolder),
+                                            QDir::toNativeSeparators(QDir::currentPath()))));
     }
     if (folder.dataFolder.isEmpty())
         std::fprintf(stderr, "tessolo: %s\n",

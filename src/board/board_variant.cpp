@@ -224,8 +224,8 @@ std::vector<BoardVariant> makeVariants()
         .bannerInChooser = true,
         .ruleText = QT_TRANSLATE_NOOP(
             "Design", "Drag and drop the pictures into the grid so that all the pictures in each row are "
-                    "different, all the pictures in each column are different, all the pictures in each "
-                    "diagonal are different and all the pictures in each quarter are different."),
+                      "different, all the pictures in each column are different, all the pictures in each "
+                      "diagonal are different and all the pictures in each quarter are different."),
         .layout = boardLayout({.showSolutionTop = 4080,
                                .newPuzzleTop = 4920,
                                .changePicturesTop = 5760,
@@ -266,8 +266,8 @@ std::vector<BoardVariant> makeVariants()
         .bannerInChooser = false,
         .ruleText = QT_TRANSLATE_NOOP(
             "Design", "Drag and drop the pictures into the grid so that all the pictures in each row are "
-                    "different, all the pictures in each column are different and all the pictures along "
-                    "each diagonal are different."),
+                      "different, all the pictures in each column are different and all the pictures along "
+                      "each diagonal are different."),
         .layout = boardLayout({.showSolutionTop = 4200,
                                .newPuzzleTop = 5040,
                                .changePicturesTop = 5880,
@@ -307,8 +307,8 @@ std::vector<BoardVariant> makeVariants()
         .bannerInChooser = false,
         .ruleText = QT_TRANSLATE_NOOP(
             "Design", "Drag and drop the pictures into the grid so that all the pictures in each row are "
-                    "different, all the pictures in each column are different and all the pictures in "
-                    "each of the six coloured rectangles are different."),
+                      "different, all the pictures in each column are different and all the pictures in "
+                      "each of the six coloured rectangles are different."),
         .layout = boardLayout({.showSolutionTop = 3960,
                                .newPuzzleTop = 4740,
                                .changePicturesTop = 5520,

@@ -55,15 +55,21 @@ ScreenLayout makeStart()
                    {
                        {"Image1_0", ElementKind::Picture, {1080, 120, 4170, 1500}, "Images\\tessolo3.jpg"},
                        {"Image2", ElementKind::Picture, {4320, 1800, 1500, 2085}, "Images\\logo2.jpg"},
-                       {"Label2_1", ElementKind::Caption, {120, 1620, 3960, 600}, QT_TRANSLATE_NOOP("Design", "Board Size")},
+                       {"Label2_1", ElementKind::Caption, {120, 1620, 3960, 600},
+                        QT_TRANSLATE_NOOP("Design", "Board Size")},
                        {"Option1_0", ElementKind::Option, {1200, 2295, 1815, 840}, sizeCaption(0)},
                        {"Option1_1", ElementKind::Option, {1200, 3180, 1815, 840}, sizeCaption(1)},
                        {"Option1_2", ElementKind::Option, {1200, 4065, 1815, 840}, sizeCaption(2)},
-                       {"Label6", ElementKind::Command, {3900, 4200, 2295, 555}, QT_TRANSLATE_NOOP("Design", "The Rules")},
-                       {"Check2", ElementKind::TickBox, {360, 5100, 1575, 375}, QT_TRANSLATE_NOOP("Design", "Timers On")},
-                       {"Check1", ElementKind::TickBox, {2160, 5100, 1695, 375}, QT_TRANSLATE_NOOP("Design", "Play Sound")},
-                       {"Check3", ElementKind::TickBox, {4080, 5100, 1935, 375}, QT_TRANSLATE_NOOP("Design", "Hide Desktop")},
-                       {"Label2_0", ElementKind::Caption, {1440, 5640, 3600, 600}, QT_TRANSLATE_NOOP("Design", "Level")},
+                       {"Label6", ElementKind::Command, {3900, 4200, 2295, 555},
+                        QT_TRANSLATE_NOOP("Design", "The Rules")},
+                       {"Check2", ElementKind::TickBox, {360, 5100, 1575, 375},
+                        QT_TRANSLATE_NOOP("Design", "Timers On")},
+                       {"Check1", ElementKind::TickBox, {2160, 5100, 1695, 375},
+                        QT_TRANSLATE_NOOP("Design", "Play Sound")},
+                       {"Check3", ElementKind::TickBox, {4080, 5100, 1935, 375},
+                        QT_TRANSLATE_NOOP("Design", "Hide Desktop")},
+                       {"Label2_0", ElementKind::Caption, {1440, 5640, 3600, 600},
+                        QT_TRANSLATE_NOOP("Design", "Level")},
                        // The level buttons, in the level colours.
                        {"Label1_0", ElementKind::Command, {1440, 6360, 975, 855}, level(0)},
                        {"Label1_1", ElementKind::Command, {2760, 6360, 975, 855}, level(1)},
@@ -86,8 +92,8 @@ ScreenLayout makeRules()
                 {"Image1_0", ElementKind::Picture, {4800, 120, 4995, 1800}, "Images\\tessolo2.jpg"},
                 {"Image2", ElementKind::Picture, {13560, 120, 1500, 2085}, "Images\\logo2.jpg"},
                 {"Label1_6", ElementKind::Caption, {360, 2280, 14895, 765}, boardCaption(0)},
-                {"Label1_0", ElementKind::Caption, {4920, 2280, 4530, 540}, QT_TRANSLATE_NOOP("Design", "The Rules of Tessolo"),
-                 "", 30},
+                {"Label1_0", ElementKind::Caption, {4920, 2280, 4530, 540},
+                 QT_TRANSLATE_NOOP("Design", "The Rules of Tessolo"), "", 30},
                 // The rule of the board shown: the board's own words.
                 {"Label1_2", ElementKind::Caption, {360, 3000, 14535, 1725}, std::string(boardVariant(0).ruleText)},
                 {"Label1_3", ElementKind::Caption, {1320, 4320, 5415, 525}, QT_TRANSLATE_NOOP("Design", "Puzzle")},
@@ -118,12 +124,14 @@ ScreenLayout makeFastestTimes()
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
             const std::string k = std::to_string(FastestTimes::kRanks * l + r);
             const int top = 600 + 360 * r;
-            e.push_back({"Label8_" + k, ElementKind::Caption, {480, top, 3480, 360}, QT_TRANSLATE_NOOP("Design", "Solo Play"), frame});
+            e.push_back({"Label8_" + k, ElementKind::Caption, {480, top, 3480, 360},
+                         QT_TRANSLATE_NOOP("Design", "Solo Play"), frame});
             e.push_back({"Label9_" + k, ElementKind::Caption, {3960, top, 960, 360}, "88888", frame});
         }
         e.push_back({"Text1_" + index, ElementKind::NameBox, {480, 0, 3375, 405}, "", frame});
     }
-    e.push_back({"Label1", ElementKind::Caption, {0, 3360, 15240, 600}, QT_TRANSLATE_NOOP("Design", "Type your name in the box")});
+    e.push_back({"Label1", ElementKind::Caption, {0, 3360, 15240, 600},
+                 QT_TRANSLATE_NOOP("Design", "Type your name in the box")});
     return s;
 }
 
@@ -297,8 +305,9 @@ QString verdictText(const Verdict& verdict)
     // "%n" counts in the player's language: "1 Sekunde", "2 Sekunden". With
     // no translation it reads as the board always wrote it, "1 seconds".
     if (verdict.correct())
-        return verdict.timed ? QCoreApplication::translate("Design", "Correct in %n seconds!!!", nullptr, verdict.seconds)
-                             : QCoreApplication::translate("Design", "Correct, Well Done!!!");
+        return verdict.timed
+                   ? QCoreApplication::translate("Design", "Correct in %n seconds!!!", nullptr, verdict.seconds)
+                   : QCoreApplication::translate("Design", "Correct, Well Done!!!");
     switch (*verdict.fault) {
     case RegionFault::Quarters: return QCoreApplication::translate("Design", "The Quarters are Wrong!");
     case RegionFault::Rectangles: return QCoreApplication::translate("Design", "The Rectangles are Wrong!");
@@ -311,7 +320,8 @@ QString verdictText(const Verdict& verdict)
 std::string fastestTimesTitle(int boardsize)
 {
     static constexpr std::array<const char*, kBoardSizes> titles{
-        QT_TRANSLATE_NOOP("Design", "Tessolo 4x4 Fastest Times"), QT_TRANSLATE_NOOP("Design", "Tessolo 5x5 Fastest Times"),
+        QT_TRANSLATE_NOOP("Design", "Tessolo 4x4 Fastest Times"),
+        QT_TRANSLATE_NOOP("Design", "Tessolo 5x5 Fastest Times"),
         QT_TRANSLATE_NOOP("Design", "Tessolo 6x6 Fastest Times")};
     return titles[static_cast<std::size_t>(boardVariant(boardsize).boardsize)];
 }

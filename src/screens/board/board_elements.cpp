@@ -65,7 +65,8 @@ void setupBoardElements(BoardElements& ui, const BoardVariant& v, const QPixmap&
     const BoardLayout& at = v.layout;
     auto* window = new BoardWindow;
     ui.window = window;
-    window->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo %1 board").arg(QString::fromStdString(sizeCaption(v.boardsize))));
+    window->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo %1 board")
+                                  .arg(QString::fromStdString(sizeCaption(v.boardsize))));
 
     for (std::size_t i = 0; i < v.shapes.size(); ++i) {
         const ElementPlace& e = design.at("Shape1", static_cast<int>(i));

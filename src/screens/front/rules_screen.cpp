@@ -94,7 +94,8 @@ void RulesScreen::showExample(int index)
     ui_->puzzle->setPictureFile(fromView(pictures.puzzle));
     ui_->solution->setPictureFile(fromView(pictures.solution));
     static constexpr std::array<const char*, kBoardSizes> puzzles{
-        QT_TRANSLATE_NOOP("Reading", "A puzzle on the 4x4 Board"), QT_TRANSLATE_NOOP("Reading", "A puzzle on the 5x5 Board"),
+        QT_TRANSLATE_NOOP("Reading", "A puzzle on the 4x4 Board"),
+        QT_TRANSLATE_NOOP("Reading", "A puzzle on the 5x5 Board"),
         QT_TRANSLATE_NOOP("Reading", "A puzzle on the 6x6 Board")};
     ui_->puzzle->setAccessibleName(QCoreApplication::translate("Reading", puzzles[static_cast<std::size_t>(index)]));
     ui_->solution->setAccessibleName(QCoreApplication::translate("Reading", "Its solution"));

@@ -36,7 +36,8 @@ QWidget* TitleScreen::createWindow()
     ui.opening = picture("Image1_1");
     ui.logo = picture("Image2");
     ui.title->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo, the picture logic puzzle"));
-    ui.opening->setAccessibleName(QCoreApplication::translate("Reading", "A board of playing cards, one card being dragged in"));
+    ui.opening->setAccessibleName(
+        QCoreApplication::translate("Reading", "A board of playing cards, one card being dragged in"));
     ui.logo->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo Games"));
     connect(ui.title, &PictureElement::clicked, this, &TitleScreen::okClicked);
     connect(ui.opening, &PictureElement::clicked, this, &TitleScreen::okClicked);
