@@ -287,11 +287,13 @@ TEST_F(GameSave, AnythingButAPlainFileInThePlaceOfTheLockIsNoLock)
         auto saving = std::async(std::launch::async, [&] { return saveGame(a, mergeFastestTimes, dir.path()); });
         const bool done = saving.wait_for(std::chrono::milliseconds(2000)) == std::future_status::ready;
         EXPECT_TRUE(done) << "the save waited on the lock";
-        if (!done) {
-            // Give a reader stuck on the pipe its writer, so the test can end.
-            const int writer = ::open(pipeName.constData(), O_WRONLY | O_NONBLOCK);
-            if (writer >= 0)
-                ::close(writer);
+        // A reader stuck on the pipe is given writers until it lets go, so the test ends.
+        while (saving.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+            for (const QByteArray& name : {pipeName, lockName}) {
+                const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0)
+                    ::close(writer);
+            }
         }
         EXPECT_TRUE(saving.get());
         EXPECT_EQ(onDisk().times.bestname[0][0], QStringLiteral("Alice"));

@@ -87,15 +87,23 @@ protected:
     }
 };
 
-// Names in plain ASCII draw exactly as they always did.
+// Names in plain ASCII, or in letters the row's own font holds, draw
+// exactly as they always did.
 TEST_F(FastestNames, PlainNamesDrawAsTheyAlwaysDid)
 {
-    const QStringList names{QStringLiteral("Ann"), QStringLiteral("Bob & Co"), QStringLiteral("<b>x</b>"),
-                            QStringLiteral("Maximilian von Tessolo Jr"), QStringLiteral("j_q|y,g;(1)")};
-    show(names);
-    for (int r = 0; r < names.size(); ++r) {
-        SCOPED_TRACE(names[r].toStdString());
-        EXPECT_EQ(drawn(name(r)), asAPlainLabel(name(r), names[r]));
+    const QStringList sets[] = {
+        {QStringLiteral("Ann"), QStringLiteral("Bob & Co"), QStringLiteral("<b>x</b>"),
+         QStringLiteral("Maximilian von Tessolo Jr"), QStringLiteral("j_q|y,g;(1)")},
+        {QStringLiteral("José Müller"), QStringLiteral("Ægir Þór"), QStringLiteral("Łucja Świątek"),
+         QStringLiteral("  spaced  "), QStringLiteral("")},
+    };
+    for (const QStringList& names : sets) {
+        show(names);
+        for (int r = 0; r < names.size(); ++r) {
+            SCOPED_TRACE(names[r].toStdString());
+            EXPECT_EQ(drawn(name(r)), asAPlainLabel(name(r), names[r]));
+        }
+        panel().continueClicked();
     }
 }
 
