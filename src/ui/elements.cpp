@@ -267,11 +267,16 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
             painter.fillRect(QRect(w - 1, 0, 1, h), light);
         }
     }
-    QLabel::paintEvent(event);
+    paintText(event);
     if (showsFocusFrame(this)) {
         QPainter painter(this);
         drawFocusFrame(painter, rect(), palette().color(QPalette::WindowText));
     }
+}
+
+void CaptionLabel::paintText(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
 }
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event)

@@ -76,7 +76,7 @@ public:
     static constexpr int kGap = 2;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintText(QPaintEvent*) override
     {
         if (text().isEmpty())
             return;
