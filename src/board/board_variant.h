@@ -5,7 +5,8 @@
 //
 // Facts held elsewhere are derived here, never copied: the picture-set count
 // from the catalogue, the coloured rectangles and the marks from the judge's
-// cell groups.
+// cell groups. Where the board's commands and captions lie, and how they look,
+// is the screen's design (design/screen_layout.h).
 //
 // Conventions: positions are whole twips in the board window's client area;
 // a cell is (column c, row r) and cell k = N*r + c; piece k shows picture
@@ -69,28 +70,6 @@ struct TrayRow {
     int top;
 };
 
-// A caption's place and its size of type.
-struct CaptionPlace {
-    TwipRect rect;
-    double points;
-};
-
-// Where the elements of a board lie.
-struct BoardLayout {
-    std::array<CaptionPlace, 6> commands;  // Label3(0..5): Exit, Start again, New Puzzle,
-                                           // Fastest Times, Show solution, Change Pictures
-    CaptionPlace levelHeading;             // Label2(3) "Level"
-    CaptionPlace levelBox;                 // Label1(0), in Tahoma
-    CaptionPlace clockHeading;             // Label2(0)
-    CaptionPlace clock;                    // Label2(1)
-    CaptionPlace clockUnit;                // Label2(2)
-    CaptionPlace ruleText;                 // Label1(1)
-    CaptionPlace verdict;                  // Label7
-    TwipRect banner;                       // Image4(8) on 4x4, Image6 elsewhere
-    int thumbnailSize;                     // the chooser's squares Image4(k)
-    std::vector<TwipPoint> thumbnails;     // one per picture set
-};
-
 // How setsolution turns a size's grid after the mirror.
 enum class Turning : std::uint8_t {
     QuarterTurns,         // turns = Int(4 Rnd), 1..4 quarter turns
@@ -123,10 +102,6 @@ struct BoardVariant {
     std::string_view markFilePrefix;  // ByBlock: "Images\\corner", then the block's number
     Rgb builtInMarkColour;      // the design's own mark triangle
     bool bannerInChooser;       // 4x4: the banner is Image4(8), shown with the chooser
-
-    std::string_view ruleText;  // Label1(1) while the chooser is closed
-
-    BoardLayout layout;
 
     // Solution maker.
     std::vector<std::vector<int>> basePatterns;  // [pattern][r * n + c], labels 1..n

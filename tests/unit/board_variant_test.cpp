@@ -1,4 +1,5 @@
 #include "board/board_variant.h"
+#include "design/screen_layout.h"
 #include "board/picture_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,8 @@ TEST(BoardVariant, EveryPictureSetHasItsThumbnailPlace)
         const BoardVariant& v = boardVariant(size);
         EXPECT_EQ(v.pictureSetCount, counts[size]);
         EXPECT_EQ(v.pictureSetCount, static_cast<int>(pictureCatalogue(size).size()));
-        EXPECT_GE(v.layout.thumbnails.size(), static_cast<std::size_t>(v.pictureSetCount));
+        // The design aborts on a set without its thumbnail's place.
+        EXPECT_EQ(boardLayout(size).at("Image4", v.pictureSetCount - 1).rect.width, 1080);
     }
 }
 

@@ -1,6 +1,7 @@
 // The board's commands, the picture chooser and the clock.
 
 #include "board_test_support.h"
+#include "design/screen_layout.h"
 
 #include <ostream>
 
@@ -124,7 +125,7 @@ TEST_P(BoardCommands, ChooserOpensChoosesAndCloses)
     click("Label3_5");
     EXPECT_EQ(b.play().chooseron, 0);
     EXPECT_EQ(label("Label3_5")->text(), "Change Pictures");
-    EXPECT_EQ(label("Label1_1")->text().toStdString(), std::string(v.ruleText));
+    EXPECT_EQ(label("Label1_1")->text().toStdString(), boardLayout(v.boardsize).at("Label1_1").text);
     EXPECT_EQ(thumbsShown(), 0);
     EXPECT_EQ(sounds.played.size(), 3);
 }

@@ -2,6 +2,7 @@
 // margin, hovering and the hand pointer.
 
 #include "board_test_support.h"
+#include "design/screen_layout.h"
 
 #include <ostream>
 
@@ -75,7 +76,7 @@ TEST_P(BoardLoad, WindowElementsAndFirstPuzzle)
     EXPECT_GE(givenCount(), v.patternSize);
     EXPECT_GE(b.play().picset, 0);
     EXPECT_LT(b.play().picset, v.pictureSetCount);
-    EXPECT_EQ(label("Label1_1")->text().toStdString(), std::string(v.ruleText));
+    EXPECT_EQ(label("Label1_1")->text().toStdString(), boardLayout(v.boardsize).at("Label1_1").text);
     EXPECT_EQ(label("Label1_1")->textFormat(), Qt::PlainText);
     EXPECT_FALSE(label("Label7")->isVisible());
     EXPECT_EQ(w->findChild<QWidget*>("Image6") == nullptr, v.bannerInChooser);

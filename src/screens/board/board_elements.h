@@ -57,8 +57,6 @@ void addHomeSlotsAndMarks(BoardElements& ui, const BoardVariant& variant, const 
 // The board's own corner mark, in its colour, drawn at the screen's pixel ratio.
 QPixmap builtInMark(const BoardVariant& variant);
 
-// The designed style of the board's captions, in its rounded face.
-QFont roundedBold(double points);
 QColor toColour(Rgb rgb);
 
 }  // namespace tessolo

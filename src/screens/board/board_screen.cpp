@@ -238,7 +238,7 @@ void BoardScreen::drawChooser()
     for (PictureElement* thumb : ui_->thumbnails)
         thumb->setVisible(open);
     ui_->ruleText->setText(open ? fromView(kChooserRuleCaption) : designCaption(design, "Label1_1"));
-    shrinkToFit(ui_->ruleText, roundedBold(variant_.layout.ruleText.points));
+    shrinkToFit(ui_->ruleText, elementFont(design.at("Label1_1")));
 }
 
 void BoardScreen::drawClock()
