@@ -141,14 +141,14 @@ void derive(BoardVariant& v)
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         for (const Cell& cell : blocks[b]->cells)
             v.cellBlocks[static_cast<std::size_t>(cell.r * v.n + cell.c)] = static_cast<int>(b);
-        v.shapes.push_back({shapeAround(v, blocks[b]->cells), v.regionColours.at(b)});
+        v.shapes.push_back({shapeAround(v, blocks[b]->cells), v.regionColours.at(b).rgb});
     }
     v.sharedColumns = 0;
     for (int c = 0; c + 1 < v.n; ++c)
         if (sameBlocks(v, c))
             v.sharedColumns |= 1u << c;
     if (blocks.empty())
-        v.shapes.push_back({shapeAround(v, block(0, 0, v.n, v.n)), v.regionColours.at(0)});
+        v.shapes.push_back({shapeAround(v, block(0, 0, v.n, v.n)), v.regionColours.at(0).rgb});
     // Every block needs its colour.
     if (v.regionColours.size() != v.shapes.size())
         std::abort();
@@ -169,7 +169,8 @@ std::vector<BoardVariant> makeVariants()
         .trayRows = {{8, 240}, {8, 1920}},
         .trayLeft = 1080,
         .trayPitch = 1680,
-        .regionColours = {{0, 0, 192}, {0, 192, 192}, {255, 128, 0}, {0, 192, 0}},
+        .regionColours = {{{0, 0, 192}, "blue"}, {{0, 192, 192}, "turquoise"}, {{255, 128, 0}, "orange"},
+                          {{0, 192, 0}, "green"}},
         .shapeLead = 120,
         .shapeTrail = 135,
         .markSize = 240,
@@ -199,7 +200,7 @@ std::vector<BoardVariant> makeVariants()
         .trayRows = {{11, 120}, {11, 1440}, {3, 2760}},
         .trayLeft = 360,
         .trayPitch = 1320,
-        .regionColours = {{0, 0, 192}},
+        .regionColours = {{{0, 0, 192}, "blue"}},
         .shapeLead = 120,
         .shapeTrail = 135,
         .markSize = 240,
@@ -228,7 +229,8 @@ std::vector<BoardVariant> makeVariants()
         .trayRows = {{12, 120}, {12, 1320}, {12, 2520}},
         .trayLeft = 480,
         .trayPitch = 1200,
-        .regionColours = {{255, 128, 0}, {0, 192, 192}, {0, 192, 0}, {192, 0, 0}, {255, 128, 128}, {0, 0, 192}},
+        .regionColours = {{{255, 128, 0}, "orange"}, {{0, 192, 192}, "turquoise"}, {{0, 192, 0}, "green"},
+                          {{192, 0, 0}, "red"},      {{255, 128, 128}, "pink"},     {{0, 0, 192}, "blue"}},
         .shapeLead = 120,
         .shapeTrail = 105,
         .markSize = 150,

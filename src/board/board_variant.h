@@ -53,6 +53,12 @@ constexpr bool isBlock(RegionFault fault)
     return fault == RegionFault::Quarters || fault == RegionFault::Rectangles;
 }
 
+// A block's colour, and the word a player names it by ("blue", "turquoise").
+struct RegionColour {
+    Rgb rgb;
+    std::string_view name;
+};
+
 // A coloured rectangle behind the cells (Shape1(i)).
 struct RegionShape {
     TwipRect rect;
@@ -93,7 +99,7 @@ struct BoardVariant {
 
     // The colours of the blocks by number, or on a board without blocks the
     // one colour of the rectangle behind the whole grid.
-    std::vector<Rgb> regionColours;
+    std::vector<RegionColour> regionColours;
     int shapeLead;              // a region's rectangle reaches this far above and left of its cells
     int shapeTrail;             // and this far below and right of them
 
