@@ -1,5 +1,8 @@
 #include "design/place_names.h"
 
+#include "board/board_play.h"
+#include "board/picture_catalogue.h"
+
 #include <algorithm>
 #include <array>
 
@@ -118,6 +121,23 @@ std::string filledCellName(const BoardVariant& variant, Cell cell, std::string_v
     if (!regions.empty())
         name += ", " + regions;
     return name;
+}
+
+BoardWords boardWords(const BoardPlay& play)
+{
+    const BoardVariant& v = play.variant();
+    const PictureSet& set = pictureCatalogue(v.boardsize)[static_cast<std::size_t>(play.pictureSet())];
+    BoardWords words;
+    for (int k = 0; k < v.cellCount(); ++k)
+        words.pieces.push_back(
+            pieceName(pictureName(set, v.pictureOf(k)), piecePlace(v, play.piecePositions(), k), play.isLocked(k)));
+    for (int cell = 0; cell < v.cellCount(); ++cell) {
+        const Cell at{cell % v.n, cell / v.n};
+        const std::optional<int> k = play.pieceInCell(cell);
+        words.cells.push_back(k ? filledCellName(v, at, pictureName(set, v.pictureOf(*k)), play.isGiven(cell))
+                                : emptyCellName(v, at));
+    }
+    return words;
 }
 
 }  // namespace tessolo

@@ -78,7 +78,7 @@ TEST_P(AnswerCheck, VerdictOneSecondAfterTheGridFills)
     EXPECT_EQ(label("Label3_4")->isVisible(), !t.correct);
     if (t.correct) {
         EXPECT_TRUE(label("Label3_2")->isVisible());
-        EXPECT_EQ(b.play().secs, 0);
+        EXPECT_EQ(b.play().seconds(), 0);
     }
 }
 
@@ -111,9 +111,9 @@ TEST_F(BoardFixture, PieceTakenOutDuringTheWaitIsJudgedWrong)
     // Take one movable piece back to the tray: the check still runs.
     const BoardVariant& v = variant();
     int cell = 0;
-    while (b.play().start.fixed[static_cast<std::size_t>(cell)] == 1)
+    while (b.play().startKeys().fixed[static_cast<std::size_t>(cell)] == 1)
         ++cell;
-    const int k = v.pieceFor(b.play().soln.grid.at(cell % v.n, cell / v.n), cell / v.n);
+    const int k = v.pieceFor(b.play().solution().grid.at(cell % v.n, cell / v.n), cell / v.n);
     b.dropPieceAt(k, v.trayRect(k).topLeft());
     EXPECT_TRUE(label("Label3_4")->isVisible());
     EXPECT_FALSE(label("Label3_2")->isVisible());
@@ -133,9 +133,9 @@ TEST_F(BoardFixture, ARepeatedFullGridDropKeepsTheFirstDeadline)
     // A click on a piece of the full grid drops it where it lies: still full.
     const BoardVariant& v = variant();
     int cell = 0;
-    while (b.play().start.fixed[static_cast<std::size_t>(cell)] == 1)
+    while (b.play().startKeys().fixed[static_cast<std::size_t>(cell)] == 1)
         ++cell;
-    const int k = v.pieceFor(b.play().soln.grid.at(cell % v.n, cell / v.n), cell / v.n);
+    const int k = v.pieceFor(b.play().solution().grid.at(cell % v.n, cell / v.n), cell / v.n);
     b.dropPieceAt(k, v.cellRect(cell).topLeft());
     const qint64 waited = sinceFull.elapsed();
     if (waited >= 900)
@@ -277,7 +277,7 @@ TEST_F(BoardFixture, StartAgainAfterASolveEntersAgain)
     const auto& times = gameState().times.besttime[static_cast<std::size_t>(FastestTimes::tableIndex(0, 2))];
     // The clock shows at least `shown` when the grid is judged.
     auto solveShowing = [&](int16_t shown) {
-        b.play().secs = static_cast<int16_t>(shown - 1);
+        b.play().setSeconds(static_cast<int16_t>(shown - 1));
         b.clockTick();
         solveByDropping();
         return waitForVerdict();

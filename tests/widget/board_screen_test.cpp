@@ -41,7 +41,7 @@ TEST_P(BoardLoad, WindowElementsAndFirstPuzzle)
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w->palette().color(QPalette::Window), t.colour);
     EXPECT_EQ(label("Label1_0")->text(), QString::fromLatin1(t.levelText));
-    EXPECT_EQ(b.play().cellcount, v.cellCount());
+    EXPECT_EQ(b.play().cellCount(), v.cellCount());
 
     for (int k = 0; k < v.cellCount(); ++k) {
         const QString n = QString::number(k);
@@ -52,7 +52,7 @@ TEST_P(BoardLoad, WindowElementsAndFirstPuzzle)
         EXPECT_EQ(cell->geometry(), toPixelRect(v.cellRect(k)));
         EXPECT_EQ(home->geometry(), toPixelRect(v.trayRect(k))) << "home slot " << k;
         EXPECT_EQ(mark->size(), QSize(v.markSize / 15, v.markSize / 15));
-        const bool given = b.play().start.fixed[static_cast<std::size_t>(k)] == 1;
+        const bool given = b.play().startKeys().fixed[static_cast<std::size_t>(k)] == 1;
         EXPECT_EQ(mark->isVisible(), given);
         if (given) {
             // On the given piece's top-right corner, in front of it.
@@ -65,8 +65,8 @@ TEST_P(BoardLoad, WindowElementsAndFirstPuzzle)
     // Given pieces sit locked in their cells; every other piece is in the tray.
     for (int r = 0; r < v.n; ++r) {
         for (int c = 0; c < v.n; ++c) {
-            const int k = v.pieceFor(b.play().soln.grid.at(c, r), r);
-            const bool given = b.play().start.fixed[static_cast<std::size_t>(r * v.n + c)] == 1;
+            const int k = v.pieceFor(b.play().solution().grid.at(c, r), r);
+            const bool given = b.play().startKeys().fixed[static_cast<std::size_t>(r * v.n + c)] == 1;
             const TwipPoint expected = given ? v.cellRect(r * v.n + c).topLeft() : v.trayRect(k).topLeft();
             EXPECT_EQ(b.play().piecePosition(k), expected) << "piece " << k;
             EXPECT_EQ(b.play().isLocked(k), given);
@@ -74,8 +74,8 @@ TEST_P(BoardLoad, WindowElementsAndFirstPuzzle)
         }
     }
     EXPECT_GE(givenCount(), v.patternSize);
-    EXPECT_GE(b.play().picset, 0);
-    EXPECT_LT(b.play().picset, v.pictureSetCount);
+    EXPECT_GE(b.play().pictureSet(), 0);
+    EXPECT_LT(b.play().pictureSet(), v.pictureSetCount);
     EXPECT_EQ(label("Label1_1")->text().toStdString(), boardLayout(v.boardsize).at("Label1_1").text);
     EXPECT_EQ(label("Label1_1")->textFormat(), Qt::PlainText);
     EXPECT_FALSE(label("Label7")->isVisible());
@@ -97,11 +97,11 @@ FreeSpot freeSpot(const BoardScreen& b)
 {
     const BoardVariant& v = b.variant();
     for (int cell = 0; cell < v.cellCount(); ++cell) {
-        if (b.play().start.fixed[static_cast<std::size_t>(cell)] != 0)
+        if (b.play().startKeys().fixed[static_cast<std::size_t>(cell)] != 0)
             continue;
         const int r = cell / v.n;
         const int c = cell % v.n;
-        return {v.pieceFor(b.play().soln.grid.at(c, r), r), cell};
+        return {v.pieceFor(b.play().solution().grid.at(c, r), r), cell};
     }
     return {};
 }
@@ -109,7 +109,7 @@ FreeSpot freeSpot(const BoardScreen& b)
 int givenCell(const BoardScreen& b)
 {
     for (int cell = 0; cell < b.variant().cellCount(); ++cell)
-        if (b.play().start.fixed[static_cast<std::size_t>(cell)] == 1)
+        if (b.play().startKeys().fixed[static_cast<std::size_t>(cell)] == 1)
             return cell;
     return -1;
 }
@@ -264,7 +264,7 @@ TEST_F(BoardFixture, GivenPieceTakesNoEvents)
     const BoardVariant& v = variant();
     const int cell = givenCell(b);
     const int r = cell / v.n;
-    const int piece = v.pieceFor(b.play().soln.grid.at(cell % v.n, r), r);
+    const int piece = v.pieceFor(b.play().solution().grid.at(cell % v.n, r), r);
     ASSERT_TRUE(b.play().isLocked(piece));
 
     drag(centreOf(v.cellRect(cell)), QPoint(500, 100));

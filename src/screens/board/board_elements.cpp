@@ -99,13 +99,13 @@ void setupBoardElements(BoardElements& ui, const BoardVariant& v, const QPixmap&
 
     ui.keyCursor = new KeyCursorElement(window);
 
-    ui.timer1 = new QTimer(window);
-    ui.timer1->setObjectName(QStringLiteral("Timer1"));
-    ui.timer1->setInterval(1000);
-    ui.timer2 = new QTimer(window);
-    ui.timer2->setObjectName(QStringLiteral("Timer2"));
-    ui.timer2->setInterval(1000);
-    ui.timer2->setSingleShot(true);
+    ui.clockTimer = new QTimer(window);
+    ui.clockTimer->setObjectName(QStringLiteral("Timer1"));
+    ui.clockTimer->setInterval(1000);
+    ui.checkTimer = new QTimer(window);
+    ui.checkTimer->setObjectName(QStringLiteral("Timer2"));
+    ui.checkTimer->setInterval(1000);
+    ui.checkTimer->setSingleShot(true);
 }
 
 void addHomeSlotsAndMarks(BoardElements& ui, const BoardVariant& v, const QPixmap& mark)
