@@ -234,6 +234,36 @@ INSTANTIATE_TEST_SUITE_P(Edges, BoardMargin,
                                            EdgeCase{"bottom 7 px", {500, 768 - 59}, false},
                                            EdgeCase{"along the left edge", {40, 500}, false}));
 
+class BoardMarks : public BoardFixture, public ::testing::WithParamInterface<int> {};
+
+// A piece once hovered or dragged lies above every element made before it; a
+// new puzzle may lock it in a given cell, and the cell's mark must still show
+// in front. childAt skips a locked piece, so the stacking order is read itself.
+TEST_P(BoardMarks, EveryMarkLiesInFrontOfItsGivenPiece)
+{
+    BoardScreen& b = open({.boardsize = GetParam(), .level = 2});
+    const BoardVariant& v = variant();
+    for (int k = 0; k < v.cellCount(); ++k)
+        element("Image2_" + QString::number(k))->raise();
+    click("Label3_2");  // New Puzzle
+    const QObjectList& stack = b.window()->children();
+    int given = 0;
+    for (int cell = 0; cell < v.cellCount(); ++cell) {
+        if (!b.play().isGiven(cell))
+            continue;
+        ++given;
+        const std::optional<int> piece = b.play().pieceInCell(cell);
+        ASSERT_TRUE(piece.has_value()) << "given cell " << cell;
+        QWidget* mark = element("Image5_" + QString::number(cell));
+        EXPECT_TRUE(mark->isVisible()) << "mark " << cell;
+        EXPECT_GT(stack.indexOf(mark), stack.indexOf(element("Image2_" + QString::number(*piece))))
+            << "mark " << cell << " lies behind its piece";
+    }
+    EXPECT_EQ(given, v.patternSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardMarks, ::testing::Values(0, 1, 2));
+
 TEST_F(BoardFixture, OtherButtonsAndHoverRaiseButDoNotMove)
 {
     BoardScreen& b = open({.boardsize = 0, .level = 2});
