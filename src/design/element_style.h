@@ -40,7 +40,7 @@ struct ElementStyle {
 // A command: yellow words centred on black in a thin border.
 constexpr ElementStyle commandStyle(Face face, double points)
 {
-    return {face, points, true, kYellow, kBlack, TextAlign::Centre, true, true};
+    return {.face = face, .points = points, .fill = kBlack, .align = TextAlign::Centre, .border = true};
 }
 
 }  // namespace tessolo

@@ -21,12 +21,13 @@ constexpr int kFrontHeight = 8250;
 // The publishers' line at the foot of the title and start screens: one
 // centred line, blue, Arial 9 pt.
 const std::string kNotice = "Tessolo \u00A9 Tessolo Games. A picture puzzle for one player.";
-constexpr ElementStyle kNoticeStyle{Face::Arial, 9, false, kFrontBlue, std::nullopt, TextAlign::TopCentre, false, false};
+constexpr ElementStyle kNoticeStyle{
+    .points = 9, .bold = false, .text = kFrontBlue, .align = TextAlign::TopCentre, .wordWrap = false};
 
 // The front screens' blue words on the white window.
 constexpr ElementStyle blueWords(double points, bool bold, TextAlign align = TextAlign::TopLeft, bool wrap = true)
 {
-    return {Face::Arial, points, bold, kFrontBlue, std::nullopt, align, false, wrap};
+    return {.points = points, .bold = bold, .text = kFrontBlue, .align = align, .wordWrap = wrap};
 }
 
 constexpr RgbColour rgbColour(Rgb c)
@@ -116,8 +117,12 @@ ScreenLayout makeStart()
     constexpr ElementStyle kSizeOption = blueWords(36, true);
     constexpr ElementStyle kTick = blueWords(12, true);
     auto levelButton = [](int l) {
-        return ElementStyle{Face::Tahoma, 32.25, true, kYellow, rgbColour(levelColour(l)), TextAlign::Centre, true,
-                            false};
+        return ElementStyle{.face = Face::Tahoma,
+                            .points = 32.25,
+                            .fill = rgbColour(levelColour(l)),
+                            .align = TextAlign::Centre,
+                            .border = true,
+                            .wordWrap = false};
     };
     return {"Startplay2", kFrontWidth, kFrontHeight,
                    {
@@ -176,11 +181,11 @@ ScreenLayout makeFastestTimes()
     // Yellow on red; a row shows silver as designed until the tables fill it.
     constexpr RgbColour kRed = 0xFF0000;
     constexpr RgbColour kSilver = 0xC0C0C0;
-    constexpr ElementStyle kHeading{Face::Arial, 20.25, true, kYellow, std::nullopt, TextAlign::TopCentre, false, false};
-    constexpr ElementStyle kLevelHeading{Face::Arial, 12, true, kYellow, std::nullopt, TextAlign::TopCentre, false, false};
-    constexpr ElementStyle kRow{Face::Arial, 12, true, kSilver, std::nullopt, TextAlign::TopLeft, false, false};
+    constexpr ElementStyle kHeading{.points = 20.25, .align = TextAlign::TopCentre, .wordWrap = false};
+    constexpr ElementStyle kLevelHeading{.points = 12, .align = TextAlign::TopCentre, .wordWrap = false};
+    constexpr ElementStyle kRow{.points = 12, .text = kSilver, .wordWrap = false};
     constexpr ElementStyle kFrame{.fill = kRed};
-    constexpr ElementStyle kNameBox{Face::Arial, 12, true};
+    constexpr ElementStyle kNameBox{.points = 12};
 
     ScreenLayout s{"highscores", 15210, 4050, {}, kRed};
     auto& e = s.elements;
@@ -220,7 +225,8 @@ ScreenLayout makeBoard(const BoardVariant& v)
 {
     // The board's words are in its rounded face, yellow, centred across.
     auto rounded = [](double points, std::optional<RgbColour> fill = std::nullopt, bool border = false) {
-        return ElementStyle{Face::ArialRounded, points, true, kYellow, fill, TextAlign::TopCentre, border, true};
+        return ElementStyle{
+            .face = Face::ArialRounded, .points = points, .fill = fill, .align = TextAlign::TopCentre, .border = border};
     };
     constexpr double kText = 18;
     const BoardPlaces& at = boardPlaces(v.boardsize);
@@ -248,7 +254,11 @@ ScreenLayout makeBoard(const BoardVariant& v)
     e.push_back({"Label2_3", ElementKind::Caption, {13200, 4140, 1785, 600}, "Level", rounded(27.75)});
     // The level box wears the level's colour; the board changes it with the level.
     e.push_back({"Label1_0", ElementKind::Caption, {13620, 4860, 975, 855}, level(0),
-                 {Face::Tahoma, 32.25, true, kYellow, rgbColour(levelColour(0)), TextAlign::Centre, true, true}});
+                 {.face = Face::Tahoma,
+                  .points = 32.25,
+                  .fill = rgbColour(levelColour(0)),
+                  .align = TextAlign::Centre,
+                  .border = true}});
     e.push_back({"Label2_0", ElementKind::Caption, {13200, 6120, 1785, 1275}, " Time Taken", rounded(24, kBlack)});
     e.push_back({"Label2_1", ElementKind::Caption, {13200, 7320, 1785, 675}, "0", rounded(24, kBlack, true)});
     e.push_back({"Label2_2", ElementKind::Caption, {12960, 8040, 2265, 555}, "seconds", rounded(21.75, kBlack)});
