@@ -17,6 +17,7 @@
 #include "screens/front/start_screen.h"
 #include "screens/front/title_screen.h"
 #include "ui/elements.h"
+#include "ui/design_elements.h"
 #include "ui/fonts.h"
 
 #include <QAbstractButton>
@@ -158,11 +159,11 @@ TEST_P(TranslatedScreens, FrontScreensFit)
     for (int size = 0; size < kBoardSizes; ++size) {
         // The board's name stands on the line of the heading, to its left.
         boardName->setText(designText(boardCaption(size)));
-        ruleText->setText(designText(boardVariant(size).ruleText));
+        ruleText->setText(designText(boardLayout(size).at("Label1_1").text));
         expectScreenFits(window, "rules");
         const QRect heading = element<QLabel>(rules, QStringLiteral("Label1_0"))->geometry();
         const QLabel* headingLabel = element<QLabel>(rules, QStringLiteral("Label1_0"));
-        EXPECT_GE(headingLabel->font().pixelSize(), rulesLayout().at("Label1_0").minPixels);
+        EXPECT_GE(headingLabel->font().pixelSize(), pointsToPixels(rulesLayout().at("Label1_0").style.minPoints));
         const QRect headingInk = inkOf(headingLabel, headingLabel->text()).translated(heading.topLeft());
         EXPECT_LT(inkOf(boardName, boardName->text()).translated(boardName->pos()).right(), headingInk.left())
             << "rules in " << GetParam() << ": \"" << boardName->text().toStdString() << "\" runs into the heading";
@@ -179,9 +180,9 @@ TEST_P(TranslatedScreens, BoardsFit)
         // far as its design lets it, and in English keeps its designed size.
         const auto* heading = window->findChild<QLabel*>(QStringLiteral("Label2_3"));
         ASSERT_NE(heading, nullptr);
-        EXPECT_GE(heading->font().pixelSize(), boardLayout(size).at("Label2_3").minPixels);
+        EXPECT_GE(heading->font().pixelSize(), pointsToPixels(boardLayout(size).at("Label2_3").style.minPoints));
         if (std::string(GetParam()) == "en")
-            EXPECT_EQ(heading->font().pixelSize(), pointsToPixels(boardVariant(size).layout.levelHeading.points));
+            EXPECT_EQ(heading->font().pixelSize(), pointsToPixels(boardLayout(size).at("Label2_3").style.points));
         auto* verdict = window->findChild<QLabel*>(QStringLiteral("Label7"));
         ASSERT_NE(verdict, nullptr);
         for (const int seconds : {1, 2, 5, 21, 100, 9999}) {
@@ -204,13 +205,12 @@ TEST_P(TranslatedScreens, BoardsFit)
         auto* rule = window->findChild<QLabel*>(QStringLiteral("Label1_1"));
         ASSERT_NE(rule, nullptr);
         const int shown = rule->font().pixelSize();
-        const QFont designed = gameFont(Face::ArialRounded, boardVariant(size).layout.ruleText.points, true);
+        const QFont designed = elementFont(boardLayout(size).at("Label1_1"));
         QLabel english;
         english.setWordWrap(true);
         english.setAlignment(rule->alignment());
         english.setGeometry(rule->geometry());
-        english.setText(QString::fromUtf8(boardVariant(size).ruleText.data(),
-                                          static_cast<qsizetype>(boardVariant(size).ruleText.size())));
+        english.setText(QString::fromStdString(boardLayout(size).at("Label1_1").text));
         shrinkToFit(&english, designed);
         EXPECT_GE(shown, english.font().pixelSize()) << "the " << size << " board's rule in " << GetParam();
         rule->setText(designText(kChooserRuleCaption));

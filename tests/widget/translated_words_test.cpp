@@ -71,7 +71,6 @@ TEST_P(Translated, EveryCaptionOfEveryScreenAndEveryPictureName)
                 EXPECT_TRUE(translates("Design", element.text))
                     << design->screen << " " << element.name << ": \"" << element.text << "\" in " << GetParam();
     for (int size = 0; size < kBoardSizes; ++size) {
-        EXPECT_TRUE(translates("Design", boardVariant(size).ruleText));
         EXPECT_TRUE(translates("Design", boardCaption(size)));
         EXPECT_TRUE(translates("Design", fastestTimesTitle(size)));
         for (const PictureSet& set : pictureCatalogue(size)) {

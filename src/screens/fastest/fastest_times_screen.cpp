@@ -6,24 +6,27 @@
 #include "storage/saved_files.h"
 #include "ui/design_elements.h"
 #include "ui/elements.h"
-#include "ui/fonts.h"
 #include "ui/screen_window.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QValidator>
 #include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 
 namespace tessolo {
 
 namespace {
-
-const QColor kRed(255, 0, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kSilver(192, 192, 192);
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {
@@ -55,6 +58,88 @@ QString rowReading(int rank, const QString& name, int seconds)
     return QCoreApplication::translate("Reading", "%1. %2, %3").arg(rank + 1).arg(name, time);
 }
 
+// A name in its row, drawn as it stands:
+// - on the row's own baseline whatever script it is written in: a glyph the
+//   row's font lacks comes from a fallback font, whose taller ascent would
+//   otherwise push the whole line down;
+// - isolated, so that it reads in its own direction while the row keeps its
+//   own: the name on the left, the time on the right;
+// - cut short with an ellipsis where it would run into the time beside it
+//   (the table keeps it whole).
+class NameCaption final : public CaptionLabel {
+public:
+    using CaptionLabel::CaptionLabel;
+
+    // The clear space kept between a name and the time column.
+    static constexpr int kGap = 2;
+
+protected:
+    void paintText(QPaintEvent*) override
+    {
+        if (text().isEmpty())
+            return;
+        const QRect room = contentsRect();
+        const QFontMetricsF metrics(font());
+        const QString shown = QChar(0x2068)  // FIRST STRONG ISOLATE
+                              + metrics.elidedText(text(), Qt::ElideRight, room.width() - kGap)
+                              + QChar(0x2069);  // POP DIRECTIONAL ISOLATE
+        QTextLayout layout(shown, font());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const qreal drop = line.isValid() ? line.ascent() - metrics.ascent() : 0;
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(QRectF(room).translated(0, -drop),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, shown);
+    }
+};
+
+// The name box's limit in characters a player sees (a letter with its
+// accents, an emoji with its modifiers, a flag), never half of one. What is
+// typed or pasted past the limit is left out, as a full box refuses it.
+class NameLengthValidator final : public QValidator {
+public:
+    NameLengthValidator(int graphemes, QObject* parent) : QValidator(parent), graphemes_(graphemes) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        std::vector<qsizetype> bounds = boundaries(input);
+        // What the tables keep (cleanPlayerName) must hold the whole name too.
+        auto count = [&bounds] { return static_cast<qsizetype>(bounds.size()) - 1; };
+        // What the tables keep (cleanPlayerName) must hold the whole name too.
+        while (count() > graphemes_ || input.toUcs4().size() > kMaxNameLength) {
+            const qsizetype excess = std::max<qsizetype>(1, count() - graphemes_);
+            // The characters just typed or pasted lie before the cursor.
+            const auto at = std::upper_bound(bounds.begin(), bounds.end(), static_cast<qsizetype>(pos));
+            const qsizetype end = (at - bounds.begin()) - 1;
+            if (end == 0) {
+                input.truncate(bounds[static_cast<std::size_t>(count() - std::min(excess, count()))]);
+            } else {
+                const qsizetype start = end - std::min(excess, end);
+                const qsizetype from = bounds[static_cast<std::size_t>(start)];
+                input.remove(from, bounds[static_cast<std::size_t>(end)] - from);
+                pos = static_cast<int>(from);
+            }
+            pos = std::min(pos, static_cast<int>(input.size()));
+            bounds = boundaries(input);
+        }
+        return Acceptable;
+    }
+
+private:
+    static std::vector<qsizetype> boundaries(const QString& text)
+    {
+        std::vector<qsizetype> bounds{0};
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary())
+            bounds.push_back(next);
+        return bounds;
+    }
+
+    int graphemes_;
+};
+
 }  // namespace
 
 FastestTimesScreen::FastestTimesScreen(QObject* parent)
@@ -76,16 +161,12 @@ QWidget* FastestTimesScreen::createWindow()
     // A tool window: the window system then knows it belongs to its board
     // (Qt writes WM_TRANSIENT_FOR only for such windows) and keeps it above.
     ui.window =
-        new ScreenWindow(windowSize(design), kRed, nullptr, Qt::Tool);
+        new ScreenWindow(windowSize(design), windowColour(design), nullptr, Qt::Tool);
     ui.window->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo Fastest Times"));
     ui.window->setCloseHandler([this] { continueClicked(); });
 
-    const QFont big = gameFont(Face::Arial, 20.25, true);
-    const QFont row = gameFont(Face::Arial, 12, true);
-
-    CaptionStyle heading{big, kYellow, std::nullopt, Qt::AlignHCenter | Qt::AlignTop, false, false};
-    ui.title = makeCaption(ui.window, design.at("Label2"), heading);
-    CaptionLabel* proceed = makeCommand(ui.window, design.at("Label3_0"), gameFont(Face::Arial, 18, true));
+    ui.title = makeCaption(ui.window, design.at("Label2"));
+    CaptionLabel* proceed = makeCommand(ui.window, design.at("Label3_0"));
     connect(proceed, &CaptionLabel::clicked, this, &FastestTimesScreen::continueClicked);
 
     for (int i = 0; i < kLevels; ++i) {
@@ -93,19 +174,19 @@ QWidget* FastestTimesScreen::createWindow()
         auto* frame = new QFrame(ui.window);
         frame->setObjectName(elementName(framePlace));
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        setFill(frame, kRed);
+        setFill(frame, designColour(framePlace.style.fill.value_or(design.background)));
         frame->setAccessibleName(QCoreApplication::translate("Reading", "Level %1").arg(i + 1));
         placeAt(frame, framePlace.rect);
         ui.frames[static_cast<std::size_t>(i)] = frame;
 
-        CaptionStyle levelStyle{row, kYellow, std::nullopt, Qt::AlignHCenter | Qt::AlignTop, false, false};
-        makeCaption(frame, design.at("Label6", i), levelStyle);
+        makeCaption(frame, design.at("Label6", i));
 
-        CaptionStyle designRow{row, kSilver, std::nullopt, Qt::AlignLeft | Qt::AlignTop, false, false};
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
             const int k = FastestTimes::kRanks * i + r;
-            auto* name = makeCaption(frame, design.at("Label8", k), designRow);
-            auto* time = makeCaption(frame, design.at("Label9", k), designRow);
+            const ElementPlace& namePlace = design.at("Label8", k);
+            auto* name = new NameCaption(frame, elementName(namePlace), namePlace.rect, elementText(namePlace),
+                                         captionStyle(namePlace));
+            auto* time = makeCaption(frame, design.at("Label9", k));
             // The time is read in its row, with the rank and the name.
             time->setReading(Reading::Folded);
             name->hide();
@@ -117,15 +198,17 @@ QWidget* FastestTimesScreen::createWindow()
         const ElementPlace& boxPlace = design.at("Text1", i);
         auto* box = new QLineEdit(frame);
         box->setObjectName(elementName(boxPlace));
-        box->setFont(row);
-        box->setMaxLength(kNameLength);
+        box->setFont(elementFont(boxPlace));
+        // The limit counts what a player sees; a character may take several
+        // code units (an emoji two, a flag four), which the box's own limit counts.
+        box->setValidator(new NameLengthValidator(kNameLength, box));
         box->setAccessibleName(QCoreApplication::translate("Reading", "Your name"));
         placeAt(box, boxPlace.rect);
         box->hide();
         ui.nameBoxes[static_cast<std::size_t>(i)] = box;
     }
 
-    ui.prompt = makeCaption(ui.window, design.at("Label1"), heading);
+    ui.prompt = makeCaption(ui.window, design.at("Label1"));
     ui.prompt->hide();
 
     ui.capture = new QTimer(ui.window);
@@ -166,9 +249,10 @@ void FastestTimesScreen::formLoad()
             }
         }
     }
+    const QColor filled = designColour(kFastestRowFilled);
     for (std::size_t i = 0; i < ui_->names.size(); ++i) {
-        setTextColour(ui_->names[i], kYellow);
-        setTextColour(ui_->times[i], kYellow);
+        setTextColour(ui_->names[i], filled);
+        setTextColour(ui_->times[i], filled);
         ui_->names[i]->show();
         // An empty slot (time 0) shows its name, which is empty, and no time.
         ui_->times[i]->setVisible(ui_->times[i]->text().toInt() > 0);
