@@ -1,5 +1,6 @@
 #include "storage/game_save.h"
 
+#include "core/game_folder.h"
 #include "storage/saved_files.h"
 
 #include <QDir>
@@ -17,6 +18,10 @@ constexpr int kLockWaitMilliseconds = 3000;
 
 bool saveGame(GameState& state, TablesMerge merge, const QString& folder)
 {
+    // A game with no folder of its own keeps nothing, and writes nothing
+    // (not even the lock) into the folder it reads its defaults from.
+    if (folder.isEmpty() && !savedFilesKept())
+        return false;
     const QString lockName = QString::fromLatin1(kSaveLockFile);
     QLockFile lock(folder.isEmpty() ? lockName : QDir(folder).filePath(lockName));
     lock.tryLock(kLockWaitMilliseconds);

@@ -25,7 +25,9 @@ using TablesMerge = FastestTimes (*)(const FastestTimes& onDisk, const FastestTi
 // read (missing or damaged), from the tables in memory. Once both are
 // written, memory holds the tables saved. Without the lock (a folder that
 // takes no new file, or another copy holding it far longer than a save takes)
-// the save goes ahead all the same. Returns whether both were written.
+// the save goes ahead all the same. A game that plays with no folder of its
+// own (core/game_folder.h, savedFilesKept) saves nothing into the working
+// folder. Returns whether both were written.
 bool saveGame(GameState& state, TablesMerge merge, const QString& folder = QString());
 
 }  // namespace tessolo
