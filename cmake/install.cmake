@@ -39,15 +39,16 @@ configure_file(${CMAKE_SOURCE_DIR}/data/tessolo.metainfo.xml.in
 set(TESSOLO_DOC_DIR ${CMAKE_BINARY_DIR}/doc)
 set(TESSOLO_MANUAL_PAGE ${TESSOLO_DOC_DIR}/tessolo.6.gz)
 set(TESSOLO_CHANGELOG ${TESSOLO_DOC_DIR}/changelog.gz)
-foreach(pair "data/tessolo.6|${TESSOLO_MANUAL_PAGE}" "data/changelog|${TESSOLO_CHANGELOG}")
+configure_file(${CMAKE_SOURCE_DIR}/data/tessolo.6.in ${TESSOLO_DOC_DIR}/tessolo.6 @ONLY)
+foreach(pair "${TESSOLO_DOC_DIR}/tessolo.6|${TESSOLO_MANUAL_PAGE}" "${CMAKE_SOURCE_DIR}/data/changelog|${TESSOLO_CHANGELOG}")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 from)
   list(GET pair 1 to)
   add_custom_command(
     OUTPUT ${to}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${TESSOLO_DOC_DIR}
-    COMMAND sh -c "gzip -9n <\"$0\" >\"$1\"" ${CMAKE_SOURCE_DIR}/${from} ${to}
-    DEPENDS ${CMAKE_SOURCE_DIR}/${from}
+    COMMAND sh -c "gzip -9n <\"$0\" >\"$1\"" ${from} ${to}
+    DEPENDS ${from}
     VERBATIM)
 endforeach()
 add_custom_target(game_docs ALL DEPENDS ${TESSOLO_MANUAL_PAGE} ${TESSOLO_CHANGELOG})

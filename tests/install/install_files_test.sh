@@ -76,8 +76,10 @@ page=$prefix/share/man/man6/tessolo.6.gz
 [ -f "$page" ] || fail "no manual page tessolo(6)"
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
-man -l "$page" 2>/dev/null | grep -q -- '--game-folder' || fail "the manual page does not name --game-folder"
 version=$(sed -n 's/^project(Tessolo VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+page_text=$(man -l "$page" 2>/dev/null)
+grep -q -- "--game-folder" <<<"$page_text" || fail "the manual page does not name --game-folder"
+grep -q "Tessolo $version" <<<"$page_text" || fail "the manual page is not of version $version"
 [ "$(zcat "$prefix/share/doc/tessolo/changelog.gz" | head -n 1)" = "tessolo ($version) unstable; urgency=medium" ] \
     || fail "the changelog does not start with version $version: $(zcat "$prefix/share/doc/tessolo/changelog.gz" | head -n 1)"
 [ -f "$prefix/share/doc/tessolo/copyright" ] || fail "no copyright file"

@@ -64,8 +64,8 @@ fi
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 program=$root/usr/games/tessolo
-dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$id.desktop" | grep -qx 'Exec=/usr/games/tessolo' \
-    || fail "the packaged menu entry does not start /usr/games/tessolo"
+entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$id.desktop")
+grep -qx 'Exec=/usr/games/tessolo' <<<"$entry" || fail "the packaged menu entry does not start /usr/games/tessolo"
 [ "$("$program" --version)" = "tessolo $(dpkg-deb -f "$deb" Version)" ] || fail "the packaged program's --version does not match the package"
 
 start_x
