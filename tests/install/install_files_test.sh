@@ -29,7 +29,7 @@ data=$prefix/share/games/tessolo
 [ ! -e "$prefix/share/tessolo" ] || fail "the install wrote share/tessolo, a player's folder"
 [ ! -e "$data/.assets-stamp" ] || fail "the build's stamp was installed"
 cmp -s <(cd "$build/game" && find Images wav -type f | sort | xargs sha256sum) \
-       <(cd "$data" && find Images wav -type f | sort | xargs sha256sum) || fail "share/tessolo differs from the game folder's data"
+       <(cd "$data" && find Images wav -type f | sort | xargs sha256sum) || fail "share/games/tessolo differs from the game folder's data"
 
 # The defaults are the generator's, whatever the build's own game folder holds.
 "$(find "$build" -type f -name tessolo_assets -perm -u+x | head -n 1)" --saved-files "$work/defaults" \

@@ -56,6 +56,9 @@ lintian --no-cfg --fail-on error,warning --display-level '>=warning' "$deb" >"$w
 mkdir -p "$work/control"
 dpkg-deb -e "$deb" "$work/control"
 ! grep -rs ldconfig "$work/control" || fail "a maintainer script runs ldconfig"
+# No maintainer script at all, and no conffile: `apt remove` leaves nothing
+# for a purge (no "rc" state).
+[ "$(ls "$work/control" | paste -sd' ')" = "control md5sums" ] || fail "the package's control holds $(ls "$work/control")"
 if command -v apt-get >/dev/null; then
     apt-get install -s "$deb" >"$work/apt.log" 2>&1 || fail "apt cannot install the package: $(tail -n 5 "$work/apt.log")"
     grep -q '^Inst tessolo' "$work/apt.log" || fail "apt would not install tessolo: $(tail -n 5 "$work/apt.log")"
