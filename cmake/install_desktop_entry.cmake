@@ -14,5 +14,12 @@ endif()
 # A per cent sign starts a field code.
 string(REPLACE "%" "%%" exec "${exec}")
 set(TESSOLO_EXEC "${exec}")
-configure_file("${TESSOLO_DESKTOP_IN}" "${TESSOLO_DESKTOP_OUT}" @ONLY)
-file(INSTALL DESTINATION "${TESSOLO_APPLICATIONS_DIR}" TYPE FILE FILES "${TESSOLO_DESKTOP_OUT}")
+# A folder of this install's own: installs into other prefixes from the same
+# build may run at the same time (the tests' do).
+string(RANDOM LENGTH 16 own)
+get_filename_component(name "${TESSOLO_DESKTOP_OUT}" NAME)
+get_filename_component(folder "${TESSOLO_DESKTOP_OUT}" DIRECTORY)
+set(entry "${folder}/${own}/${name}")
+configure_file("${TESSOLO_DESKTOP_IN}" "${entry}" @ONLY)
+file(INSTALL DESTINATION "${TESSOLO_APPLICATIONS_DIR}" TYPE FILE FILES "${entry}")
+file(REMOVE_RECURSE "${folder}/${own}")

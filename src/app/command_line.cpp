@@ -54,8 +54,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     parser.addOption(help);
     parser.addOption(version);
     const QCommandLineOption gameFolder(QStringList{QStringLiteral("game-folder")},
-                                        QStringLiteral("Play in DIR: its saved files, and its pictures and sounds "
-                                                       "when it holds them."),
+                                        QStringLiteral("Play in DIR (made when missing): its saved files, and its "
+                                                       "pictures and sounds when it holds them."),
                                         QStringLiteral("DIR"));
     parser.addOption(gameFolder);
     for (const QtOption& qt : kQtOptions) {

@@ -93,4 +93,29 @@ desktop-file-validate "$desktop2" || fail "desktop-file-validate rejects $deskto
 exec_line=$(grep '^Exec=' "$desktop2")
 [ "$exec_line" = "Exec=\"$work/with space's \\\\\$dollar/games/tessolo\"" ] || fail "Exec is not quoted as the rules ask: $exec_line"
 
+# What each make command installs and builds: playing needs the play group
+# alone; the tools of the tests, benchmarks, fuzzer and package come with
+# their own commands; install and package build only what they install.
+plan() { make -n -s -C "$source_dir" "$1" BUILD="$build" PREFIX="$work/plan" JOBS=1 2>/dev/null; }
+while read -r target group builds; do
+    commands=$(plan "$target")
+    grep -qx "bash scripts/install-deps $group" <<<"$commands" || fail "make $target does not install the $group group: $commands"
+    case $builds in
+    game) grep -qx "cmake --build $build -j 1 --target installed_game" <<<"$commands" || fail "make $target does not build the installed game alone: $commands"
+          ! grep -qx "cmake --build $build -j 1" <<<"$commands" || fail "make $target builds everything: $commands" ;;
+    all) grep -qx "cmake --build $build -j 1" <<<"$commands" || fail "make $target does not build everything: $commands" ;;
+    esac
+done <<'EOF_TABLE'
+run play player
+install play game
+package package game
+test test all
+bench bench all
+fuzz fuzz all
+EOF_TABLE
+if command -v ninja >/dev/null; then
+    strays=$(ninja -C "$build" -t commands installed_game | grep -E ' (tests|bench|fuzz)/' | head -n 3 || true)
+    [ -z "$strays" ] || fail "the installed game's build builds tests or benchmarks: $strays"
+fi
+
 echo "PASS: installed $id into games/ and share/games/ with its menu entry, metainfo, icons and manual page; both validators accept them"
