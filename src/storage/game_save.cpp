@@ -1,6 +1,7 @@
 #include "storage/game_save.h"
 
 #include "core/game_file_check.h"
+#include "core/game_folder.h"
 #include "storage/saved_files.h"
 
 #include <QDeadlineTimer>
@@ -39,6 +40,10 @@ void pause(qint64 milliseconds)
 
 SaveLock::SaveLock(const QString& folder, int waitMilliseconds)
 {
+    // A game with no folder of its own keeps nothing, and writes nothing
+    // (not even the lock) into the folder it reads its defaults from.
+    if (folder.isEmpty() && !savedFilesKept())
+        return false;
     const QString lockName = QString::fromLatin1(kSaveLockFile);
     name_ = QFile::encodeName(folder.isEmpty() ? lockName : QDir(folder).filePath(lockName));
     const QDeadlineTimer deadline(waitMilliseconds);
