@@ -31,10 +31,6 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
-        <source>Play in DIR: its saved files, and its pictures and sounds when it holds them.</source>
-        <translation>In DIR spielen: mit seinen gespeicherten Dateien, und mit seinen Bildern und Tönen, wenn es welche hat.</translation>
-    </message>
-    <message>
         <source>DIR</source>
         <translation>DIR</translation>
     </message>
@@ -59,16 +55,28 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <translation>--language nimmt de, fr, es oder en.</translation>
     </message>
     <message>
-        <source>cannot use the folder %1; the options and fastest times are kept in %2</source>
-        <translation>der Ordner %1 lässt sich nicht nutzen; die Einstellungen und Bestzeiten liegen in %2</translation>
-    </message>
-    <message>
         <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
         <translation>keine Bilder oder Töne gefunden (ein Ordner mit Images/ und wav/)</translation>
     </message>
     <message>
         <source>Try &apos;tessolo --help&apos;.</source>
         <translation>Mehr dazu: „tessolo --help“.</translation>
+    </message>
+    <message>
+        <source>Play in DIR (made when missing): its saved files, and its pictures and sounds when it holds them.</source>
+        <translation>In DIR spielen (wird angelegt, wenn es fehlt): mit seinen gespeicherten Dateien, und mit seinen Bildern und Tönen, wenn es welche hat.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: %1 holds the installed game, which is not a player&apos;s; name a folder of your own.</source>
+        <translation>im Spielordner lässt sich nicht spielen: %1 enthält das installierte Spiel, das keinem Spieler gehört; nenne einen eigenen Ordner.</translation>
+    </message>
+    <message>
+        <source>no folder of your own to keep the options and fastest times in (HOME or XDG_DATA_HOME); this game keeps nothing</source>
+        <translation>kein eigener Ordner für die Einstellungen und Bestzeiten (HOME oder XDG_DATA_HOME); dieses Spiel speichert nichts</translation>
+    </message>
+    <message>
+        <source>cannot keep the options and fastest times in %1; this game keeps nothing</source>
+        <translation>die Einstellungen und Bestzeiten lassen sich nicht in %1 speichern; dieses Spiel speichert nichts</translation>
     </message>
 </context>
 <context>

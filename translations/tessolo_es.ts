@@ -30,10 +30,6 @@ alemán, francés o español, y si no inglés.</translation>
         <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
-        <source>Play in DIR: its saved files, and its pictures and sounds when it holds them.</source>
-        <translation>Jugar en DIR: sus archivos guardados, y sus imágenes y sonidos si los tiene.</translation>
-    </message>
-    <message>
         <source>DIR</source>
         <translation>DIR</translation>
     </message>
@@ -58,16 +54,28 @@ alemán, francés o español, y si no inglés.</translation>
         <translation>--language admite de, fr, es o en.</translation>
     </message>
     <message>
-        <source>cannot use the folder %1; the options and fastest times are kept in %2</source>
-        <translation>no se puede usar la carpeta %1; las opciones y los mejores tiempos se guardan en %2</translation>
-    </message>
-    <message>
         <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
         <translation>no se encontraron imágenes ni sonidos (una carpeta con Images/ y wav/)</translation>
     </message>
     <message>
         <source>Try &apos;tessolo --help&apos;.</source>
         <translation>Prueba «tessolo --help».</translation>
+    </message>
+    <message>
+        <source>Play in DIR (made when missing): its saved files, and its pictures and sounds when it holds them.</source>
+        <translation>Jugar en DIR (se crea si falta): sus archivos guardados, y sus imágenes y sonidos si los tiene.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: %1 holds the installed game, which is not a player&apos;s; name a folder of your own.</source>
+        <translation>no se puede jugar en la carpeta de juego: %1 contiene el juego instalado, que no es de ningún jugador; indica una carpeta tuya.</translation>
+    </message>
+    <message>
+        <source>no folder of your own to keep the options and fastest times in (HOME or XDG_DATA_HOME); this game keeps nothing</source>
+        <translation>no hay una carpeta tuya donde guardar las opciones y los mejores tiempos (HOME o XDG_DATA_HOME); esta partida no guarda nada</translation>
+    </message>
+    <message>
+        <source>cannot keep the options and fastest times in %1; this game keeps nothing</source>
+        <translation>no se pueden guardar las opciones y los mejores tiempos en %1; esta partida no guarda nada</translation>
     </message>
 </context>
 <context>

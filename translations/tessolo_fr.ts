@@ -30,10 +30,6 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
-        <source>Play in DIR: its saved files, and its pictures and sounds when it holds them.</source>
-        <translation>Jouer dans DIR&#xa0;: ses fichiers enregistrés, et ses images et ses sons s&apos;il en contient.</translation>
-    </message>
-    <message>
         <source>DIR</source>
         <translation>DIR</translation>
     </message>
@@ -58,16 +54,28 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <translation>--language prend de, fr, es ou en.</translation>
     </message>
     <message>
-        <source>cannot use the folder %1; the options and fastest times are kept in %2</source>
-        <translation>impossible d&apos;utiliser le dossier %1&#xa0;; les options et les meilleurs temps sont gardés dans %2</translation>
-    </message>
-    <message>
         <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
         <translation>aucune image ni aucun son trouvés (un dossier contenant Images/ et wav/)</translation>
     </message>
     <message>
         <source>Try &apos;tessolo --help&apos;.</source>
         <translation>Essaie «&#xa0;tessolo --help&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Play in DIR (made when missing): its saved files, and its pictures and sounds when it holds them.</source>
+        <translation>Jouer dans DIR (créé s&apos;il manque)&#xa0;: ses fichiers enregistrés, et ses images et ses sons s&apos;il en contient.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: %1 holds the installed game, which is not a player&apos;s; name a folder of your own.</source>
+        <translation>impossible de jouer dans le dossier de jeu&#xa0;: %1 contient le jeu installé, qui n&apos;est à aucun joueur&#xa0;; donne un dossier à toi.</translation>
+    </message>
+    <message>
+        <source>no folder of your own to keep the options and fastest times in (HOME or XDG_DATA_HOME); this game keeps nothing</source>
+        <translation>aucun dossier à toi pour garder les options et les meilleurs temps (HOME ou XDG_DATA_HOME)&#xa0;; cette partie ne garde rien</translation>
+    </message>
+    <message>
+        <source>cannot keep the options and fastest times in %1; this game keeps nothing</source>
+        <translation>impossible de garder les options et les meilleurs temps dans %1&#xa0;; cette partie ne garde rien</translation>
     </message>
 </context>
 <context>

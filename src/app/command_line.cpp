@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "core/game_folder.h"
 #include "core/languages.h"
 
 #include <QCommandLineOption>
@@ -58,8 +59,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
     parser.addOption(version);
     const QCommandLineOption gameFolder(QStringList{QStringLiteral("game-folder")},
                                         QCoreApplication::translate("CommandLine",
-                                                                    "Play in DIR: its saved files, and its pictures "
-                                                                    "and sounds when it holds them."),
+                                                                    "Play in DIR (made when missing): its saved "
+                                                                    "files, and its pictures and sounds when it "
+                                                                    "holds them."),
                                         QCoreApplication::translate("CommandLine", "DIR"));
     parser.addOption(gameFolder);
     const QCommandLineOption language(
@@ -123,6 +125,25 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     line.platformNamed = parser.isSet(QStringLiteral("platform"));
     return line;
+}
+
+void readyGameFolder(CommandLine& line)
+{
+    if (line.action != CommandLine::Action::Play || line.gameFolder.isEmpty())
+        return;
+    const QString why = readyNamedFolder(line.gameFolder);
+    if (why.isEmpty())
+        return;
+    line.action = CommandLine::Action::FolderError;
+    line.text = QStringLiteral("cannot play in the game folder: %1.").arg(why);
+}
+
+QString installedFolderMessage(const QString& folder)
+{
+    return QCoreApplication::translate("CommandLine",
+                                       "cannot play in the game folder: %1 holds the installed game, which is not a "
+                                       "player's; name a folder of your own.")
+        .arg(folder);
 }
 
 namespace {

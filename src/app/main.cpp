@@ -66,17 +66,23 @@ void speak(const QString& language, const tessolo::GameFolder& folder)
         std::fprintf(stderr, "tessolo: no translation into '%s' found; playing in English\n", qPrintable(language));
 }
 
-// Plays in the chosen folder; says so when it cannot.
+// Plays in the chosen folder; says so, on one line, when the options and
+// fastest times cannot be kept.
 void enterGameFolder(const tessolo::GameFolder& folder)
 {
     const QStringList savedFiles{QString::fromLatin1(tessolo::kLastGameFile),
                                  QString::fromLatin1(tessolo::kHighScoreFile)};
     if (!tessolo::enterGameFolder(folder, savedFiles)) {
-        const QString message = QCoreApplication::translate(
-            "CommandLine", "cannot use the folder %1; the options and fastest times are kept in %2");
-        std::fprintf(stderr, "tessolo: %s\n",
-                     qPrintable(message.arg(QDir::toNativeSeparators(folder.saveFolder),
-                                            QDir::toNativeSeparators(QDir::currentPath()))));
+        const QString message =
+            folder.saveFolder.isEmpty()
+                ? QCoreApplication::translate("CommandLine",
+                                              "no folder of your own to keep the options and fastest times in "
+                                              "(HOME or XDG_DATA_HOME); this game keeps nothing")
+                : QCoreApplication::translate("CommandLine",
+                                              "cannot keep the options and fastest times in %1; this game keeps "
+                                              "nothing")
+                      .arg(QDir::toNativeSeparators(folder.saveFolder));
+        std::fprintf(stderr, "tessolo: %s\n", qPrintable(message));
     }
     if (folder.dataFolder.isEmpty())
         std::fprintf(stderr, "tessolo: %s\n",
@@ -108,6 +114,7 @@ int main(int argc, char* argv[])
         line = tessolo::parseCommandLine(arguments);
         tryHelp = QCoreApplication::translate("CommandLine", "Try 'tessolo --help'.");
     }
+    tessolo::readyGameFolder(line);
     switch (line.action) {
     case tessolo::CommandLine::Action::Help:
     case tessolo::CommandLine::Action::Version:
@@ -115,7 +122,10 @@ int main(int argc, char* argv[])
         return 0;
     case tessolo::CommandLine::Action::Error:
         std::fprintf(stderr, "tessolo: %s\n%s\n", qPrintable(line.text), qPrintable(tryHelp));
-        return 2;
+        return tessolo::kBadCommandLineStatus;
+    case tessolo::CommandLine::Action::FolderError:
+        std::fprintf(stderr, "tessolo: %s\n", qPrintable(line.text));
+        return tessolo::kBadCommandLineStatus;
     case tessolo::CommandLine::Action::Play:
         break;
     }
@@ -143,6 +153,10 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     const tessolo::GameFolder folder = tessolo::chooseGameFolder(tessolo::gameFolderPlaces(line.gameFolder));
     speak(language, folder);
+    if (!line.gameFolder.isEmpty() && folder.kind == tessolo::GameFolder::Kind::Nowhere) {
+        std::fprintf(stderr, "tessolo: %s\n", qPrintable(tessolo::installedFolderMessage(line.gameFolder)));
+        return tessolo::kBadCommandLineStatus;
+    }
     enterGameFolder(folder);
     tessolo::loadGameFonts();
     tessolo::useSoundEffects();

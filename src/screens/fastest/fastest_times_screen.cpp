@@ -64,14 +64,12 @@ QString rowReading(int rank, const QString& name, int seconds)
 //   otherwise push the whole line down;
 // - isolated, so that it reads in its own direction while the row keeps its
 //   own: the name on the left, the time on the right;
-// - cut short with an ellipsis where it would run into the time beside it
-//   (the table keeps it whole).
+// - cut short with an ellipsis only where it would run past its place into
+//   the time beside it, so every name that fits draws as it always did (the
+//   table keeps it whole).
 class NameCaption final : public CaptionLabel {
 public:
     using CaptionLabel::CaptionLabel;
-
-    // The clear space kept between a name and the time column.
-    static constexpr int kGap = 2;
 
 protected:
     void paintText(QPaintEvent*) override
@@ -81,7 +79,7 @@ protected:
         const QRect room = contentsRect();
         const QFontMetricsF metrics(font());
         const QString shown = QChar(0x2068)  // FIRST STRONG ISOLATE
-                              + metrics.elidedText(text(), Qt::ElideRight, room.width() - kGap)
+                              + metrics.elidedText(text(), Qt::ElideRight, room.width())
                               + QChar(0x2069);  // POP DIRECTIONAL ISOLATE
         QTextLayout layout(shown, font());
         layout.beginLayout();
