@@ -66,6 +66,11 @@ std::string pieceName(std::string_view picture, const PiecePlace& place, bool gi
     return name;
 }
 
+std::string emptyTrayPlaceName(int trayPlace)
+{
+    return "Tray place " + std::to_string(trayPlace) + ", empty";
+}
+
 std::string cellRegions(const BoardVariant& variant, Cell cell)
 {
     std::string words;

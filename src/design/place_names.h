@@ -43,6 +43,9 @@ std::string emptyCellName(const BoardVariant& variant, Cell cell);
 // quarter" (", given" for a given cell), read beneath the piece it holds.
 std::string filledCellName(const BoardVariant& variant, Cell cell, std::string_view picture, bool given);
 
+// "Tray place 5, empty": a tray place whose piece is elsewhere.
+std::string emptyTrayPlaceName(int trayPlace);
+
 // The regions of `cell` beyond its row and column, as in an empty cell's
 // name: "orange rectangle", "blue quarter, on a diagonal"; empty for none.
 std::string cellRegions(const BoardVariant& variant, Cell cell);

@@ -17,6 +17,8 @@
 #include "screens/front/title_screen.h"
 #include "ui/elements.h"
 
+#include "ui/screen_window.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -124,6 +126,10 @@ TEST_F(FrontKeys, SpaceAndReturnOnTheTitleAreAClickOnOk)
         EXPECT_TRUE(onView(registry->start()));
         EXPECT_TRUE(onView(registry->backdrop()));
         EXPECT_EQ(gameState().hidedesktop, 1);
+        // A key opens the start screen with its focus frame on; a click without.
+        const auto* start = qobject_cast<const ScreenWindow*>(registry->start().window());
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->keysUsed(), how != QLatin1String("click"));
         if (heard.isEmpty())
             heard = sounds.played;
         EXPECT_EQ(sounds.played, heard);
@@ -300,13 +306,13 @@ TEST_F(FrontKeys, FocusFrameOnlyAfterAKeyInThatWindow)
     EXPECT_EQ(pixelOf(ok, top), kYellow);
     EXPECT_NE(pixelOf(exit, top), kYellow);
 
-    // The start screen the key opens shows no frame until a key is pressed in it.
+    // The start screen a key opens shows the frame at once: the player is at the keys.
     key(title, Qt::Key_Return);
     QWidget* start = registry->start().window();
     ASSERT_TRUE(waitActive(start));
     auto* level = element<CaptionLabel>(registry->start(), QStringLiteral("Label1_0"));
     ASSERT_TRUE(level->hasFocus());
-    EXPECT_NE(pixelOf(level, top), kYellow);
+    EXPECT_EQ(pixelOf(level, top), kYellow);
     key(start, Qt::Key_Tab, Qt::ShiftModifier);
     auto* sound = element<QCheckBox>(registry->start(), QStringLiteral("Check1"));
     ASSERT_TRUE(sound->hasFocus());
