@@ -56,7 +56,12 @@ QWidget* BoardScreen::createWindow()
     window->onBackgroundMove = [this] { backgroundMoved(); };
     window->setCloseHandler([this] { commandClicked(kExit); });
     window->onKey = [this](QKeyEvent* event) { return boardKey(event); };
-    window->onFocusChange = [this] { drawKeys(); };
+    window->onFocusChange = [this] {
+        // Qt tells a reader of the window's own focus after this: the
+        // cursor's place takes the reader's focus back after it.
+        readerFocusStale_ = true;
+        drawKeys();
+    };
     for (int i = 0; i < kCommandLabels; ++i) {
         CaptionLabel* label = ui.commands[static_cast<std::size_t>(i)];
         connect(label, &CaptionLabel::clicked, this, [this, i] { commandClicked(i); });
@@ -304,15 +309,21 @@ void BoardScreen::giveCursorToReader(bool shown)
         else
             place = ui_->homeSlots[index];
     }
-    if (place == readerPlace_)
+    if (place == readerPlace_ && !readerFocusStale_)
         return;
+    readerFocusStale_ = false;
     if (readerPlace_)
         readerPlace_->setReaderFocused(false);
     readerPlace_ = place;
-    if (place) {
-        place->setReaderFocused(true);
-        giveReaderFocus(place);
-    }
+    if (!place)
+        return;
+    place->setReaderFocused(true);
+    // Told once the game is back in its event loop, after any focus change
+    // of the window's own that Qt tells of as the key or click ends.
+    QTimer::singleShot(0, place, [this, place] {
+        if (place == readerPlace_)
+            giveReaderFocus(place);
+    });
 }
 
 void BoardScreen::say(const QString& sentence)

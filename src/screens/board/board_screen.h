@@ -103,6 +103,7 @@ private:
     BoardKeys keys_{play_};
     int shownLifted_ = -1;  // the piece drawn lifted over the cursor
     QPointer<PictureElement> readerPlace_;  // the cursor's place, as a screen reader has the focus
+    bool readerFocusStale_ = false;         // the window's own focus told since
 
     QColor background_;
 
