@@ -90,7 +90,7 @@ KeyReply BoardKeys::press(BoardKey key, int picture)
         // Pictures" does; with that closed too it is the window's way out.
         if (lifted_) {
             lifted_.reset();
-        } else if (play_.chooseron == 1) {
+        } else if (play_.chooserOpen()) {
             reply.effects = play_.command(BoardCommand::ToggleChooser);
         } else {
             reply.taken = false;

@@ -163,9 +163,8 @@ QString regionHeading(const BoardVariant& variant, const RuleRegion& region)
                         : QStringLiteral("The diagonal from the top right");
     }
     const int block = region.cells.empty() ? -1 : variant.blockOf(region.cells.front());
-    const std::optional<std::string_view> colour =
-        block >= 0 ? colourName(variant.regionColours[static_cast<std::size_t>(block)]) : std::nullopt;
-    const QString name = colour ? fromView(*colour) : QStringLiteral("coloured");
+    const QString name = block >= 0 ? fromView(variant.regionColours[static_cast<std::size_t>(block)].name)
+                                    : QStringLiteral("coloured");
     if (region.fault == RegionFault::Quarters)
         return QStringLiteral("The %1 quarter").arg(name);
     return QStringLiteral("The %1 rectangle").arg(name);

@@ -86,7 +86,7 @@ public:
                 return k;
         return -1;
     }
-    int solutionPicture(int k) const { return play->soln.grid.at(k % v().n, k / v().n); }
+    int solutionPicture(int k) const { return play->solution().grid.at(k % v().n, k / v().n); }
     TwipPoint corner(int k) const { return v().cellRect(k).topLeft(); }
     TwipPoint home(int piece) const { return v().trayRect(piece).topLeft(); }
     // The tray piece lowest in number of picture p, counted as the rules count pieces.
@@ -436,11 +436,11 @@ TEST(BoardKeysMoves, EscapeClosesTheChooser)
 {
     KeyPlay p(1);
     p.play->command(BoardCommand::ToggleChooser);
-    ASSERT_EQ(p.play->chooseron, 1);
+    ASSERT_EQ(p.play->chooserOpen(), true);
     const KeyReply closed = p.press(BoardKey::PutBack);
     EXPECT_TRUE(closed.taken);
     EXPECT_TRUE(closed.effects.chooserToggled);
-    EXPECT_EQ(p.play->chooseron, 0);
+    EXPECT_EQ(p.play->chooserOpen(), false);
     EXPECT_FALSE(p.press(BoardKey::PutBack).taken);
 }
 

@@ -77,16 +77,16 @@ QWidget* BoardScreen::createWindow()
         };
         piece->onRelease = [this](int index) { pieceReleased(index); };
     }
-    connect(ui.timer1, &QTimer::timeout, this, [this] { clockTick(); });
-    connect(ui.timer2, &QTimer::timeout, this, [this] { checkTick(); });
+    connect(ui.clockTimer, &QTimer::timeout, this, [this] { clockTick(); });
+    connect(ui.checkTimer, &QTimer::timeout, this, [this] { checkTick(); });
     return window;
 }
 
 void BoardScreen::formUnload()
 {
     // The window goes later: its timers must not tick on in the meantime.
-    ui_->timer1->stop();
-    ui_->timer2->stop();
+    ui_->clockTimer->stop();
+    ui_->checkTimer->stop();
     markCache_.clear();
 }
 
@@ -140,7 +140,7 @@ void BoardScreen::setpicture()
 {
     const int n = variant_.n;
     const std::span<const PictureSet> sets = pictureCatalogue(variant_.boardsize);
-    const int set = std::clamp<int>(play_.picset, 0, static_cast<int>(sets.size()) - 1);
+    const int set = play_.pictureSet();
     const PictureSet& pictures = sets[static_cast<std::size_t>(set)];
     const QSize size = ui_->pieces[0]->size();
     // One file read per picture number; the leader's copies share its pixmap.
@@ -185,15 +185,15 @@ void BoardScreen::apply(const PlayEffects& fx)
 
     // The clock restarts its second for a new puzzle; a running clock that
     // goes on keeps its phase.
-    if (fx.clockRestarted || (play_.clockRunning() && !ui_->timer1->isActive()))
-        ui_->timer1->start();
+    if (fx.clockRestarted || (play_.clockRunning() && !ui_->clockTimer->isActive()))
+        ui_->clockTimer->start();
     else if (!play_.clockRunning())
-        ui_->timer1->stop();
+        ui_->clockTimer->stop();
     // A check armed again while it waits keeps its first deadline.
-    if (play_.checkPending() && !ui_->timer2->isActive())
-        ui_->timer2->start();
+    if (play_.checkPending() && !ui_->checkTimer->isActive())
+        ui_->checkTimer->start();
     else if (!play_.checkPending())
-        ui_->timer2->stop();
+        ui_->checkTimer->stop();
 
     for (GameSound sound : fx.sounds)
         playSound(gameState(), sound);
@@ -242,14 +242,14 @@ void BoardScreen::drawMarks()
 
 void BoardScreen::drawChooser()
 {
-    const bool open = play_.chooseron == 1;
+    const bool open = play_.chooserOpen();
     const ScreenLayout& design = boardLayout(variant_.boardsize);
     ui_->commands[kChangePictures]->setText(open ? fromView(kChooserCommandCaption)
                                                  : designCaption(design, "Label3_5"));
     for (PictureElement* thumb : ui_->thumbnails)
         thumb->setVisible(open);
     ui_->ruleText->setText(open ? fromView(kChooserRuleCaption) : designCaption(design, "Label1_1"));
-    shrinkToFit(ui_->ruleText, roundedBold(variant_.layout.ruleText.points));
+    shrinkToFit(ui_->ruleText, elementFont(design.at("Label1_1")));
 }
 
 void BoardScreen::drawClock()
@@ -335,38 +335,23 @@ void BoardScreen::say(const QString& sentence)
 void BoardScreen::nameElements()
 {
     // The words a screen reader says for every piece and cell, as they lie now.
-    const BoardVariant& v = variant_;
-    const std::span<const PictureSet> sets = pictureCatalogue(v.boardsize);
-    const PictureSet& set = sets[static_cast<std::size_t>(std::clamp<int>(play_.picset, 0, static_cast<int>(sets.size()) - 1))];
-    const std::span<const TwipPoint> positions = play_.piecePositions();
+    const BoardWords words = boardWords(play_);
     auto rename = [](QWidget* element, const std::string& name) {
         const QString text = QString::fromStdString(name);
         if (element->accessibleName() != text)
             element->setAccessibleName(text);
     };
-    for (int k = 0; k < v.cellCount(); ++k) {
-        const std::string_view picture = pictureName(set, v.pictureOf(k));
-        const PiecePlace place = piecePlace(v, positions, k);
-        PieceElement* piece = ui_->pieces[static_cast<std::size_t>(k)];
-        rename(piece, pieceName(picture, place, play_.isLocked(k)));
-        // A filled cell reads as one object: the cell, which names its piece.
-        piece->setReading(place.kind == PiecePlace::Kind::Cell ? Reading::Folded : Reading::Picture);
-        // A tray place reads as its piece while that lies there.
-        PictureElement* home = ui_->homeSlots[static_cast<std::size_t>(k)];
-        if (play_.isHome(k)) {
-            home->setReading(Reading::Folded);
-        } else {
-            home->setReading(Reading::Picture);
-            rename(home, emptyTrayPlaceName(k + 1));
-        }
+    for (std::size_t k = 0; k < words.pieces.size(); ++k) {
+        PieceElement* piece = ui_->pieces[k];
+        rename(piece, words.pieces[k]);
+        piece->setReading(words.pieceInCell[k] ? Reading::Folded : Reading::Picture);
+        PictureElement* home = ui_->homeSlots[k];
+        home->setReading(words.trayPlaces[k].empty() ? Reading::Folded : Reading::Picture);
+        if (!words.trayPlaces[k].empty())
+            rename(home, words.trayPlaces[k]);
     }
-    for (int cell = 0; cell < v.cellCount(); ++cell) {
-        const Cell at{cell % v.n, cell / v.n};
-        const std::optional<int> k = play_.pieceInCell(cell);
-        rename(ui_->cells[static_cast<std::size_t>(cell)],
-               k ? filledCellName(v, at, pictureName(set, v.pictureOf(*k)), play_.isGiven(cell))
-                 : emptyCellName(v, at));
-    }
+    for (std::size_t cell = 0; cell < words.cells.size(); ++cell)
+        rename(ui_->cells[cell], words.cells[cell]);
 }
 
 void BoardScreen::enterFastestTime(int16_t time)
@@ -426,7 +411,7 @@ QString BoardScreen::commandResult(int index) const
     case kNewPuzzle: return newPuzzleSentence();
     case kShowSolution: return solutionShownSentence();
     case kChangePictures:
-        return play_.chooseron == 1 ? chooserOpenedSentence(variant_.pictureSetCount) : chooserClosedSentence();
+        return play_.chooserOpen() ? chooserOpenedSentence(variant_.pictureSetCount) : chooserClosedSentence();
     default: return {};
     }
 }
@@ -485,7 +470,7 @@ bool BoardScreen::boardKey(QKeyEvent* event)
         return false;
     const std::optional<int> liftedBefore = keys_.lifted();
     const std::vector<TwipPoint> before(play_.piecePositions().begin(), play_.piecePositions().end());
-    const bool chooserWasOpen = play_.chooseron == 1;
+    const bool chooserWasOpen = play_.chooserOpen();
     const KeyReply reply = keys_.press(move->key, move->picture);
     if (!reply.taken)
         return false;
@@ -493,7 +478,7 @@ bool BoardScreen::boardKey(QKeyEvent* event)
     if (move->key != BoardKey::Undo && move->key != BoardKey::Redo && ui_->window->focusWidget() != ui_->window)
         ui_->window->setFocus(Qt::OtherFocusReason);
     apply(reply.effects);
-    if (chooserWasOpen && play_.chooseron == 0)
+    if (chooserWasOpen && !play_.chooserOpen())
         say(chooserClosedSentence());
     else
         say(keyResult(*move, reply, liftedBefore, before));
@@ -503,7 +488,7 @@ bool BoardScreen::boardKey(QKeyEvent* event)
 std::string_view BoardScreen::pictureOfPiece(int k) const
 {
     const std::span<const PictureSet> sets = pictureCatalogue(variant_.boardsize);
-    const PictureSet& set = sets[static_cast<std::size_t>(std::clamp<int>(play_.picset, 0, static_cast<int>(sets.size()) - 1))];
+    const PictureSet& set = sets[static_cast<std::size_t>(std::clamp<int>(play_.pictureSet(), 0, static_cast<int>(sets.size()) - 1))];
     return pictureName(set, variant_.pictureOf(k));
 }
 
@@ -590,7 +575,7 @@ QString BoardScreen::lineReading(const std::vector<Cell>& cells, const QString& 
         }
     }
     const std::span<const PictureSet> sets = pictureCatalogue(variant_.boardsize);
-    const PictureSet& set = sets[static_cast<std::size_t>(std::clamp<int>(play_.picset, 0, static_cast<int>(sets.size()) - 1))];
+    const PictureSet& set = sets[static_cast<std::size_t>(std::clamp<int>(play_.pictureSet(), 0, static_cast<int>(sets.size()) - 1))];
     std::vector<std::string_view> missing;
     for (int p = 1; p <= variant_.n; ++p)
         if (!present[static_cast<std::size_t>(p)])
