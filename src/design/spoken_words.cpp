@@ -202,6 +202,11 @@ QString boardKeysSentence(int pictures)
         .arg(pictures);
 }
 
+QString ruleSentence(const QString& board, const QString& rule)
+{
+    return QStringLiteral("%1: %2").arg(board, rule);
+}
+
 // ---------------------------------------------------------------- the Fastest Times panel
 
 QString secondsPhrase(int seconds)

@@ -57,6 +57,9 @@ QString clockSentence(int seconds, int level, int boardsize);  // "42 seconds on
 QString noClockSentence(int level, int boardsize);             // "4x4 board, level 1; the clock is off"
 QString boardKeysSentence(int pictures);  // every key of the board, for K or F1
 
+// ---- the rules screen: "The 4x4 board: Drag and drop ..."
+QString ruleSentence(const QString& board, const QString& rule);
+
 // ---- the Fastest Times panel
 QString secondsPhrase(int seconds);  // "1 second", "42 seconds"
 // "42 seconds, second fastest of 4x4 level 1: type your name" (rank 0-based)

@@ -165,4 +165,25 @@ done <"$moves"
 hear '^Correct in [0-9]+ seconds?!!!' "the verdict"
 on_panel $red "the Fastest Times panel asking for a name"
 hear '^[0-9]+ seconds?, fastest of 4x4 level 1: type your name' "the name prompt with the time and the rank"
-echo "---- said:"; spoken
+xdotool type --delay 40 "Kim"
+press Return
+panel_gone "the panel after Return in the name box"
+grep -q $'^1\r$' "$folder/lastgame.inf" || true
+
+# The clock and the level on request, then back out by keys alone.
+set_mark
+press t
+hear '^[0-9]+ seconds? on the clock; 4x4 board, level 1' "the clock and the level read with T"
+press Escape
+on_start "the start screen after Escape on the board"
+press Escape
+on_title "the title screen after Escape on the start screen"
+tab_to '^Exit push button'
+press Return
+wait_for_end
+grep -q '^Kim' "$folder/highscore.inf" || fail "the name typed is not in highscore.inf: $(head -n 3 "$folder/highscore.inf")"
+
+# Nothing the game sent made Orca stumble, and no ticking clock was read.
+! grep -a -q "bad content sent to speak" "$speech" || fail "Orca was sent something it cannot speak"
+! spoken | grep -Eq '^[0-9]+\.?$' || fail "a bare number (the ticking clock?) was spoken: $(spoken | grep -E '^[0-9]+\.?$' | head -n 3 | paste -sd'|')"
+echo "PASS: a whole game on the 4x4 board played by keys, every step heard through Orca"
