@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace tessolo::testing {
@@ -320,6 +322,39 @@ TEST_F(FrontKeys, FocusFrameOnlyAfterAKeyInThatWindow)
     key(start, Qt::Key_Tab);
     EXPECT_EQ(pixelOf(level, top), kYellow);
     EXPECT_EQ(pixelOf(sound, QPoint(sound->width() / 2, 1)), QColor(Qt::white));
+}
+
+// The contrast of two colours as the web's accessibility guidelines measure it.
+double contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+// The focus frame on each level button, in the level colours blue, magenta
+// and red, has a line that stands out at least 3:1 from the button beside it.
+TEST_F(FrontKeys, TheFocusFrameStandsOutOnEveryLevelColour)
+{
+    QWidget* start = showStart();
+    ASSERT_TRUE(waitActive(start));
+    key(start, Qt::Key_Shift);  // any key: the frame shows from here on
+    for (int level = 0; level < kLevels; ++level) {
+        SCOPED_TRACE(level);
+        auto* button = element<CaptionLabel>(registry->start(), QStringLiteral("Label1_%1").arg(level));
+        button->setFocus();
+        const QImage image = button->grab().toImage();
+        const int y = image.height() / 2;
+        const QColor own = image.pixelColor(6, y);  // the button's colour, clear of the frame and the digit
+        double best = 0;
+        for (int x = 1; x <= 3; ++x)
+            best = std::max(best, contrast(image.pixelColor(x, y), own));
+        EXPECT_GE(best, 3.0) << "on " << own.name().toStdString();
+    }
 }
 
 }  // namespace
