@@ -18,6 +18,7 @@
 #include "ui/elements.h"
 
 #include "ui/screen_window.h"
+#include "ui/spoken_notices.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -284,6 +285,44 @@ TEST_F(FrontKeys, FastestTimesPanelContinuesOnEscapeAndKeepsTheTypedName)
     EXPECT_EQ(focusName(w).toStdString(), "Label3_0");
     key(w, Qt::Key_Return);
     EXPECT_FALSE(panel.isLoaded());
+}
+
+// The name box asks with the time and the rank, Return in it does what
+// "Continue" does, and in view mode the tables are said as the panel opens.
+TEST_F(FrontKeys, FastestTimesPanelSpeaksItsPromptAndTables)
+{
+    GameState& state = gameState();
+    state.boardsize = 0;
+    state.level = 0;
+    const auto table = static_cast<std::size_t>(FastestTimes::tableIndex(0, 0));
+    ASSERT_TRUE(insertFastestTime(state.times, static_cast<int>(table), 30, state.newrank));
+    state.times.bestname[table][0] = QStringLiteral("Ann");
+    ASSERT_TRUE(insertFastestTime(state.times, static_cast<int>(table), 42, state.newrank));
+    ASSERT_EQ(state.newrank, 1);
+    FastestTimesScreen& panel = registry->fastestTimes();
+    panel.openNameEntry(0, state.newrank);
+    panel.show();
+    QWidget* w = panel.window();
+    ASSERT_TRUE(waitActive(w));
+    QWidget* box = element(panel, QStringLiteral("Text1_0"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->accessibleName().toStdString(), "42 seconds, second fastest of 4x4 level 1: type your name");
+    for (char letter : {'K', 'i', 'm'})
+        QTest::keyClick(w->windowHandle(), letter);
+    key(w, Qt::Key_Return);
+    EXPECT_FALSE(panel.isLoaded());
+    EXPECT_EQ(state.times.bestname[table][1], QStringLiteral("Kim"));
+
+    panel.setBackground(QColor(Qt::blue));
+    panel.show();
+    w = panel.window();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !SpokenNotices::of(w).said().isEmpty(); }, 2000));
+    const QStringList lines = SpokenNotices::of(w).said().front().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0].toStdString(), "Fastest times of the 4x4 board");
+    EXPECT_EQ(lines[1].toStdString(), "Level 1");
+    EXPECT_EQ(lines[2].toStdString(), "1. Ann, 30 seconds");
+    EXPECT_EQ(lines[3].toStdString(), "2. Kim, 42 seconds");
 }
 
 TEST_F(FrontKeys, FocusFrameOnlyAfterAKeyInThatWindow)

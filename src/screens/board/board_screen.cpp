@@ -462,6 +462,9 @@ bool BoardScreen::boardKey(QKeyEvent* event)
 {
     if (!isLoaded())
         return false;
+    // The first key pressed shows the cursor, whatever key it is.
+    if (!ui_->keyCursor->isVisible())
+        drawKeys();
     if (summaryKey(event))
         return true;
     const std::optional<KeyCommand> move =
