@@ -168,7 +168,6 @@ hear '^[0-9]+ seconds?, fastest of 4x4 level 1: type your name' "the name prompt
 xdotool type --delay 40 "Kim"
 press Return
 panel_gone "the panel after Return in the name box"
-grep -q $'^1\r$' "$folder/lastgame.inf" || true
 
 # The clock and the level on request, then back out by keys alone.
 set_mark
