@@ -622,6 +622,10 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <source>Row %1, column %2, %3</source>
         <translation>Reihe %1, Spalte %2, %3</translation>
     </message>
+    <message>
+        <source>Tray place %1, empty</source>
+        <translation>Ablage, Platz %1, leer</translation>
+    </message>
 </context>
 <context>
     <name>Reading</name>
@@ -710,6 +714,279 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
             <numerusform>%n Sekunde</numerusform>
             <numerusform>%n Sekunden</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>The blue quarter</source>
+        <translation>Das blaue Viertel</translation>
+    </message>
+    <message>
+        <source>The blue rectangle</source>
+        <translation>Das blaue Rechteck</translation>
+    </message>
+    <message>
+        <source>The turquoise quarter</source>
+        <translation>Das türkise Viertel</translation>
+    </message>
+    <message>
+        <source>The turquoise rectangle</source>
+        <translation>Das türkise Rechteck</translation>
+    </message>
+    <message>
+        <source>The orange quarter</source>
+        <translation>Das orange Viertel</translation>
+    </message>
+    <message>
+        <source>The orange rectangle</source>
+        <translation>Das orange Rechteck</translation>
+    </message>
+    <message>
+        <source>The green quarter</source>
+        <translation>Das grüne Viertel</translation>
+    </message>
+    <message>
+        <source>The green rectangle</source>
+        <translation>Das grüne Rechteck</translation>
+    </message>
+    <message>
+        <source>The red quarter</source>
+        <translation>Das rote Viertel</translation>
+    </message>
+    <message>
+        <source>The red rectangle</source>
+        <translation>Das rote Rechteck</translation>
+    </message>
+    <message>
+        <source>The pink quarter</source>
+        <translation>Das rosa Viertel</translation>
+    </message>
+    <message>
+        <source>The pink rectangle</source>
+        <translation>Das rosa Rechteck</translation>
+    </message>
+    <message>
+        <source>The coloured quarter</source>
+        <translation>Das farbige Viertel</translation>
+    </message>
+    <message>
+        <source>The coloured rectangle</source>
+        <translation>Das farbige Rechteck</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>kein</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sieben</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neun</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>zehn</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>elf</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>zwölf</translation>
+    </message>
+    <message>
+        <source>%1 lifted</source>
+        <translation>%1 aufgenommen</translation>
+    </message>
+    <message>
+        <source>%1 put back</source>
+        <translation>%1 zurückgelegt</translation>
+    </message>
+    <message>
+        <source>%1 in row %2, column %3</source>
+        <translation>%1 in Reihe %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>%1 sent home</source>
+        <translation>%1 zurück in die Ablage</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is given</source>
+        <translation>Reihe %1, Spalte %2 ist vorgegeben</translation>
+    </message>
+    <message>
+        <source>Nothing to lift here</source>
+        <translation>Hier ist nichts zum Aufnehmen</translation>
+    </message>
+    <message>
+        <source>No picture %1 left in the tray</source>
+        <translation>Kein Bild %1 mehr in der Ablage</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederholt: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nichts zum Rückgängigmachen</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nichts zum Wiederholen</translation>
+    </message>
+    <message>
+        <source>Select a picture: %1 picture sets</source>
+        <translation>Wähle Bilder aus: %1 Bildersätze</translation>
+    </message>
+    <message>
+        <source>Picture sets closed</source>
+        <translation>Bildersätze geschlossen</translation>
+    </message>
+    <message>
+        <source>New puzzle with %1</source>
+        <translation>Neues Rätsel mit %1</translation>
+    </message>
+    <message>
+        <source>New puzzle: every piece not given is in the tray</source>
+        <translation>Neues Rätsel: Jedes Bild, das nicht vorgegeben ist, liegt in der Ablage</translation>
+    </message>
+    <message>
+        <source>Started again: every piece you placed is back in the tray</source>
+        <translation>Von vorn: Jedes Bild, das du gesetzt hast, liegt wieder in der Ablage</translation>
+    </message>
+    <message>
+        <source>The solution is shown</source>
+        <translation>Die Lösung wird gezeigt</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing missing</source>
+        <translation>%1: %2; es fehlt nichts</translation>
+    </message>
+    <message>
+        <source>%1: %2; missing: %3</source>
+        <translation>%1: %2; es fehlt: %3</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>The diagonal from the top left</source>
+        <translation>Die Diagonale von oben links</translation>
+    </message>
+    <message>
+        <source>The diagonal from the top right</source>
+        <translation>Die Diagonale von oben rechts</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 lies in no region but its row and column</source>
+        <translation>Reihe %1, Spalte %2 liegt nur in ihrer Reihe und Spalte</translation>
+    </message>
+    <message>
+        <source>The cursor is in the tray: press Down to reach the grid</source>
+        <translation>Der Zeiger ist in der Ablage: Drück Pfeil runter, um ins Gitter zu kommen</translation>
+    </message>
+    <message>
+        <source>%1 on the clock; %2 board, level %3</source>
+        <translation>%1 auf der Uhr; Brett %2, Stufe %3</translation>
+    </message>
+    <message>
+        <source>%1 board, level %2; the clock is off</source>
+        <translation>Brett %1, Stufe %2; die Uhr ist aus</translation>
+    </message>
+    <message>
+        <source>Arrows move the cursor over the grid and the tray. Space or Return lifts a piece and drops it. Digits 1 to %1 put that picture into the cell; Delete sends the cell&apos;s piece home. Control Z undoes, Control Y redoes. R reads the row, C the column, G the region, T the clock and the level, K these keys. Tab reaches the commands; Escape leaves the board.</source>
+        <translation>Die Pfeiltasten bewegen den Zeiger über das Gitter und die Ablage. Leertaste oder Eingabe nimmt ein Bild auf und legt es ab. Die Ziffern 1 bis %1 setzen dieses Bild in das Feld; Entfernen schickt das Bild des Felds zurück in die Ablage. Strg Z macht rückgängig, Strg Y wiederholt. R liest die Reihe, C die Spalte, G den Bereich, T die Uhr und die Stufe, K diese Tasten. Tab erreicht die Befehle; Escape verlässt das Brett.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>second </source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>third </source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>fourth </source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>fifth </source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1, fastest of %2 level %3: type your name</source>
+        <translation>%1, Bestzeit auf %2, Stufe %3: Schreib deinen Namen</translation>
+    </message>
+    <message>
+        <source>%1, %2 fastest of %3 level %4: type your name</source>
+        <translation>%1, Platz %2 auf %3, Stufe %4: Schreib deinen Namen</translation>
+    </message>
+    <message>
+        <source>Fastest times of the %1 board</source>
+        <translation>Rekorde auf dem Brett %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
     </message>
 </context>
 </TS>

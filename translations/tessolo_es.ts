@@ -621,6 +621,10 @@ alemán, francés o español, y si no inglés.</translation>
         <source>Row %1, column %2, %3</source>
         <translation>Fila %1, columna %2, %3</translation>
     </message>
+    <message>
+        <source>Tray place %1, empty</source>
+        <translation>Bandeja, puesto %1, vacío</translation>
+    </message>
 </context>
 <context>
     <name>Reading</name>
@@ -709,6 +713,279 @@ alemán, francés o español, y si no inglés.</translation>
             <numerusform>%n segundo</numerusform>
             <numerusform>%n segundos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>The blue quarter</source>
+        <translation>El cuarto azul</translation>
+    </message>
+    <message>
+        <source>The blue rectangle</source>
+        <translation>El rectángulo azul</translation>
+    </message>
+    <message>
+        <source>The turquoise quarter</source>
+        <translation>El cuarto turquesa</translation>
+    </message>
+    <message>
+        <source>The turquoise rectangle</source>
+        <translation>El rectángulo turquesa</translation>
+    </message>
+    <message>
+        <source>The orange quarter</source>
+        <translation>El cuarto naranja</translation>
+    </message>
+    <message>
+        <source>The orange rectangle</source>
+        <translation>El rectángulo naranja</translation>
+    </message>
+    <message>
+        <source>The green quarter</source>
+        <translation>El cuarto verde</translation>
+    </message>
+    <message>
+        <source>The green rectangle</source>
+        <translation>El rectángulo verde</translation>
+    </message>
+    <message>
+        <source>The red quarter</source>
+        <translation>El cuarto rojo</translation>
+    </message>
+    <message>
+        <source>The red rectangle</source>
+        <translation>El rectángulo rojo</translation>
+    </message>
+    <message>
+        <source>The pink quarter</source>
+        <translation>El cuarto rosa</translation>
+    </message>
+    <message>
+        <source>The pink rectangle</source>
+        <translation>El rectángulo rosa</translation>
+    </message>
+    <message>
+        <source>The coloured quarter</source>
+        <translation>El cuarto de color</translation>
+    </message>
+    <message>
+        <source>The coloured rectangle</source>
+        <translation>El rectángulo de color</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ningún</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>ocho</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>diez</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>doce</translation>
+    </message>
+    <message>
+        <source>%1 lifted</source>
+        <translation>%1: en la mano</translation>
+    </message>
+    <message>
+        <source>%1 put back</source>
+        <translation>%1: de vuelta a su sitio</translation>
+    </message>
+    <message>
+        <source>%1 in row %2, column %3</source>
+        <translation>%1 en la fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>%1 sent home</source>
+        <translation>%1: de vuelta a la bandeja</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is given</source>
+        <translation>Fila %1, columna %2: casilla de salida</translation>
+    </message>
+    <message>
+        <source>Nothing to lift here</source>
+        <translation>Aquí no hay nada que levantar</translation>
+    </message>
+    <message>
+        <source>No picture %1 left in the tray</source>
+        <translation>No queda ninguna imagen %1 en la bandeja</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Deshecho: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rehecho: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nada que deshacer</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nada que rehacer</translation>
+    </message>
+    <message>
+        <source>Select a picture: %1 picture sets</source>
+        <translation>Elige unas imágenes: %1 juegos de imágenes</translation>
+    </message>
+    <message>
+        <source>Picture sets closed</source>
+        <translation>Juegos de imágenes cerrados</translation>
+    </message>
+    <message>
+        <source>New puzzle with %1</source>
+        <translation>Nuevo puzle con %1</translation>
+    </message>
+    <message>
+        <source>New puzzle: every piece not given is in the tray</source>
+        <translation>Nuevo puzle: cada imagen que no es de salida está en la bandeja</translation>
+    </message>
+    <message>
+        <source>Started again: every piece you placed is back in the tray</source>
+        <translation>Otra vez: cada imagen que pusiste ha vuelto a la bandeja</translation>
+    </message>
+    <message>
+        <source>The solution is shown</source>
+        <translation>Se muestra la solución</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing missing</source>
+        <translation>%1: %2; no falta nada</translation>
+    </message>
+    <message>
+        <source>%1: %2; missing: %3</source>
+        <translation>%1: %2; falta: %3</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>The diagonal from the top left</source>
+        <translation>La diagonal desde arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>The diagonal from the top right</source>
+        <translation>La diagonal desde arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 lies in no region but its row and column</source>
+        <translation>Fila %1, columna %2: solo está en su fila y su columna</translation>
+    </message>
+    <message>
+        <source>The cursor is in the tray: press Down to reach the grid</source>
+        <translation>El cursor está en la bandeja: pulsa Abajo para ir a la cuadrícula</translation>
+    </message>
+    <message>
+        <source>%1 on the clock; %2 board, level %3</source>
+        <translation>%1 en el reloj; tablero %2, nivel %3</translation>
+    </message>
+    <message>
+        <source>%1 board, level %2; the clock is off</source>
+        <translation>Tablero %1, nivel %2; el reloj está apagado</translation>
+    </message>
+    <message>
+        <source>Arrows move the cursor over the grid and the tray. Space or Return lifts a piece and drops it. Digits 1 to %1 put that picture into the cell; Delete sends the cell&apos;s piece home. Control Z undoes, Control Y redoes. R reads the row, C the column, G the region, T the clock and the level, K these keys. Tab reaches the commands; Escape leaves the board.</source>
+        <translation>Las flechas mueven el cursor por la cuadrícula y la bandeja. Espacio o Intro levanta una imagen y la deja. Los números del 1 al %1 ponen esa imagen en la casilla; Suprimir devuelve la imagen de la casilla a la bandeja. Control Z deshace, Control Y rehace. R lee la fila, C la columna, G la zona, T el reloj y el nivel, K estas teclas. Tab llega a los botones; Escape sale del tablero.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>second </source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>third </source>
+        <translation>tercer</translation>
+    </message>
+    <message>
+        <source>fourth </source>
+        <translation>cuarto</translation>
+    </message>
+    <message>
+        <source>fifth </source>
+        <translation>quinto</translation>
+    </message>
+    <message>
+        <source>%1, fastest of %2 level %3: type your name</source>
+        <translation>%1, mejor tiempo del %2 nivel %3: escribe tu nombre</translation>
+    </message>
+    <message>
+        <source>%1, %2 fastest of %3 level %4: type your name</source>
+        <translation>%1, %2 mejor tiempo del %3 nivel %4: escribe tu nombre</translation>
+    </message>
+    <message>
+        <source>Fastest times of the %1 board</source>
+        <translation>Mejores tiempos del tablero %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
     </message>
 </context>
 </TS>

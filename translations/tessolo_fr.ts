@@ -621,6 +621,10 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <source>Row %1, column %2, %3</source>
         <translation>Ligne %1, colonne %2, %3</translation>
     </message>
+    <message>
+        <source>Tray place %1, empty</source>
+        <translation>Réserve, place %1, vide</translation>
+    </message>
 </context>
 <context>
     <name>Reading</name>
@@ -709,6 +713,279 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
             <numerusform>%n seconde</numerusform>
             <numerusform>%n secondes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>The blue quarter</source>
+        <translation>Le quart bleu</translation>
+    </message>
+    <message>
+        <source>The blue rectangle</source>
+        <translation>Le rectangle bleu</translation>
+    </message>
+    <message>
+        <source>The turquoise quarter</source>
+        <translation>Le quart turquoise</translation>
+    </message>
+    <message>
+        <source>The turquoise rectangle</source>
+        <translation>Le rectangle turquoise</translation>
+    </message>
+    <message>
+        <source>The orange quarter</source>
+        <translation>Le quart orange</translation>
+    </message>
+    <message>
+        <source>The orange rectangle</source>
+        <translation>Le rectangle orange</translation>
+    </message>
+    <message>
+        <source>The green quarter</source>
+        <translation>Le quart vert</translation>
+    </message>
+    <message>
+        <source>The green rectangle</source>
+        <translation>Le rectangle vert</translation>
+    </message>
+    <message>
+        <source>The red quarter</source>
+        <translation>Le quart rouge</translation>
+    </message>
+    <message>
+        <source>The red rectangle</source>
+        <translation>Le rectangle rouge</translation>
+    </message>
+    <message>
+        <source>The pink quarter</source>
+        <translation>Le quart rose</translation>
+    </message>
+    <message>
+        <source>The pink rectangle</source>
+        <translation>Le rectangle rose</translation>
+    </message>
+    <message>
+        <source>The coloured quarter</source>
+        <translation>Le quart coloré</translation>
+    </message>
+    <message>
+        <source>The coloured rectangle</source>
+        <translation>Le rectangle coloré</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dix</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>onze</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>douze</translation>
+    </message>
+    <message>
+        <source>%1 lifted</source>
+        <translation>%1&#xa0;: en main</translation>
+    </message>
+    <message>
+        <source>%1 put back</source>
+        <translation>%1&#xa0;: de retour à sa place</translation>
+    </message>
+    <message>
+        <source>%1 in row %2, column %3</source>
+        <translation>%1, ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>%1 sent home</source>
+        <translation>%1&#xa0;: retour à la réserve</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is given</source>
+        <translation>Ligne %1, colonne %2&#xa0;: case fixe</translation>
+    </message>
+    <message>
+        <source>Nothing to lift here</source>
+        <translation>Rien à soulever ici</translation>
+    </message>
+    <message>
+        <source>No picture %1 left in the tray</source>
+        <translation>Plus d&apos;image %1 dans la réserve</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rétabli&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Rien à annuler</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Rien à rétablir</translation>
+    </message>
+    <message>
+        <source>Select a picture: %1 picture sets</source>
+        <translation>Choisis des images&#xa0;: %1 séries d&apos;images</translation>
+    </message>
+    <message>
+        <source>Picture sets closed</source>
+        <translation>Séries d&apos;images fermées</translation>
+    </message>
+    <message>
+        <source>New puzzle with %1</source>
+        <translation>Nouvelle grille avec %1</translation>
+    </message>
+    <message>
+        <source>New puzzle: every piece not given is in the tray</source>
+        <translation>Nouvelle grille&#xa0;: chaque image qui n&apos;est pas fixe est dans la réserve</translation>
+    </message>
+    <message>
+        <source>Started again: every piece you placed is back in the tray</source>
+        <translation>On recommence&#xa0;: chaque image que tu as posée est revenue dans la réserve</translation>
+    </message>
+    <message>
+        <source>The solution is shown</source>
+        <translation>La solution est affichée</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing missing</source>
+        <translation>%1&#xa0;: %2&#xa0;; rien ne manque</translation>
+    </message>
+    <message>
+        <source>%1: %2; missing: %3</source>
+        <translation>%1&#xa0;: %2&#xa0;; il manque&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>The diagonal from the top left</source>
+        <translation>La diagonale partant du haut à gauche</translation>
+    </message>
+    <message>
+        <source>The diagonal from the top right</source>
+        <translation>La diagonale partant du haut à droite</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 lies in no region but its row and column</source>
+        <translation>Ligne %1, colonne %2&#xa0;: seulement dans sa ligne et sa colonne</translation>
+    </message>
+    <message>
+        <source>The cursor is in the tray: press Down to reach the grid</source>
+        <translation>Le curseur est dans la réserve&#xa0;: appuie sur Bas pour aller dans la grille</translation>
+    </message>
+    <message>
+        <source>%1 on the clock; %2 board, level %3</source>
+        <translation>%1 au chrono&#xa0;; plateau %2, niveau %3</translation>
+    </message>
+    <message>
+        <source>%1 board, level %2; the clock is off</source>
+        <translation>Plateau %1, niveau %2&#xa0;; le chrono est arrêté</translation>
+    </message>
+    <message>
+        <source>Arrows move the cursor over the grid and the tray. Space or Return lifts a piece and drops it. Digits 1 to %1 put that picture into the cell; Delete sends the cell&apos;s piece home. Control Z undoes, Control Y redoes. R reads the row, C the column, G the region, T the clock and the level, K these keys. Tab reaches the commands; Escape leaves the board.</source>
+        <translation>Les flèches déplacent le curseur sur la grille et la réserve. Espace ou Entrée soulève une image et la pose. Les chiffres 1 à %1 mettent cette image dans la case&#xa0;; Suppr renvoie l&apos;image de la case dans la réserve. Ctrl Z annule, Ctrl Y rétablit. R lit la ligne, C la colonne, G la zone, T le chrono et le niveau, K ces touches. Tab va aux commandes&#xa0;; Échap quitte le plateau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>second </source>
+        <translation>deuxième</translation>
+    </message>
+    <message>
+        <source>third </source>
+        <translation>troisième</translation>
+    </message>
+    <message>
+        <source>fourth </source>
+        <translation>quatrième</translation>
+    </message>
+    <message>
+        <source>fifth </source>
+        <translation>cinquième</translation>
+    </message>
+    <message>
+        <source>%1, fastest of %2 level %3: type your name</source>
+        <translation>%1, meilleur temps du %2 niveau %3&#xa0;: écris ton nom</translation>
+    </message>
+    <message>
+        <source>%1, %2 fastest of %3 level %4: type your name</source>
+        <translation>%1, %2 meilleur temps du %3 niveau %4&#xa0;: écris ton nom</translation>
+    </message>
+    <message>
+        <source>Fastest times of the %1 board</source>
+        <translation>Meilleurs temps du plateau %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
     </message>
 </context>
 </TS>

@@ -181,8 +181,9 @@ TEST_P(TranslatedScreens, BoardsFit)
         const auto* heading = window->findChild<QLabel*>(QStringLiteral("Label2_3"));
         ASSERT_NE(heading, nullptr);
         EXPECT_GE(heading->font().pixelSize(), pointsToPixels(boardLayout(size).at("Label2_3").style.minPoints));
-        if (std::string(GetParam()) == "en")
+        if (std::string(GetParam()) == "en") {
             EXPECT_EQ(heading->font().pixelSize(), pointsToPixels(boardLayout(size).at("Label2_3").style.points));
+        }
         auto* verdict = window->findChild<QLabel*>(QStringLiteral("Label7"));
         ASSERT_NE(verdict, nullptr);
         for (const int seconds : {1, 2, 5, 21, 100, 9999}) {

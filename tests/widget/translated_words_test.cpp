@@ -67,9 +67,10 @@ TEST_P(Translated, EveryCaptionOfEveryScreenAndEveryPictureName)
 {
     for (const ScreenLayout* design : everyDesign())
         for (const ElementPlace& element : design->elements)
-            if (element.kind != ElementKind::Picture && hasWords(element.text))
+            if (element.kind != ElementKind::Picture && hasWords(element.text)) {
                 EXPECT_TRUE(translates("Design", element.text))
                     << design->screen << " " << element.name << ": \"" << element.text << "\" in " << GetParam();
+            }
     for (int size = 0; size < kBoardSizes; ++size) {
         EXPECT_TRUE(translates("Design", boardCaption(size)));
         EXPECT_TRUE(translates("Design", fastestTimesTitle(size)));
