@@ -10,6 +10,7 @@
 #include "board/picture_catalogue.h"
 #include "design/place_names.h"
 #include "design/screen_layout.h"
+#include "design/spoken_words.h"
 #include "storage/saved_files.h"
 
 #include <QCoreApplication>
@@ -101,6 +102,14 @@ TEST(TranslatedWords, SentencesComeOutWholeInEachLanguage)
     many.seconds = 42;
     Verdict diagonals;
     diagonals.fault = RegionFault::Diagonals;
+    // The 6x6 board's rectangle of its first cell, which is orange.
+    const auto orangeRectangle = static_cast<std::size_t>(std::find_if(six.judgeRegions.begin(), six.judgeRegions.end(),
+                                                                       [](const RuleRegion& region) {
+                                                                           return region.fault == RegionFault::Rectangles
+                                                                                  && region.cells.front().c == 0
+                                                                                  && region.cells.front().r == 0;
+                                                                       })
+                                                          - six.judgeRegions.begin());
     struct Case {
         const char* language;
         std::vector<std::string> said;
@@ -110,22 +119,29 @@ TEST(TranslatedWords, SentencesComeOutWholeInEachLanguage)
          {"Yellow star in row 2, column 3, given", "Ace of hearts, tray place 5",
           "Row 1, column 1, empty, blue quarter, on a diagonal", "Row 3, column 3, Red square, on both diagonals",
           "Row 5, column 1, empty, pink rectangle", "Correct in 1 seconds!!!", "Correct in 42 seconds!!!",
-          "The Diagonals are Wrong!"}},
+          "The Diagonals are Wrong!", "Yellow star lifted", "42 seconds, second fastest of 4x4 level 1: type your name",
+          "The orange rectangle"}},
         {"de",
          {"Gelber Stern in Reihe 2, Spalte 3, vorgegeben", "Herz-Ass, Ablage, Platz 5",
           "Reihe 1, Spalte 1, leer, blaues Viertel, auf einer Diagonale",
           "Reihe 3, Spalte 3, Rotes Quadrat, auf beiden Diagonalen", "Reihe 5, Spalte 1, leer, rosa Rechteck",
-          "Richtig in 1 Sekunde!!!", "Richtig in 42 Sekunden!!!", "Die Diagonalen sind falsch!"}},
+          "Richtig in 1 Sekunde!!!", "Richtig in 42 Sekunden!!!", "Die Diagonalen sind falsch!",
+          "Gelber Stern aufgenommen", "42 Sekunden, Platz 2 auf 4x4, Stufe 1: Schreib deinen Namen",
+          "Das orange Rechteck"}},
         {"fr",
          {"Étoile jaune, ligne 2, colonne 3, fixe", "As de cœur, réserve, place 5",
           "Ligne 1, colonne 1, vide, quart bleu, sur une diagonale",
           "Ligne 3, colonne 3, Carré rouge, sur les deux diagonales", "Ligne 5, colonne 1, vide, rectangle rose",
-          "Juste en 1 seconde\u00A0!!!", "Juste en 42 secondes\u00A0!!!", "Diagonales fausses\u00A0!"}},
+          "Juste en 1 seconde\u00A0!!!", "Juste en 42 secondes\u00A0!!!", "Diagonales fausses\u00A0!",
+          "Étoile jaune\u00A0: en main", "42 secondes, deuxième meilleur temps du 4x4 niveau 1\u00A0: écris ton nom",
+          "Le rectangle orange"}},
         {"es",
          {"Estrella amarilla en la fila 2, columna 3, de salida", "As de corazones, bandeja, puesto 5",
           "Fila 1, columna 1, vacía, cuarto azul, en una diagonal",
           "Fila 3, columna 3, Cuadrado rojo, en las dos diagonales", "Fila 5, columna 1, vacía, rectángulo rosa",
-          "¡Bien, en 1 segundo!", "¡Bien, en 42 segundos!", "¡Las diagonales están mal!"}},
+          "¡Bien, en 1 segundo!", "¡Bien, en 42 segundos!", "¡Las diagonales están mal!",
+          "Estrella amarilla: en la mano", "42 segundos, segundo mejor tiempo del 4x4 nivel 1: escribe tu nombre",
+          "El rectángulo naranja"}},
     };
     for (const Case& c : cases) {
         QTranslator translator;
@@ -143,6 +159,9 @@ TEST(TranslatedWords, SentencesComeOutWholeInEachLanguage)
             verdictText(one).toStdString(),
             verdictText(many).toStdString(),
             verdictText(diagonals).toStdString(),
+            liftedSentence("Yellow star").toStdString(),
+            namePromptSentence(42, 1, 0, 0).toStdString(),
+            regionHeading(six, six.judgeRegions[orangeRectangle]).toStdString(),
         };
         EXPECT_EQ(said, c.said) << c.language;
         QCoreApplication::removeTranslator(&translator);
