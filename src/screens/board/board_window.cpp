@@ -2,6 +2,7 @@
 
 #include "ui/window_placement.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +44,18 @@ void BoardWindow::focusOutEvent(QFocusEvent* event)
     ScreenWindow::focusOutEvent(event);
     if (onFocusChange)
         onFocusChange();
+}
+
+void BoardWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The Menu key and Shift+F10 reach the board through its keys, where the
+    // menu opens at the key cursor; this is the pointer's way.
+    if (event->reason() != QContextMenuEvent::Mouse || !onContextMenu) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    onContextMenu(event->globalPos());
 }
 
 KeyCursorElement::KeyCursorElement(QWidget* parent) : QWidget(parent)
@@ -103,6 +116,11 @@ void PieceElement::setLocked(bool locked)
 
 void PieceElement::mousePressEvent(QMouseEvent* event)
 {
+    // The right button opens the board menu; only the left one moves pieces.
+    if (event->button() == Qt::RightButton) {
+        event->ignore();
+        return;
+    }
     event->accept();  // the press grabs the pointer: its moves come here until release
     if (onPress)
         onPress(index_);
@@ -118,6 +136,10 @@ void PieceElement::mouseMoveEvent(QMouseEvent* event)
 
 void PieceElement::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (onRelease)
         onRelease(index_);

@@ -26,12 +26,15 @@ public:
     std::function<bool(QKeyEvent* event)> onKey;
     // The keyboard focus came to the window or left it for an element.
     std::function<void()> onFocusChange;
+    // A right-click anywhere on the board: the board menu, at the pointer.
+    std::function<void(const QPoint& globalPos)> onContextMenu;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 // The keyboard cursor: a frame around the place it stands on, drawn in front
