@@ -56,11 +56,12 @@ std::vector<QRect> BoardHelpLayer::outlineBars() const
             }
         return bars;
     }
-    // No blocks: a frame in the gap around each cell of a diagonal.
+    // No blocks: a frame close around each cell of a diagonal, inside the
+    // rectangle behind the grid.
     for (int i = 0; i < v.n; ++i)
         for (int k : {i * v.n + i, i * v.n + (v.n - 1 - i)}) {
             const TwipRect cell = v.cellRect(k);
-            const int out = gap / 2 + half;
+            const int out = toTwips(2) + 2 * half;
             bar(cell.left - out, cell.top - out, v.cellSize + 2 * out, 2 * half);
             bar(cell.left - out, cell.top + v.cellSize + out - 2 * half, v.cellSize + 2 * out, 2 * half);
             bar(cell.left - out, cell.top - out, 2 * half, v.cellSize + 2 * out);

@@ -52,7 +52,10 @@ BoardScreen::BoardScreen(const BoardVariant& variant, BoardHost& host, QObject* 
 {
 }
 
-BoardScreen::~BoardScreen() = default;
+BoardScreen::~BoardScreen()
+{
+    delete menu_.data();  // the menu has no parent to take it along
+}
 
 // ---------------------------------------------------------------- the design
 
@@ -501,7 +504,9 @@ void BoardScreen::openMenu(const QPoint& globalPos)
         return;
     if (menu_)
         menu_->close();
-    auto* menu = new QMenu(ui_->window);
+    // A menu of its own, not a child of the window: the window's elements
+    // keep their order, and a popup needs no parent to stay in front.
+    auto* menu = new QMenu;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(QStringLiteral("BoardMenu"));
     menu->setAccessibleName(QStringLiteral("Board menu"));
@@ -564,10 +569,11 @@ void BoardScreen::hintAsked()
         hint_ = play_.hint();
         hintPosition_ = placed;
         hintStage_ = 0;
+        firstHint_ = hint_ && !play_.hintGiven();
     }
     if (!hint_)
         return;  // a full grid, correct: nothing to hint
-    const bool first = !play_.hintGiven();
+    const bool first = firstHint_;
     play_.noteHint();
     ++hintStage_;
     const int n = variant_.n;

@@ -134,6 +134,7 @@ private:
     std::optional<Hint> hint_;
     std::vector<int16_t> hintPosition_;
     int hintStage_ = 0;
+    bool firstHint_ = false;  // the hint on view is the puzzle's first: it carries the note
 };
 
 }  // namespace tessolo

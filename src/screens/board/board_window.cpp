@@ -2,7 +2,8 @@
 
 #include "ui/window_placement.h"
 
-#include <QContextMenuEvent>
+#include <QApplication>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,16 +47,37 @@ void BoardWindow::focusOutEvent(QFocusEvent* event)
         onFocusChange();
 }
 
-void BoardWindow::contextMenuEvent(QContextMenuEvent* event)
+void BoardWindow::showEvent(QShowEvent* event)
 {
-    // The Menu key and Shift+F10 reach the board through its keys, where the
-    // menu opens at the key cursor; this is the pointer's way.
-    if (event->reason() != QContextMenuEvent::Mouse || !onContextMenu) {
-        event->ignore();
-        return;
+    ScreenWindow::showEvent(event);
+    // The window's own input comes first here, whichever element the pointer is on.
+    if (windowHandle() && !watchingInput_) {
+        windowHandle()->installEventFilter(this);
+        watchingInput_ = true;
     }
-    event->accept();
-    onContextMenu(event->globalPos());
+}
+
+bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A right-click (pressed and let go in one place) opens the board menu
+    // once the release has done what it always did; a right-button drag
+    // still only raises the piece it holds.
+    if (watched == windowHandle() && (event->type() == QEvent::MouseButtonPress ||
+                                      event->type() == QEvent::MouseButtonRelease)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            const QPoint at = mouse->globalPosition().toPoint();
+            if (event->type() == QEvent::MouseButtonPress) {
+                rightPressAt_ = at;
+            } else if (rightPressAt_ && (at - *rightPressAt_).manhattanLength() <= QApplication::startDragDistance()
+                       && onContextMenu) {
+                rightPressAt_.reset();
+                QMetaObject::invokeMethod(this, [this, at] { if (onContextMenu) onContextMenu(at); },
+                                          Qt::QueuedConnection);
+            }
+        }
+    }
+    return ScreenWindow::eventFilter(watched, event);
 }
 
 KeyCursorElement::KeyCursorElement(QWidget* parent) : QWidget(parent)
@@ -116,11 +138,6 @@ void PieceElement::setLocked(bool locked)
 
 void PieceElement::mousePressEvent(QMouseEvent* event)
 {
-    // The right button opens the board menu; only the left one moves pieces.
-    if (event->button() == Qt::RightButton) {
-        event->ignore();
-        return;
-    }
     event->accept();  // the press grabs the pointer: its moves come here until release
     if (onPress)
         onPress(index_);
@@ -136,10 +153,6 @@ void PieceElement::mouseMoveEvent(QMouseEvent* event)
 
 void PieceElement::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton) {
-        event->ignore();
-        return;
-    }
     event->accept();
     if (onRelease)
         onRelease(index_);
