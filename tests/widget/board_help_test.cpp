@@ -180,6 +180,14 @@ TEST_P(BoardHelp, AHintInThreeStagesPlacesThePieceInOneUndoStep)
     // The next hint is a new one, without the note.
     key(w, Qt::Key_H);
     EXPECT_FALSE(hint->text().contains(hintTimeNote()));
+    // The chooser takes the hint's place.
+    click(QStringLiteral("Label3_5"));
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_EQ(board->hintStage(), 0);
+    click(QStringLiteral("Label3_5"));
+    ASSERT_TRUE(waitActive(w));
+    key(w, Qt::Key_H);
+    EXPECT_TRUE(hint->isVisible());
     // Undo takes the placed piece back in one step and drops the hint on view.
     key(w, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(board->play().pieceInCell(cell));
@@ -243,8 +251,20 @@ TEST_P(BoardHelp, ShowMistakesMarksExactlyTheRepeatingPiecesAndFollowsEveryMove)
     // Home again: no mark; undo brings the piece and its marks back.
     board->dropPieceAt(k, v.trayRect(k).topLeft());
     EXPECT_TRUE(board->helpLayer()->mistakes().empty());
-    board->dropPieceAt(k, v.cellRect(cell).topLeft());
+    ASSERT_TRUE(board->play().canUndo());
+    key(board->window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(board->play().pieceInCell(cell), k);
     EXPECT_FALSE(board->helpLayer()->mistakes().empty());
+    // Dragged home and back by the mouse, the piece shows its mark in front of it again.
+    drag(centreOf(v.cellRect(cell)), centreOf(v.trayRect(k)));
+    EXPECT_TRUE(board->helpLayer()->mistakes().empty());
+    ASSERT_FALSE(board->play().pieceInCell(cell));
+    const TwipPoint out = board->play().piecePosition(k);
+    drag(centreOf({out.x, out.y, v.cellSize, v.cellSize}), centreOf(v.cellRect(cell)));
+    ASSERT_EQ(board->play().pieceInCell(cell), k);
+    EXPECT_EQ(std::set<int>(marked.begin(), marked.end()), repeating());
+    const QImage dragged = look().copy(corner);
+    EXPECT_EQ(dragged, shown);
     tick("ShowMistakes", false);
     EXPECT_TRUE(board->helpLayer()->mistakes().empty());
 }

@@ -194,8 +194,9 @@ void BoardScreen::apply(const PlayEffects& fx)
     drawClock();
     drawKeys();
     nameElements();
-    // A hint holds for the position it was given on.
-    if (hint_ && play_.placed() != hintPosition_)
+    // A hint holds for the position it was given on, in the puzzle it was
+    // given for, and gives way to the chooser.
+    if (hint_ && (fx.newPuzzle || fx.piecesLaidOut || fx.chooserToggled || play_.placed() != hintPosition_))
         dropHint();
     drawHelp();
 
@@ -590,6 +591,11 @@ void BoardScreen::hintAsked()
         showHintText(withTimeNote(hintReason(variant_, setOf(variant_, play_.picset), *hint_), first));
     } else {
         const Hint hint = *hint_;
+        // A piece the keys carry goes back first, as the mouse would make it.
+        if (keys_.lifted()) {
+            keys_.dropLift();
+            drawKeys();
+        }
         apply(play_.followHint(hint));
         dropHint();
         return;
@@ -684,7 +690,10 @@ void BoardScreen::drawHelp()
                 mistakes.push_back(k);
     }
     layer.setMistakes(mistakes);
-    // The key cursor and a lifted piece stay in front.
+    // In front of the pieces again, since a drag raises the piece it moves;
+    // the key cursor and a lifted piece stay in front of it.
+    if (layer.isVisible())
+        layer.raise();
     if (const std::optional<int> lifted = keys_.lifted())
         ui_->pieces[static_cast<std::size_t>(*lifted)]->raise();
     if (ui_->keyCursor->isVisible())
