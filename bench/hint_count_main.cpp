@@ -4,7 +4,8 @@
 // generator has a fixed seed, so every run counts the same.
 //   valgrind --tool=callgrind --collect-atstart=no tessolo_hint_count BOARDSIZE LEVEL PUZZLES
 // It prints the hints counted and a checksum of them, so no call can be left
-// out by the compiler.
+// out by the compiler, and how many of the puzzles need a naked single (a
+// cell where one picture fits) beside hidden singles.
 
 #include "board/board_variant.h"
 #include "board/hint_solver.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
     const BoardVariant& variant = boardVariant(boardsize);
     FixedRandom random;
     long hints = 0;
+    int needNaked = 0;
     std::uint32_t checksum = 0;
     // One hint before counting, so the solver's tables, made once, are not counted.
     {
@@ -74,6 +76,8 @@ int main(int argc, char** argv)
         for (std::size_t k = 0; k < placed.size(); ++k)
             if (keys.fixed[k] == 1)
                 placed[k] = answer[k];
+        // Which deductions the puzzle needs, not counted.
+        needNaked += deductionsNeeded(variant, placed).nakedSingles > 0;
         for (;;) {
             CALLGRIND_TOGGLE_COLLECT;
             const std::optional<Hint> hint = nextHint(variant, placed, answer);
@@ -87,5 +91,6 @@ int main(int argc, char** argv)
         }
     }
     std::printf("hints %ld checksum %08x\n", hints, checksum);
+    std::printf("puzzles %d needing-naked-singles %d\n", puzzles, needNaked);
     return hints > 0 ? 0 : 1;
 }
