@@ -73,7 +73,7 @@ std::vector<QRect> BoardHelpLayer::outlineBars() const
 QRect BoardHelpLayer::mistakeCorner(int cell) const
 {
     const QRect at = cellRect(cell);
-    const int side = std::max(12, at.width() / 3);
+    const int side = std::max(16, at.width() * 2 / 5);
     return {at.left(), at.bottom() + 1 - side, side, side};
 }
 
@@ -135,7 +135,7 @@ void BoardHelpLayer::paintEvent(QPaintEvent*)
     }
 
     // A crossed corner: a black-edged white triangle with a black cross, a
-    // shape of its own beside the given pieces' coloured corners.
+    // shape of its own, at the corner opposite the given pieces' marks.
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (int cell : mistakes_) {
         const QRectF at = mistakeCorner(cell);
@@ -148,9 +148,9 @@ void BoardHelpLayer::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::white);
         painter.drawPath(corner);
         const qreal s = at.width();
-        const QPointF centre(at.left() + s * 0.32, at.top() + s * 0.68);
-        const qreal arm = s * 0.18;
-        painter.setPen(QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
+        const QPointF centre(at.left() + s * 0.3, at.top() + s * 0.7);
+        const qreal arm = s * 0.16;
+        painter.setPen(QPen(Qt::black, std::max(2.0, s / 10), Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
         painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
     }
