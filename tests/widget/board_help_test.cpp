@@ -92,6 +92,11 @@ TEST_P(BoardHelp, TheMenuOpensByRightClickMenuKeyAndShiftF10)
     while (!board->play().isHome(k))
         ++k;
     const QPoint piece = centreOf(variant().trayRect(k));
+    // A right-button drag only raises the piece, as it always did: no menu.
+    drag(piece, piece + QPoint(12, 12), Qt::RightButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(board->menu(), nullptr);
+    EXPECT_TRUE(board->play().isHome(k));
     QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, piece);
     ASSERT_TRUE(QTest::qWaitFor([this] { return board->menu() && board->menu()->isVisible(); }, 3000));
     EXPECT_TRUE(board->play().isHome(k));
@@ -110,6 +115,8 @@ TEST_P(BoardHelp, TheMenuOpensByRightClickMenuKeyAndShiftF10)
     EXPECT_GE(keys->actions().size(), 8);
     board->menu()->close();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !board->menu(); }, 3000));
+    // The menu came and went, with the mouse, without a mark on the board.
+    EXPECT_EQ(look(), before);
 
     for (const auto& [k, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
                                         std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {
@@ -130,8 +137,6 @@ TEST_P(BoardHelp, TheMenuOpensByRightClickMenuKeyAndShiftF10)
     action("Undo")->trigger();
     EXPECT_TRUE(board->play().isHome(k));
     board->menu()->close();
-    // A right-click alone changes nothing on the screen but the key frame the keys showed.
-    (void)before;
 }
 
 TEST_P(BoardHelp, AHintInThreeStagesPlacesThePieceInOneUndoStep)

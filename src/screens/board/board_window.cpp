@@ -47,21 +47,13 @@ void BoardWindow::focusOutEvent(QFocusEvent* event)
         onFocusChange();
 }
 
-void BoardWindow::showEvent(QShowEvent* event)
-{
-    ScreenWindow::showEvent(event);
-    // The window's own input comes first here, whichever element the pointer is on.
-    if (windowHandle() && !watchingInput_) {
-        windowHandle()->installEventFilter(this);
-        watchingInput_ = true;
-    }
-}
-
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // A right-click (pressed and let go in one place) opens the board menu
-    // once the release has done what it always did; a right-button drag
-    // still only raises the piece it holds.
+    // The window's handle passes every input here first (ScreenWindow watches
+    // it for keys), whichever element the pointer is on. A right-click,
+    // pressed and let go in one place, opens the board menu once the release
+    // has done what it always did; a right-button drag still only raises the
+    // piece it holds.
     if (watched == windowHandle() && (event->type() == QEvent::MouseButtonPress ||
                                       event->type() == QEvent::MouseButtonRelease)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -69,11 +61,13 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
             const QPoint at = mouse->globalPosition().toPoint();
             if (event->type() == QEvent::MouseButtonPress) {
                 rightPressAt_ = at;
-            } else if (rightPressAt_ && (at - *rightPressAt_).manhattanLength() <= QApplication::startDragDistance()
-                       && onContextMenu) {
+            } else {
+                const bool click = rightPressAt_ &&
+                                   (at - *rightPressAt_).manhattanLength() <= QApplication::startDragDistance();
                 rightPressAt_.reset();
-                QMetaObject::invokeMethod(this, [this, at] { if (onContextMenu) onContextMenu(at); },
-                                          Qt::QueuedConnection);
+                if (click)
+                    QMetaObject::invokeMethod(
+                        this, [this, at] { if (onContextMenu) onContextMenu(at); }, Qt::QueuedConnection);
             }
         }
     }
