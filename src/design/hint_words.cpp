@@ -1,7 +1,5 @@
 #include "design/hint_words.h"
 
-#include "design/place_names.h"
-
 #include <QStringList>
 
 namespace tessolo {
@@ -47,9 +45,8 @@ QString groupName(const BoardVariant& variant, int group)
     case GroupPlace::Kind::Column:
         return QStringLiteral("column %1").arg(place.number);
     case GroupPlace::Kind::Block: {
-        const Rgb rgb = variant.regionColours.at(static_cast<std::size_t>(place.number - 1));
-        const std::optional<std::string_view> colour = colourName(rgb);
-        const QString name = colour ? fromView(*colour) : QString::number(place.number);
+        const std::string_view colour = variant.regionColours.at(static_cast<std::size_t>(place.number - 1)).name;
+        const QString name = colour.empty() ? QString::number(place.number) : fromView(colour);
         const RegionFault fault = variant.judgeRegions[static_cast<std::size_t>(group)].fault;
         return (fault == RegionFault::Quarters ? QStringLiteral("the %1 quarter") : QStringLiteral("the %1 rectangle"))
             .arg(name);
