@@ -40,10 +40,6 @@ void pause(qint64 milliseconds)
 
 SaveLock::SaveLock(const QString& folder, int waitMilliseconds)
 {
-    // A game with no folder of its own keeps nothing, and writes nothing
-    // (not even the lock) into the folder it reads its defaults from.
-    if (folder.isEmpty() && !savedFilesKept())
-        return false;
     const QString lockName = QString::fromLatin1(kSaveLockFile);
     name_ = QFile::encodeName(folder.isEmpty() ? lockName : QDir(folder).filePath(lockName));
     const QDeadlineTimer deadline(waitMilliseconds);
@@ -81,6 +77,10 @@ SaveLock::~SaveLock()
 
 bool saveGame(GameState& state, TablesMerge merge, const QString& folder, int lockWaitMilliseconds)
 {
+    // A game with no folder of its own keeps nothing, and writes nothing
+    // (not even the lock) into the folder it reads its defaults from.
+    if (folder.isEmpty() && !savedFilesKept())
+        return false;
     const SaveLock lock(folder, lockWaitMilliseconds);
 
     GameState saved = state;

@@ -1,6 +1,7 @@
 #include "storage/preferences.h"
 
 #include "core/game_file_check.h"
+#include "core/game_folder.h"
 #include "storage/file_replace.h"
 
 #include <QDir>
@@ -74,6 +75,10 @@ Preferences readPreferences(const QString& folder)
 
 bool writePreferences(const Preferences& preferences, const QString& folder)
 {
+    // A game with no folder of its own keeps no ticks either, and writes
+    // nothing into the folder it reads its defaults from.
+    if (folder.isEmpty() && !savedFilesKept())
+        return false;
     return replaceFile(pathIn(folder), preferencesText(preferences), false);
 }
 

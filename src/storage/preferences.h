@@ -29,7 +29,8 @@ struct Preferences {
 QByteArray preferencesText(const Preferences& preferences);
 Preferences parsePreferences(QByteArrayView text);
 
-// In `folder` (the working folder when empty).
+// In `folder` (the working folder when empty). In the working folder of a
+// game that keeps nothing (no folder of its own) nothing is written.
 Preferences readPreferences(const QString& folder = {});
 bool writePreferences(const Preferences& preferences, const QString& folder = {});
 

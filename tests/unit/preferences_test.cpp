@@ -3,6 +3,8 @@
 
 #include "storage/preferences.h"
 
+#include "core/game_folder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,6 +46,22 @@ TEST(Preferences, KeptInTheirOwnFileBesideTheSavedFiles)
     EXPECT_EQ(readPreferences(dir.path()), (Preferences{false, true}));
     // Only the one file: no temporary file left, and no saved file made.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QString::fromLatin1(kPreferencesFile)});
+}
+
+TEST(Preferences, AGameThatKeepsNothingWritesNoTicks)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString home = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    setSavedFilesKept(false);
+    const bool written = writePreferences({true, true});
+    setSavedFilesKept(true);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(QDir().entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(writePreferences({true, true}));
+    EXPECT_EQ(readPreferences(), (Preferences{true, true}));
+    QDir::setCurrent(home);
 }
 
 TEST(Preferences, AFileTheCheckRefusesGivesTheDefaults)
