@@ -118,6 +118,13 @@ QString hintReason(const BoardVariant& variant, const PictureSet& set, const Hin
     return {};
 }
 
+QString hintDoneSentence(const PictureSet& set, const Hint& hint)
+{
+    const QString picture = capitalised(pictureInSentence(set, hint.picture));
+    return hint.places() ? QStringLiteral("%1 is now in %2.").arg(picture, cellName(hint.cell))
+                         : QStringLiteral("%1 went back to the tray.").arg(picture);
+}
+
 QString hintTimeNote()
 {
     return QStringLiteral("After a hint, no fastest time is recorded for this puzzle.");

@@ -31,6 +31,10 @@ QString hintPointer(const BoardVariant& variant, const Hint& hint);
 // The second stage: the reason, or why a piece must go.
 QString hintReason(const BoardVariant& variant, const PictureSet& set, const Hint& hint);
 
+// The third stage done, for a reader: "The yellow star is now in row 2,
+// column 3." or "The red dots went back to the tray."
+QString hintDoneSentence(const PictureSet& set, const Hint& hint);
+
 // Carried by the first hint of a puzzle.
 QString hintTimeNote();
 

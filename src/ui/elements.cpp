@@ -140,10 +140,8 @@ void PictureElement::paintEvent(QPaintEvent*)
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (showsFocusFrame(this)) {
-        // Yellow over any picture, with a black line inside it for a yellow one.
+        // Yellow over any picture, with the frame's black line inside it for a yellow one.
         drawFocusFrame(painter, rect(), QColor(255, 255, 0));
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
 }
 

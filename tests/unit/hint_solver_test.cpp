@@ -180,6 +180,13 @@ TEST(HintWords, PicturesAndGroupsAsASentenceNamesThem)
             names.insert(groupName(v, g).toStdString());
         EXPECT_EQ(names.size(), v.judgeRegions.size()) << "board " << size;
     }
+    Hint placed;
+    placed.kind = HintKind::HiddenSingle;
+    placed.cell = {2, 1};
+    placed.picture = 3;
+    EXPECT_EQ(hintDoneSentence(kShapes, placed).toStdString(), "The yellow star is now in row 2, column 3.");
+    placed.kind = HintKind::RuleBroken;
+    EXPECT_EQ(hintDoneSentence(set("faces"), placed).toStdString(), "Moustache went back to the tray.");
     EXPECT_EQ(withTimeNote(QStringLiteral("Look at row 2."), true).toStdString(),
               "Look at row 2. After a hint, no fastest time is recorded for this puzzle.");
     EXPECT_EQ(withTimeNote(QStringLiteral("Look at row 2."), false).toStdString(), "Look at row 2.");

@@ -12,6 +12,7 @@
 #include "design/hint_words.h"
 #include "screens/board/board_help.h"
 #include "storage/preferences.h"
+#include "ui/spoken_notices.h"
 
 #include <QAction>
 #include <QDir>
@@ -162,6 +163,9 @@ TEST_P(BoardHelp, AHintInThreeStagesPlacesThePieceInOneUndoStep)
     EXPECT_TRUE(hint->text().startsWith(QStringLiteral("Look at ")));
     EXPECT_TRUE(hint->text().contains(hintTimeNote()));
     EXPECT_EQ(hint->accessibleName(), hint->text());
+    // Told to a screen reader as it appears.
+    const QStringList& said = SpokenNotices::of(w).said();
+    EXPECT_TRUE(said.contains(hint->text()));
     EXPECT_TRUE(hint->isVisible());
     EXPECT_FALSE(rules->isVisible());
     // The pointer marks the place to look, then goes by itself.
@@ -183,6 +187,9 @@ TEST_P(BoardHelp, AHintInThreeStagesPlacesThePieceInOneUndoStep)
     const std::optional<int> placed = board->play().pieceInCell(cell);
     ASSERT_TRUE(placed);
     EXPECT_EQ(variant().pictureOf(*placed), expected->picture);
+    EXPECT_TRUE(said.contains(hintReason(variant(), set, *expected)) ||
+                said.contains(withTimeNote(hintReason(variant(), set, *expected), true)));
+    EXPECT_EQ(said.back(), hintDoneSentence(set, *expected));
     EXPECT_EQ(board->play().history().size(), 1u);
     EXPECT_EQ(board->hintStage(), 0);
     EXPECT_FALSE(hint->isVisible());
