@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Board</name>
+    <message>
+        <source>Board menu</source>
+        <translation>Brettmenü</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Show mistakes</source>
+        <translation>Fehler zeigen</translation>
+    </message>
+    <message>
+        <source>Outline the regions</source>
+        <translation>Bereiche umranden</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>1 to %1</source>
+        <translation>1 bis %1</translation>
+    </message>
+    <message>
+        <source>Move the cursor</source>
+        <translation>Zeiger bewegen</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Lift or drop a piece</source>
+        <translation>Bild aufnehmen oder ablegen</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Put a picture into the cell</source>
+        <translation>Bild ins Feld setzen</translation>
+    </message>
+    <message>
+        <source>Send the cell&apos;s piece home</source>
+        <translation>Bild des Felds zurück in die Ablage</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Put a lifted piece back</source>
+        <translation>Aufgenommenes Bild zurücklegen</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Strg+Umschalt+Z</translation>
+    </message>
+    <message>
+        <source>This menu</source>
+        <translation>Dieses Menü</translation>
+    </message>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Umschalt+F10</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
@@ -263,6 +350,149 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     <message>
         <source>Cancel</source>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Reihe %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>the blue quarter</source>
+        <translation>das blaue Viertel</translation>
+    </message>
+    <message>
+        <source>the blue rectangle</source>
+        <translation>das blaue Rechteck</translation>
+    </message>
+    <message>
+        <source>the turquoise quarter</source>
+        <translation>das türkise Viertel</translation>
+    </message>
+    <message>
+        <source>the turquoise rectangle</source>
+        <translation>das türkise Rechteck</translation>
+    </message>
+    <message>
+        <source>the orange quarter</source>
+        <translation>das orange Viertel</translation>
+    </message>
+    <message>
+        <source>the orange rectangle</source>
+        <translation>das orange Rechteck</translation>
+    </message>
+    <message>
+        <source>the green quarter</source>
+        <translation>das grüne Viertel</translation>
+    </message>
+    <message>
+        <source>the green rectangle</source>
+        <translation>das grüne Rechteck</translation>
+    </message>
+    <message>
+        <source>the red quarter</source>
+        <translation>das rote Viertel</translation>
+    </message>
+    <message>
+        <source>the red rectangle</source>
+        <translation>das rote Rechteck</translation>
+    </message>
+    <message>
+        <source>the pink quarter</source>
+        <translation>das rosa Viertel</translation>
+    </message>
+    <message>
+        <source>the pink rectangle</source>
+        <translation>das rosa Rechteck</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>the %1 quarter</source>
+        <translation>das Viertel %1</translation>
+    </message>
+    <message>
+        <source>the %1 rectangle</source>
+        <translation>das Rechteck %1</translation>
+    </message>
+    <message>
+        <source>the diagonal from the top left</source>
+        <translation>die Diagonale von oben links</translation>
+    </message>
+    <message>
+        <source>the diagonal from the top right</source>
+        <translation>die Diagonale von oben rechts</translation>
+    </message>
+    <message>
+        <source>the picture %1</source>
+        <translation>das Bild „%1“</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>das Bild „%1“</translation>
+    </message>
+    <message>
+        <source>Look at %1.</source>
+        <translation>Schau dir %1 an.</translation>
+    </message>
+    <message>
+        <source>Take %1 out of %2: %3 already has one, in %4.</source>
+        <translation>Nimm %1 aus %2 heraus: %3 hat schon eins, in %4.</translation>
+    </message>
+    <message>
+        <source>Take %1 out of %2: the puzzle cannot be finished with it there.</source>
+        <translation>Nimm %1 aus %2 heraus: Mit ihm dort lässt sich das Rätsel nicht lösen.</translation>
+    </message>
+    <message>
+        <source>%1 has %2</source>
+        <translation>%1 hat %2</translation>
+    </message>
+    <message>
+        <source>Only %1 fits in %2: %3.</source>
+        <translation>Nur %1 passt in %2: %3.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3: it is the only empty cell.</source>
+        <translation>Für %1 gilt: %2 passt nur in %3, denn es ist das einzige leere Feld.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3: %4 already has one.</source>
+        <translation>Für %1 gilt: %2 passt nur in %3, denn %4 hat schon eins.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3: %4 already have one.</source>
+        <translation>Für %1 gilt: %2 passt nur in %3, denn %4 haben schon eins.</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2.</source>
+        <translation>%1 gehört in %2.</translation>
+    </message>
+    <message>
+        <source>%1 is now in %2.</source>
+        <translation>%1 ist jetzt in %2.</translation>
+    </message>
+    <message>
+        <source>%1 went back to the tray.</source>
+        <translation>%1 ist wieder in der Ablage.</translation>
+    </message>
+    <message>
+        <source>After a hint, no fastest time is recorded for this puzzle.</source>
+        <translation>Nach einem Tipp wird für dieses Rätsel keine Bestzeit gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -938,10 +1168,6 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <source>%1 board, level %2; the clock is off</source>
         <translation>Brett %1, Stufe %2; die Uhr ist aus</translation>
     </message>
-    <message>
-        <source>Arrows move the cursor over the grid and the tray. Space or Return lifts a piece and drops it. Digits 1 to %1 put that picture into the cell; Delete sends the cell&apos;s piece home. Control Z undoes, Control Y redoes. R reads the row, C the column, G the region, T the clock and the level, K these keys. Tab reaches the commands; Escape leaves the board.</source>
-        <translation>Die Pfeiltasten bewegen den Zeiger über das Gitter und die Ablage. Leertaste oder Eingabe nimmt ein Bild auf und legt es ab. Die Ziffern 1 bis %1 setzen dieses Bild in das Feld; Entfernen schickt das Bild des Felds zurück in die Ablage. Strg Z macht rückgängig, Strg Y wiederholt. R liest die Reihe, C die Spalte, G den Bereich, T die Uhr und die Stufe, K diese Tasten. Tab erreicht die Befehle; Escape verlässt das Brett.</translation>
-    </message>
     <message numerus="yes">
         <source>%n second</source>
         <translation>
@@ -987,6 +1213,10 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     <message>
         <source>Level %1</source>
         <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Arrows move the cursor over the grid and the tray. Space or Return lifts a piece and drops it. Digits 1 to %1 put that picture into the cell; Delete sends the cell&apos;s piece home. Control Z undoes, Control Y redoes. R reads the row, C the column, G the region, T the clock and the level, K these keys. H gives a hint, asked again the reason, then the piece; Shift F10 or the Menu key opens the board menu. Tab reaches the commands; Escape leaves the board.</source>
+        <translation>Die Pfeiltasten bewegen den Zeiger über das Gitter und die Ablage. Leertaste oder Eingabe nimmt ein Bild auf und legt es ab. Die Ziffern 1 bis %1 setzen dieses Bild in das Feld; Entfernen schickt das Bild des Felds zurück in die Ablage. Strg Z macht rückgängig, Strg Y wiederholt. R liest die Reihe, C die Spalte, G den Bereich, T die Uhr und die Stufe, K diese Tasten. H gibt einen Tipp, noch einmal den Grund, dann das Bild; Umschalt F10 oder die Menütaste öffnet das Brettmenü. Tab erreicht die Befehle; Escape verlässt das Brett.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Board</name>
+    <message>
+        <source>Board menu</source>
+        <translation>Menú del tablero</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Show mistakes</source>
+        <translation>Mostrar errores</translation>
+    </message>
+    <message>
+        <source>Outline the regions</source>
+        <translation>Marcar las zonas</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>1 to %1</source>
+        <translation>1 a %1</translation>
+    </message>
+    <message>
+        <source>Move the cursor</source>
+        <translation>Mover el cursor</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>Lift or drop a piece</source>
+        <translation>Levantar o dejar una imagen</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Put a picture into the cell</source>
+        <translation>Poner una imagen en la casilla</translation>
+    </message>
+    <message>
+        <source>Send the cell&apos;s piece home</source>
+        <translation>Devolver la imagen de la casilla a la bandeja</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <source>Put a lifted piece back</source>
+        <translation>Devolver una imagen levantada</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Mayús+Z</translation>
+    </message>
+    <message>
+        <source>This menu</source>
+        <translation>Este menú</translation>
+    </message>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Mayús+F10</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
@@ -262,6 +349,149 @@ alemán, francés o español, y si no inglés.</translation>
     <message>
         <source>Cancel</source>
         <translation>Volver</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>la casilla de la fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>the blue quarter</source>
+        <translation>el cuarto azul</translation>
+    </message>
+    <message>
+        <source>the blue rectangle</source>
+        <translation>el rectángulo azul</translation>
+    </message>
+    <message>
+        <source>the turquoise quarter</source>
+        <translation>el cuarto turquesa</translation>
+    </message>
+    <message>
+        <source>the turquoise rectangle</source>
+        <translation>el rectángulo turquesa</translation>
+    </message>
+    <message>
+        <source>the orange quarter</source>
+        <translation>el cuarto naranja</translation>
+    </message>
+    <message>
+        <source>the orange rectangle</source>
+        <translation>el rectángulo naranja</translation>
+    </message>
+    <message>
+        <source>the green quarter</source>
+        <translation>el cuarto verde</translation>
+    </message>
+    <message>
+        <source>the green rectangle</source>
+        <translation>el rectángulo verde</translation>
+    </message>
+    <message>
+        <source>the red quarter</source>
+        <translation>el cuarto rojo</translation>
+    </message>
+    <message>
+        <source>the red rectangle</source>
+        <translation>el rectángulo rojo</translation>
+    </message>
+    <message>
+        <source>the pink quarter</source>
+        <translation>el cuarto rosa</translation>
+    </message>
+    <message>
+        <source>the pink rectangle</source>
+        <translation>el rectángulo rosa</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la fila %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>la columna %1</translation>
+    </message>
+    <message>
+        <source>the %1 quarter</source>
+        <translation>el cuarto %1</translation>
+    </message>
+    <message>
+        <source>the %1 rectangle</source>
+        <translation>el rectángulo %1</translation>
+    </message>
+    <message>
+        <source>the diagonal from the top left</source>
+        <translation>la diagonal desde arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>the diagonal from the top right</source>
+        <translation>la diagonal desde arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>the picture %1</source>
+        <translation>la imagen «%1»</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>la imagen «%1»</translation>
+    </message>
+    <message>
+        <source>Look at %1.</source>
+        <translation>Mira %1.</translation>
+    </message>
+    <message>
+        <source>Take %1 out of %2: %3 already has one, in %4.</source>
+        <translation>Quita %1 de %2: %3 ya tiene una, en %4.</translation>
+    </message>
+    <message>
+        <source>Take %1 out of %2: the puzzle cannot be finished with it there.</source>
+        <translation>Quita %1 de %2: con ella ahí, el puzle no se puede terminar.</translation>
+    </message>
+    <message>
+        <source>%1 has %2</source>
+        <translation>%1 tiene %2</translation>
+    </message>
+    <message>
+        <source>Only %1 fits in %2: %3.</source>
+        <translation>Solo %1 cabe en %2: %3.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3: it is the only empty cell.</source>
+        <translation>En %1, %2 solo puede ir en %3: es la única casilla vacía.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3: %4 already has one.</source>
+        <translation>En %1, %2 solo puede ir en %3: %4 ya tiene una.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3: %4 already have one.</source>
+        <translation>En %1, %2 solo puede ir en %3: %4 ya tienen una.</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2.</source>
+        <translation>%1 va en %2.</translation>
+    </message>
+    <message>
+        <source>%1 is now in %2.</source>
+        <translation>%1 está ahora en %2.</translation>
+    </message>
+    <message>
+        <source>%1 went back to the tray.</source>
+        <translation>%1 ha vuelto a la bandeja.</translation>
+    </message>
+    <message>
+        <source>After a hint, no fastest time is recorded for this puzzle.</source>
+        <translation>Después de una pista, no se guarda ningún mejor tiempo para este puzle.</translation>
     </message>
 </context>
 <context>
@@ -937,10 +1167,6 @@ alemán, francés o español, y si no inglés.</translation>
         <source>%1 board, level %2; the clock is off</source>
         <translation>Tablero %1, nivel %2; el reloj está apagado</translation>
     </message>
-    <message>
-        <source>Arrows move the cursor over the grid and the tray. Space or Return lifts a piece and drops it. Digits 1 to %1 put that picture into the cell; Delete sends the cell&apos;s piece home. Control Z undoes, Control Y redoes. R reads the row, C the column, G the region, T the clock and the level, K these keys. Tab reaches the commands; Escape leaves the board.</source>
-        <translation>Las flechas mueven el cursor por la cuadrícula y la bandeja. Espacio o Intro levanta una imagen y la deja. Los números del 1 al %1 ponen esa imagen en la casilla; Suprimir devuelve la imagen de la casilla a la bandeja. Control Z deshace, Control Y rehace. R lee la fila, C la columna, G la zona, T el reloj y el nivel, K estas teclas. Tab llega a los botones; Escape sale del tablero.</translation>
-    </message>
     <message numerus="yes">
         <source>%n second</source>
         <translation>
@@ -986,6 +1212,10 @@ alemán, francés o español, y si no inglés.</translation>
     <message>
         <source>Level %1</source>
         <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Arrows move the cursor over the grid and the tray. Space or Return lifts a piece and drops it. Digits 1 to %1 put that picture into the cell; Delete sends the cell&apos;s piece home. Control Z undoes, Control Y redoes. R reads the row, C the column, G the region, T the clock and the level, K these keys. H gives a hint, asked again the reason, then the piece; Shift F10 or the Menu key opens the board menu. Tab reaches the commands; Escape leaves the board.</source>
+        <translation>Las flechas mueven el cursor por la cuadrícula y la bandeja. Espacio o Intro levanta una imagen y la deja. Los números del 1 al %1 ponen esa imagen en la casilla; Suprimir devuelve la imagen de la casilla a la bandeja. Control Z deshace, Control Y rehace. R lee la fila, C la columna, G la zona, T el reloj y el nivel, K estas teclas. H da una pista, otra vez la razón, después la imagen; Mayúsculas F10 o la tecla Menú abre el menú del tablero. Tab llega a los botones; Escape sale del tablero.</translation>
     </message>
 </context>
 </TS>

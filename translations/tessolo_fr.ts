@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Board</name>
+    <message>
+        <source>Board menu</source>
+        <translation>Menu du plateau</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Show mistakes</source>
+        <translation>Montrer les erreurs</translation>
+    </message>
+    <message>
+        <source>Outline the regions</source>
+        <translation>Entourer les zones</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>1 to %1</source>
+        <translation>1 à %1</translation>
+    </message>
+    <message>
+        <source>Move the cursor</source>
+        <translation>Déplacer le curseur</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flèches</translation>
+    </message>
+    <message>
+        <source>Lift or drop a piece</source>
+        <translation>Soulever ou poser une image</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Put a picture into the cell</source>
+        <translation>Mettre une image dans la case</translation>
+    </message>
+    <message>
+        <source>Send the cell&apos;s piece home</source>
+        <translation>Renvoyer l&apos;image de la case dans la réserve</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Put a lifted piece back</source>
+        <translation>Remettre en place une image soulevée</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Maj+Z</translation>
+    </message>
+    <message>
+        <source>This menu</source>
+        <translation>Ce menu</translation>
+    </message>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Maj+F10</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
@@ -262,6 +349,149 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>la case ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>the blue quarter</source>
+        <translation>le quart bleu</translation>
+    </message>
+    <message>
+        <source>the blue rectangle</source>
+        <translation>le rectangle bleu</translation>
+    </message>
+    <message>
+        <source>the turquoise quarter</source>
+        <translation>le quart turquoise</translation>
+    </message>
+    <message>
+        <source>the turquoise rectangle</source>
+        <translation>le rectangle turquoise</translation>
+    </message>
+    <message>
+        <source>the orange quarter</source>
+        <translation>le quart orange</translation>
+    </message>
+    <message>
+        <source>the orange rectangle</source>
+        <translation>le rectangle orange</translation>
+    </message>
+    <message>
+        <source>the green quarter</source>
+        <translation>le quart vert</translation>
+    </message>
+    <message>
+        <source>the green rectangle</source>
+        <translation>le rectangle vert</translation>
+    </message>
+    <message>
+        <source>the red quarter</source>
+        <translation>le quart rouge</translation>
+    </message>
+    <message>
+        <source>the red rectangle</source>
+        <translation>le rectangle rouge</translation>
+    </message>
+    <message>
+        <source>the pink quarter</source>
+        <translation>le quart rose</translation>
+    </message>
+    <message>
+        <source>the pink rectangle</source>
+        <translation>le rectangle rose</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la ligne %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>la colonne %1</translation>
+    </message>
+    <message>
+        <source>the %1 quarter</source>
+        <translation>le quart %1</translation>
+    </message>
+    <message>
+        <source>the %1 rectangle</source>
+        <translation>le rectangle %1</translation>
+    </message>
+    <message>
+        <source>the diagonal from the top left</source>
+        <translation>la diagonale partant du haut à gauche</translation>
+    </message>
+    <message>
+        <source>the diagonal from the top right</source>
+        <translation>la diagonale partant du haut à droite</translation>
+    </message>
+    <message>
+        <source>the picture %1</source>
+        <translation>l&apos;image «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>l&apos;image «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Look at %1.</source>
+        <translation>Regarde %1.</translation>
+    </message>
+    <message>
+        <source>Take %1 out of %2: %3 already has one, in %4.</source>
+        <translation>Retire %1 de %2&#xa0;: %3 en a déjà une, dans %4.</translation>
+    </message>
+    <message>
+        <source>Take %1 out of %2: the puzzle cannot be finished with it there.</source>
+        <translation>Retire %1 de %2&#xa0;: avec elle à cette place, la grille ne peut pas être finie.</translation>
+    </message>
+    <message>
+        <source>%1 has %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Only %1 fits in %2: %3.</source>
+        <translation>Seule %1 va dans %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3: it is the only empty cell.</source>
+        <translation>Dans %1, %2 ne peut aller que dans %3&#xa0;: c&apos;est la seule case vide.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3: %4 already has one.</source>
+        <translation>Dans %1, %2 ne peut aller que dans %3&#xa0;: %4 en a déjà une.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3: %4 already have one.</source>
+        <translation>Dans %1, %2 ne peut aller que dans %3&#xa0;: %4 en ont déjà une.</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2.</source>
+        <translation>%1 va dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 is now in %2.</source>
+        <translation>%1 est maintenant dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 went back to the tray.</source>
+        <translation>%1 est revenue dans la réserve.</translation>
+    </message>
+    <message>
+        <source>After a hint, no fastest time is recorded for this puzzle.</source>
+        <translation>Après un indice, aucun meilleur temps n&apos;est gardé pour cette grille.</translation>
     </message>
 </context>
 <context>
@@ -937,10 +1167,6 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <source>%1 board, level %2; the clock is off</source>
         <translation>Plateau %1, niveau %2&#xa0;; le chrono est arrêté</translation>
     </message>
-    <message>
-        <source>Arrows move the cursor over the grid and the tray. Space or Return lifts a piece and drops it. Digits 1 to %1 put that picture into the cell; Delete sends the cell&apos;s piece home. Control Z undoes, Control Y redoes. R reads the row, C the column, G the region, T the clock and the level, K these keys. Tab reaches the commands; Escape leaves the board.</source>
-        <translation>Les flèches déplacent le curseur sur la grille et la réserve. Espace ou Entrée soulève une image et la pose. Les chiffres 1 à %1 mettent cette image dans la case&#xa0;; Suppr renvoie l&apos;image de la case dans la réserve. Ctrl Z annule, Ctrl Y rétablit. R lit la ligne, C la colonne, G la zone, T le chrono et le niveau, K ces touches. Tab va aux commandes&#xa0;; Échap quitte le plateau.</translation>
-    </message>
     <message numerus="yes">
         <source>%n second</source>
         <translation>
@@ -986,6 +1212,10 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     <message>
         <source>Level %1</source>
         <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Arrows move the cursor over the grid and the tray. Space or Return lifts a piece and drops it. Digits 1 to %1 put that picture into the cell; Delete sends the cell&apos;s piece home. Control Z undoes, Control Y redoes. R reads the row, C the column, G the region, T the clock and the level, K these keys. H gives a hint, asked again the reason, then the piece; Shift F10 or the Menu key opens the board menu. Tab reaches the commands; Escape leaves the board.</source>
+        <translation>Les flèches déplacent le curseur sur la grille et la réserve. Espace ou Entrée soulève une image et la pose. Les chiffres 1 à %1 mettent cette image dans la case&#xa0;; Suppr renvoie l&apos;image de la case dans la réserve. Ctrl Z annule, Ctrl Y rétablit. R lit la ligne, C la colonne, G la zone, T le chrono et le niveau, K ces touches. H donne un indice, puis la raison, puis l&apos;image&#xa0;; Maj F10 ou la touche Menu ouvre le menu du plateau. Tab va aux commandes&#xa0;; Échap quitte le plateau.</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,49 @@ void BoardPlay::freshHistory()
     pressedPiece_ = -1;
 }
 
+// ---------------------------------------------------------------- hints
+
+std::vector<int16_t> BoardPlay::placed() const
+{
+    return placedPictures(variant_, positions_);
+}
+
+std::vector<int16_t> BoardPlay::solutionPictures() const
+{
+    return {soln.grid.cells.begin(), soln.grid.cells.begin() + variant_.cellCount()};
+}
+
+std::optional<Hint> BoardPlay::hint() const
+{
+    return nextHint(variant_, placed(), solutionPictures());
+}
+
+PlayEffects BoardPlay::followHint(const Hint& hint)
+{
+    const int cell = hint.cell.r * variant_.n + hint.cell.c;
+    const std::optional<int> inCell = pieceInCell(cell);
+    if (!hint.places()) {
+        if (!inCell || isLocked(*inCell))
+            return {};
+        return moveTo(*inCell, homes_[static_cast<std::size_t>(*inCell)].topLeft());
+    }
+    if (inCell)
+        return {};
+    // A piece from the tray, else one of the picture lying loose.
+    std::optional<int> k = trayPieceOf(hint.picture);
+    for (int copy = 0; !k && copy < variant_.n; ++copy) {
+        const int piece = (hint.picture - 1) * variant_.n + copy;
+        bool inGrid = false;
+        for (const TwipRect& c : cells_)
+            inGrid = inGrid || c.topLeft() == positions_[static_cast<std::size_t>(piece)];
+        if (!inGrid)
+            k = piece;
+    }
+    if (!k)
+        return {};
+    return moveToCell(*k, cell);
+}
+
 // ---------------------------------------------------------------- commands
 
 PlayEffects BoardPlay::command(BoardCommand command)
@@ -316,6 +359,7 @@ void BoardPlay::setstart(PlayEffects& fx)
     // A new puzzle may enter the fastest times again.
     timeRecorded_ = false;
     solutionShown_ = false;
+    hintGiven_ = false;
 }
 
 void BoardPlay::showsoln()

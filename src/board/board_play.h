@@ -17,6 +17,7 @@
 // a command that lays out another position starts a fresh one.
 
 #include "board/board_variant.h"
+#include "board/hint_solver.h"
 #include "board/judge.h"
 #include "board/solution.h"
 #include "board/start_keys.h"
@@ -112,8 +113,9 @@ public:
     // The answer check waits for its second to pass.
     bool checkPending() const { return checkPending_; }
     // A solve now may enter the fastest times: none entered yet by this
-    // start, and no solution shown since the puzzle was laid out.
-    bool mayRecordTime() const { return !timeRecorded_ && !solutionShown_; }
+    // start, and neither a solution shown nor a hint given since the puzzle
+    // was laid out.
+    bool mayRecordTime() const { return !timeRecorded_ && !solutionShown_ && !hintGiven_; }
 
     // ---- queries for moving pieces by cell
     // The piece lying in cell k, if any.
@@ -161,6 +163,20 @@ public:
     // Makes the moves entered since the history held `size` moves one step.
     void joinMovesSince(std::size_t size);
 
+    // ---- hints
+    // The picture on each cell now, and the solution's, indexed r * N + c.
+    std::vector<int16_t> placed() const;
+    std::vector<int16_t> solutionPictures() const;
+    // The hint for the position now, if the grid is not full and correct.
+    std::optional<Hint> hint() const;
+    // A hint was given on this puzzle: it records no fastest time until a
+    // new puzzle starts ("Start again" does not lift this).
+    void noteHint() { hintGiven_ = true; }
+    bool hintGiven() const { return hintGiven_; }
+    // Does what the hint says, as a key would: a piece from the tray into its
+    // cell, or the wrong piece home; one drop, one step of the undo history.
+    PlayEffects followHint(const Hint& hint);
+
 private:
     // The board's fields.
     int16_t cellcount = 0;
@@ -202,6 +218,7 @@ private:
     // was shown enters them not at all until a new puzzle starts.
     bool timeRecorded_ = false;
     bool solutionShown_ = false;
+    bool hintGiven_ = false;
 
     int pressedPiece_ = -1;  // the piece under the mouse, and where its move began
     TwipPoint pressedFrom_;

@@ -239,7 +239,8 @@ QString boardKeysSentence(int pictures)
                "Arrows move the cursor over the grid and the tray. Space or Return lifts a piece and drops it. "
                "Digits 1 to %1 put that picture into the cell; Delete sends the cell's piece home. "
                "Control Z undoes, Control Y redoes. R reads the row, C the column, G the region, "
-               "T the clock and the level, K these keys. Tab reaches the commands; Escape leaves the board."))
+               "T the clock and the level, K these keys. H gives a hint, asked again the reason, then the piece; "
+               "Shift F10 or the Menu key opens the board menu. Tab reaches the commands; Escape leaves the board."))
         .arg(pictures);
 }
 

@@ -5,7 +5,8 @@
 # what Orca says (the "SPEECH OUTPUT" lines of its debug file) checked at each
 # step: the buttons without a key binding after their names, the board
 # cursor's place on each arrow, what a digit placed, a row read on request,
-# the verdict, and the Fastest Times prompt with the time and the rank.
+# the verdict, the Fastest Times prompt with the time and the rank, and a
+# hint's three stages on a new puzzle.
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
 
@@ -168,6 +169,23 @@ hear '^[0-9]+ seconds?, fastest of 4x4 level 1: type your name' "the name prompt
 xdotool type --delay 40 "Kim"
 press Return
 panel_gone "the panel after Return in the name box"
+
+# A hint on a new puzzle, each stage heard as it appears: where to look
+# (with the note that no fastest time is recorded now), why, and the piece.
+tab_to '^New Puzzle push button'
+set_mark
+press Return
+hear '^New puzzle' "a new puzzle"
+set_mark
+press h
+hear '^Look at (row|column|the) ' "the hint's pointer"
+hear 'no fastest time is recorded for this puzzle' "the first hint's note"
+set_mark
+press h
+hear '^(In |Only |Take )' "the hint's reason"
+set_mark
+press h
+hear ' (is now in row [1-4], column [1-4]|went back to the tray)' "the hint's piece"
 
 # The clock and the level on request, then back out by keys alone.
 set_mark

@@ -1,9 +1,11 @@
 #include "screens/board/board_screen.h"
 
 #include "board/picture_catalogue.h"
+#include "design/hint_words.h"
 #include "design/place_names.h"
 #include "design/screen_layout.h"
 #include "design/spoken_words.h"
+#include "screens/board/board_help.h"
 #include "screens/board/board_window.h"
 #include "core/game_state.h"
 #include "core/sound_player.h"
@@ -17,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTimer>
 
 #include <algorithm>
@@ -36,6 +39,15 @@ QString designCaption(const ScreenLayout& design, std::string_view name)
     return elementText(design.at(name));
 }
 
+const PictureSet& setOf(const BoardVariant& v, int picset)
+{
+    const std::span<const PictureSet> sets = pictureCatalogue(v.boardsize);
+    return sets[static_cast<std::size_t>(std::clamp<int>(picset, 0, static_cast<int>(sets.size()) - 1))];
+}
+
+// How long a hint's pointer marks its cells.
+constexpr int kPointerMilliseconds = 4000;
+
 }  // namespace
 
 BoardScreen::BoardScreen(const BoardVariant& variant, BoardHost& host, QObject* parent)
@@ -43,7 +55,10 @@ BoardScreen::BoardScreen(const BoardVariant& variant, BoardHost& host, QObject* 
 {
 }
 
-BoardScreen::~BoardScreen() = default;
+BoardScreen::~BoardScreen()
+{
+    delete menu_.data();  // the menu has no parent to take it along
+}
 
 // ---------------------------------------------------------------- the design
 
@@ -63,6 +78,7 @@ QWidget* BoardScreen::createWindow()
         readerFocusStale_ = true;
         drawKeys();
     };
+    window->onContextMenu = [this](const QPoint& globalPos) { openMenu(globalPos); };
     for (int i = 0; i < kCommandLabels; ++i) {
         CaptionLabel* label = ui.commands[static_cast<std::size_t>(i)];
         connect(label, &CaptionLabel::clicked, this, [this, i] { commandClicked(i); });
@@ -88,6 +104,10 @@ void BoardScreen::formUnload()
     // The window goes later: its timers must not tick on in the meantime.
     ui_->clockTimer->stop();
     ui_->checkTimer->stop();
+    if (pointerTimer_)
+        pointerTimer_->stop();
+    if (menu_)
+        menu_->close();
     markCache_.clear();
 }
 
@@ -120,6 +140,9 @@ void BoardScreen::formLoad()
     }
 
     seticons();
+    hint_.reset();
+    hintStage_ = 0;
+    preferences_ = readPreferences();
     apply(play_.load());
 }
 
@@ -184,6 +207,11 @@ void BoardScreen::apply(const PlayEffects& fx)
     drawClock();
     drawKeys();
     nameElements();
+    // A hint holds for the position it was given on, in the puzzle it was
+    // given for, and gives way to the chooser.
+    if (hint_ && (fx.newPuzzle || fx.piecesLaidOut || fx.chooserToggled || play_.placed() != hintPosition_))
+        dropHint();
+    drawHelp();
 
     // The clock restarts its second for a new puzzle; a running clock that
     // goes on keeps its phase.
@@ -469,6 +497,17 @@ bool BoardScreen::boardKey(QKeyEvent* event)
         drawKeys();
     if (summaryKey(event))
         return true;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        const TwipRect place = keys_.rect(keys_.cursor());
+        openMenu(ui_->window->mapToGlobal(QPoint(toPixels(place.left), toPixels(place.top + place.height))));
+        return true;
+    }
+    if (event->key() == Qt::Key_H && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+        if (!event->isAutoRepeat())
+            hintAsked();
+        return true;
+    }
     const std::optional<KeyCommand> move =
         boardKeyFor(event->key(), event->modifiers(), event->isAutoRepeat(), variant_.n);
     if (!move)
@@ -665,6 +704,223 @@ void BoardScreen::commandHovered()
 {
     if (isLoaded())
         ui_->window->setCursor(handCursor());
+}
+
+// ---------------------------------------------------------------- the board menu
+
+QMenu* BoardScreen::menu() const
+{
+    return menu_;
+}
+
+BoardHelpLayer* BoardScreen::helpLayer() const
+{
+    return helpLayer_;
+}
+
+void BoardScreen::openMenu(const QPoint& globalPos)
+{
+    if (!isLoaded())
+        return;
+    if (menu_)
+        menu_->close();
+    // A menu of its own, not a child of the window: the window's elements
+    // keep their order, and a popup needs no parent to stay in front.
+    auto* menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName(QStringLiteral("BoardMenu"));
+    menu->setAccessibleName(QCoreApplication::translate("Board", "Board menu"));
+
+    QAction* hint = menu->addAction(QCoreApplication::translate("Board", "Hint"), this, [this] { hintAsked(); });
+    hint->setObjectName(QStringLiteral("Hint"));
+    hint->setShortcut(QKeySequence(Qt::Key_H));
+    // The chooser takes the caption area the hint is shown in.
+    hint->setEnabled(!play_.chooserOpen() && play_.hint().has_value());
+    menu->addSeparator();
+    QAction* undo = menu->addAction(QCoreApplication::translate("Board", "Undo"), this,
+                                    [this] { apply(keys_.press(BoardKey::Undo).effects); });
+    undo->setObjectName(QStringLiteral("Undo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo->setEnabled(play_.canUndo());
+    QAction* redo = menu->addAction(QCoreApplication::translate("Board", "Redo"), this,
+                                    [this] { apply(keys_.press(BoardKey::Redo).effects); });
+    redo->setObjectName(QStringLiteral("Redo"));
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    redo->setEnabled(play_.canRedo());
+    menu->addSeparator();
+    QAction* mistakes = menu->addAction(QCoreApplication::translate("Board", "Show mistakes"));
+    mistakes->setObjectName(QStringLiteral("ShowMistakes"));
+    mistakes->setCheckable(true);
+    mistakes->setChecked(preferences_.showMistakes);
+    connect(mistakes, &QAction::toggled, this, [this](bool on) { setShowMistakes(on); });
+    QAction* outlines = menu->addAction(QCoreApplication::translate("Board", "Outline the regions"));
+    outlines->setObjectName(QStringLiteral("OutlineRegions"));
+    outlines->setCheckable(true);
+    outlines->setChecked(preferences_.outlineRegions);
+    connect(outlines, &QAction::toggled, this, [this](bool on) { setOutlineRegions(on); });
+    menu->addSeparator();
+
+    // The board's keys, each with what it does; choosing one only closes the menu.
+    QMenu* keys = menu->addMenu(QCoreApplication::translate("Board", "Keys"));
+    keys->setObjectName(QStringLiteral("BoardKeys"));
+    const QString pictures = QCoreApplication::translate("Board", "1 to %1").arg(variant_.n);
+    const std::pair<QString, QString> keyList[] = {
+        {QCoreApplication::translate("Board", "Move the cursor"), QCoreApplication::translate("Board", "Arrow keys")},
+        {QCoreApplication::translate("Board", "Lift or drop a piece"), QCoreApplication::translate("Board", "Space")},
+        {QCoreApplication::translate("Board", "Put a picture into the cell"), pictures},
+        {QCoreApplication::translate("Board", "Send the cell's piece home"),
+         QCoreApplication::translate("Board", "Delete")},
+        {QCoreApplication::translate("Board", "Put a lifted piece back"),
+         QCoreApplication::translate("Board", "Escape")},
+        {QCoreApplication::translate("Board", "Hint"), QStringLiteral("H")},
+        {QCoreApplication::translate("Board", "Undo"), QCoreApplication::translate("Board", "Ctrl+Z")},
+        {QCoreApplication::translate("Board", "Redo"), QCoreApplication::translate("Board", "Ctrl+Shift+Z")},
+        {QCoreApplication::translate("Board", "This menu"), QCoreApplication::translate("Board", "Shift+F10")},
+    };
+    for (const auto& [what, key] : keyList)
+        keys->addAction(QStringLiteral("%1\t%2").arg(what, key));
+
+    menu_ = menu;
+    menu->popup(globalPos);
+}
+
+void BoardScreen::hintAsked()
+{
+    if (!isLoaded() || play_.chooserOpen())
+        return;
+    const std::vector<int16_t> placed = play_.placed();
+    if (!hint_ || placed != hintPosition_) {
+        hint_ = play_.hint();
+        hintPosition_ = placed;
+        hintStage_ = 0;
+        firstHint_ = hint_ && !play_.hintGiven();
+    }
+    if (!hint_)
+        return;  // a full grid, correct: nothing to hint
+    const bool first = firstHint_;
+    play_.noteHint();
+    ++hintStage_;
+    const int n = variant_.n;
+    const int cell = hint_->cell.r * n + hint_->cell.c;
+    std::vector<int> pointed{cell};
+    if (hintStage_ == 1) {
+        if (hint_->pointsAtGroup()) {
+            pointed.clear();
+            for (const Cell& c : variant_.judgeRegions[static_cast<std::size_t>(hint_->group)].cells)
+                pointed.push_back(c.r * n + c.c);
+        }
+        showHintText(withTimeNote(hintPointer(variant_, *hint_), first));
+    } else if (hintStage_ == 2) {
+        showHintText(withTimeNote(hintReason(variant_, setOf(variant_, play_.pictureSet()), *hint_), first));
+    } else {
+        const Hint hint = *hint_;
+        // A piece the keys carry goes back first, as the mouse would make it.
+        if (keys_.lifted()) {
+            keys_.dropLift();
+            drawKeys();
+        }
+        apply(play_.followHint(hint));
+        dropHint();
+        say(hintDoneSentence(setOf(variant_, play_.pictureSet()), hint));
+        return;
+    }
+    help().setPointer(pointed);
+    if (!pointerTimer_) {
+        pointerTimer_ = new QTimer(ui_->window);
+        pointerTimer_->setObjectName(QStringLiteral("HintPointer"));
+        pointerTimer_->setSingleShot(true);
+        pointerTimer_->setInterval(kPointerMilliseconds);
+        connect(pointerTimer_, &QTimer::timeout, this, [this] { endPointer(); });
+    }
+    pointerTimer_->start();
+    drawKeys();
+}
+
+QString BoardScreen::hintText() const
+{
+    return hintLabel_ && !hintLabel_->isHidden() ? hintLabel_->text() : QString();
+}
+
+void BoardScreen::showHintText(const QString& text)
+{
+    // In the rules' place and style, which it stands in for while on view.
+    const ElementPlace& rules = boardLayout(variant_.boardsize).at("Label1_1");
+    if (!hintLabel_)
+        hintLabel_ = new CaptionLabel(ui_->window, QStringLiteral("HintText"), rules.rect, text, captionStyle(rules));
+    hintLabel_->setText(text);
+    // A screen reader reads the hint by its name, as it reads every caption,
+    // and is told it as it appears.
+    hintLabel_->setAccessibleName(text);
+    say(text);
+    shrinkToFit(hintLabel_, elementFont(rules));
+    ui_->ruleText->hide();
+    hintLabel_->show();
+}
+
+void BoardScreen::dropHint()
+{
+    hint_.reset();
+    hintStage_ = 0;
+    if (hintLabel_ && !hintLabel_->isHidden()) {
+        hintLabel_->hide();
+        ui_->ruleText->show();
+    }
+    endPointer();
+}
+
+void BoardScreen::endPointer()
+{
+    if (pointerTimer_)
+        pointerTimer_->stop();
+    if (helpLayer_)
+        helpLayer_->setPointer({});
+}
+
+BoardHelpLayer& BoardScreen::help()
+{
+    if (!helpLayer_)
+        helpLayer_ = new BoardHelpLayer(ui_->window, variant_);
+    return *helpLayer_;
+}
+
+void BoardScreen::setShowMistakes(bool on)
+{
+    preferences_.showMistakes = on;
+    writePreferences(preferences_);  // a folder that keeps nothing keeps no ticks either
+    if (isLoaded())
+        drawHelp();
+}
+
+void BoardScreen::setOutlineRegions(bool on)
+{
+    preferences_.outlineRegions = on;
+    writePreferences(preferences_);
+    if (isLoaded())
+        drawHelp();
+}
+
+void BoardScreen::drawHelp()
+{
+    if (!helpLayer_ && !preferences_.showMistakes && !preferences_.outlineRegions)
+        return;
+    BoardHelpLayer& layer = help();
+    layer.setOutlines(preferences_.outlineRegions);
+    std::vector<int> mistakes;
+    if (preferences_.showMistakes) {
+        const std::vector<bool> repeated = repeatedCells(variant_, play_.placed());
+        for (int k = 0; k < variant_.cellCount(); ++k)
+            if (repeated[static_cast<std::size_t>(k)])
+                mistakes.push_back(k);
+    }
+    layer.setMistakes(mistakes);
+    // In front of the pieces again, since a drag raises the piece it moves;
+    // the key cursor and a lifted piece stay in front of it.
+    if (layer.isVisible())
+        layer.raise();
+    if (const std::optional<int> lifted = keys_.lifted())
+        ui_->pieces[static_cast<std::size_t>(*lifted)]->raise();
+    if (ui_->keyCursor->isVisible())
+        ui_->keyCursor->raise();
 }
 
 // ---------------------------------------------------------------- helpers

@@ -14,6 +14,7 @@
 #include "screens/board/board_elements.h"
 #include "screens/board/board_host.h"
 #include "core/twips.h"
+#include "storage/preferences.h"
 #include "ui/elements.h"
 #include "ui/screen.h"
 
@@ -29,9 +30,13 @@
 #include <vector>
 
 class QKeyEvent;
+class QMenu;
+class QTimer;
 
 namespace tessolo {
 
+class BoardHelpLayer;
+class CaptionLabel;
 
 class BoardScreen final : public ScreenWith<BoardElements> {
     Q_OBJECT
@@ -69,6 +74,24 @@ public:
     // Puts piece k at `corner` and runs the drop, as a release there would.
     void dropPieceAt(int k, TwipPoint corner);
 
+    // ---- the board menu and its help
+    // Opens the board menu at `globalPos` (a right-click, the Menu key, Shift+F10).
+    void openMenu(const QPoint& globalPos);
+    QMenu* menu() const;
+    // Hint: the next stage of the hint for the position on the board; the
+    // first points at where to look, the second gives the reason, the third
+    // does it. A new position starts again at the first.
+    void hintAsked();
+    int hintStage() const { return hintStage_; }
+    const std::optional<Hint>& shownHint() const { return hint_; }
+    // The hint's words on view (empty when none), and the cells its pointer marks.
+    QString hintText() const;
+    void setShowMistakes(bool on);
+    void setOutlineRegions(bool on);
+    const Preferences& preferences() const { return preferences_; }
+    // The help drawn over the grid; null until some help was first shown.
+    BoardHelpLayer* helpLayer() const;
+
 protected:
     QWidget* createWindow() override;
     void formLoad() override;
@@ -96,6 +119,11 @@ private:
     void enterFastestTime(int16_t time);
     void exitBoard();
     QPixmap markPicture(Cell cell);
+    void drawHelp();
+    void dropHint();
+    void showHintText(const QString& text);
+    void endPointer();
+    BoardHelpLayer& help();
 
     const BoardVariant& variant_;
     BoardHost& host_;
@@ -109,6 +137,19 @@ private:
 
     QPixmap builtInMark_;  // the design's mark, shown when a mark file is missing
     std::vector<std::pair<std::string, QPixmap>> markCache_;
+
+    // The board menu's help: the ticks (kept in the preferences file), the
+    // hint on view and its stage, made on first use so that a board without
+    // them stays as it always was.
+    Preferences preferences_;
+    QPointer<QMenu> menu_;
+    QPointer<BoardHelpLayer> helpLayer_;
+    QPointer<CaptionLabel> hintLabel_;
+    QPointer<QTimer> pointerTimer_;
+    std::optional<Hint> hint_;
+    std::vector<int16_t> hintPosition_;
+    int hintStage_ = 0;
+    bool firstHint_ = false;  // the hint on view is the puzzle's first: it carries the note
 };
 
 }  // namespace tessolo

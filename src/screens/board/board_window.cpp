@@ -2,6 +2,8 @@
 
 #include "ui/window_placement.h"
 
+#include <QApplication>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +45,33 @@ void BoardWindow::focusOutEvent(QFocusEvent* event)
     ScreenWindow::focusOutEvent(event);
     if (onFocusChange)
         onFocusChange();
+}
+
+bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window's handle passes every input here first (ScreenWindow watches
+    // it for keys), whichever element the pointer is on. A right-click,
+    // pressed and let go in one place, opens the board menu once the release
+    // has done what it always did; a right-button drag still only raises the
+    // piece it holds.
+    if (watched == windowHandle() && (event->type() == QEvent::MouseButtonPress ||
+                                      event->type() == QEvent::MouseButtonRelease)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            const QPoint at = mouse->globalPosition().toPoint();
+            if (event->type() == QEvent::MouseButtonPress) {
+                rightPressAt_ = at;
+            } else {
+                const bool click = rightPressAt_ &&
+                                   (at - *rightPressAt_).manhattanLength() <= QApplication::startDragDistance();
+                rightPressAt_.reset();
+                if (click)
+                    QMetaObject::invokeMethod(
+                        this, [this, at] { if (onContextMenu) onContextMenu(at); }, Qt::QueuedConnection);
+            }
+        }
+    }
+    return ScreenWindow::eventFilter(watched, event);
 }
 
 KeyCursorElement::KeyCursorElement(QWidget* parent) : QWidget(parent)

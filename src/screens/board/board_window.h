@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace tessolo {
 
@@ -26,12 +27,18 @@ public:
     std::function<bool(QKeyEvent* event)> onKey;
     // The keyboard focus came to the window or left it for an element.
     std::function<void()> onFocusChange;
+    // A right-click anywhere on the board: the board menu, at the pointer.
+    std::function<void(const QPoint& globalPos)> onContextMenu;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::optional<QPoint> rightPressAt_;
 };
 
 // The keyboard cursor: a frame around the place it stands on, drawn in front

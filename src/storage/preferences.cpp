@@ -1,0 +1,85 @@
+#include "storage/preferences.h"
+
+#include "core/game_file_check.h"
+#include "core/game_folder.h"
+#include "storage/file_replace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QList>
+
+namespace tessolo {
+
+namespace {
+
+constexpr QByteArrayView kGroup = "[board]";
+constexpr QByteArrayView kShowMistakes = "show-mistakes";
+constexpr QByteArrayView kOutlineRegions = "outline-regions";
+
+QString pathIn(const QString& folder)
+{
+    const QString file = QString::fromLatin1(kPreferencesFile);
+    return folder.isEmpty() ? file : QDir(folder).filePath(file);
+}
+
+bool isOn(QByteArrayView value)
+{
+    return value == "1" || value == "true";
+}
+
+}  // namespace
+
+QByteArray preferencesText(const Preferences& preferences)
+{
+    QByteArray text;
+    text += kGroup.toByteArray() + '\n';
+    text += kShowMistakes.toByteArray() + '=' + (preferences.showMistakes ? '1' : '0') + '\n';
+    text += kOutlineRegions.toByteArray() + '=' + (preferences.outlineRegions ? '1' : '0') + '\n';
+    return text;
+}
+
+Preferences parsePreferences(QByteArrayView text)
+{
+    Preferences preferences;
+    bool inBoard = false;
+    for (const QByteArray& raw : text.toByteArray().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[')) {
+            inBoard = line == kGroup;
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        if (!inBoard || eq < 0)
+            continue;
+        const QByteArray key = line.left(eq).trimmed();
+        const QByteArray value = line.mid(eq + 1).trimmed();
+        if (key == kShowMistakes)
+            preferences.showMistakes = isOn(value);
+        else if (key == kOutlineRegions)
+            preferences.outlineRegions = isOn(value);
+    }
+    return preferences;
+}
+
+Preferences readPreferences(const QString& folder)
+{
+    QFile file;
+    if (!openGameFile(file, pathIn(folder), GameFileKind::Settings))
+        return {};
+    const qint64 limit = maxGameFileSize(GameFileKind::Settings);
+    const QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > limit)
+        return {};
+    return parsePreferences(bytes);
+}
+
+bool writePreferences(const Preferences& preferences, const QString& folder)
+{
+    // A game with no folder of its own keeps no ticks either, and writes
+    // nothing into the folder it reads its defaults from.
+    if (folder.isEmpty() && !savedFilesKept())
+        return false;
+    return replaceFile(pathIn(folder), preferencesText(preferences), false);
+}
+
+}  // namespace tessolo

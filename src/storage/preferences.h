@@ -1,0 +1,37 @@
+#pragma once
+// The player's preferences: the board menu's ticks (and any later ones), kept
+// in a small settings file of their own beside the saved files, so that
+// "lastgame.inf" and "highscore.inf" keep their format. The file is read
+// through the check every opened file goes through and replaced whole, or
+// not at all, like the saved files. A missing or unreadable file gives the
+// defaults: every tick off, so the board looks as it always did.
+//
+//   [board]
+//   show-mistakes=1
+//   outline-regions=0
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace tessolo {
+
+// Not "tessolo.ini": that one is the publisher's, and the game only reads it.
+inline constexpr char kPreferencesFile[] = "tessolo-preferences.ini";
+
+struct Preferences {
+    bool showMistakes = false;    // pieces that repeat a picture get a crossed corner
+    bool outlineRegions = false;  // a dark line where two regions meet
+    friend bool operator==(const Preferences&, const Preferences&) = default;
+};
+
+// The file's text, and back; what a reader does not know it passes over.
+QByteArray preferencesText(const Preferences& preferences);
+Preferences parsePreferences(QByteArrayView text);
+
+// In `folder` (the working folder when empty). In the working folder of a
+// game that keeps nothing (no folder of its own) nothing is written.
+Preferences readPreferences(const QString& folder = {});
+bool writePreferences(const Preferences& preferences, const QString& folder = {});
+
+}  // namespace tessolo

@@ -1,0 +1,353 @@
+// The board menu and its help on a real board: the menu by a right-click and
+// by the keys, a hint's three stages (pointer, reason, the piece placed in one
+// undo step), no fastest time after a hinted solve, Show mistakes marking
+// exactly the pieces that repeat a picture, the regions' outlines on every
+// board, and both ticks kept in their own file across a restart.
+
+#include "board_test_support.h"
+#include "key_test_support.h"
+
+#include "board/hint_solver.h"
+#include "board/picture_catalogue.h"
+#include "design/hint_words.h"
+#include "screens/board/board_help.h"
+#include "storage/preferences.h"
+#include "ui/spoken_notices.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <set>
+
+namespace tessolo::testing {
+namespace {
+
+class BoardHelp : public BoardFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        // The ticks are written beside the saved files: in a folder of the test's own.
+        ASSERT_TRUE(folder.isValid());
+        home = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+    }
+    void TearDown() override
+    {
+        BoardFixture::TearDown();
+        QDir::setCurrent(home);
+    }
+    QWidget* openActive(int boardsize, int timerson = 1)
+    {
+        open({boardsize, 0, timerson, 0});
+        QWidget* w = board->window();
+        EXPECT_TRUE(waitActive(w));
+        return w;
+    }
+    QAction* action(const char* name)
+    {
+        EXPECT_NE(board->menu(), nullptr);
+        return board->menu() ? board->menu()->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
+    }
+    // Ticks an item of the board menu, opened by a right-click on the background.
+    void tick(const char* name, bool on)
+    {
+        QTest::mouseClick(board->window()->windowHandle(), Qt::RightButton, {}, QPoint(1010, 300));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return board->menu() && board->menu()->isVisible(); }, 3000));
+        QAction* item = action(name);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isCheckable());
+        if (item->isChecked() != on)
+            item->trigger();
+        board->menu()->close();
+    }
+    // The cells that share a row, column or region with a piece of their picture.
+    std::set<int> repeating() const
+    {
+        const std::vector<int16_t> placed = board->play().placed();
+        std::set<int> cells;
+        for (const RuleRegion& region : variant().judgeRegions)
+            for (const Cell& a : region.cells)
+                for (const Cell& b : region.cells) {
+                    const int ka = a.r * variant().n + a.c, kb = b.r * variant().n + b.c;
+                    if (ka != kb && placed[static_cast<std::size_t>(ka)] != 0 &&
+                        placed[static_cast<std::size_t>(ka)] == placed[static_cast<std::size_t>(kb)])
+                        cells.insert(ka);
+                }
+        return cells;
+    }
+    QImage look() const { return board->window()->grab().toImage(); }
+
+    QTemporaryDir folder;
+    QString home;
+};
+
+TEST_P(BoardHelp, TheMenuOpensByRightClickMenuKeyAndShiftF10)
+{
+    QWidget* w = openActive(GetParam());
+    // A right-click on a piece in the tray: the menu, and the piece stays.
+    int k = 0;
+    while (!board->play().isHome(k))
+        ++k;
+    const QPoint piece = centreOf(variant().trayRect(k));
+    // A right-button drag only raises the piece, as it always did: no menu.
+    drag(piece, piece + QPoint(12, 12), Qt::RightButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(board->menu(), nullptr);
+    EXPECT_TRUE(board->play().isHome(k));
+    QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, piece);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return board->menu() && board->menu()->isVisible(); }, 3000));
+    EXPECT_TRUE(board->play().isHome(k));
+    EXPECT_TRUE(board->play().history().empty());
+    QStringList items;
+    for (QAction* a : board->menu()->actions())
+        if (!a->isSeparator())
+            items << a->text();
+    EXPECT_EQ(items, (QStringList{"Hint", "Undo", "Redo", "Show mistakes", "Outline the regions", "Keys"}));
+    EXPECT_TRUE(action("Hint")->isEnabled());
+    EXPECT_FALSE(action("Undo")->isEnabled());
+    EXPECT_FALSE(action("ShowMistakes")->isChecked());
+    EXPECT_FALSE(action("OutlineRegions")->isChecked());
+    const QMenu* keys = board->menu()->findChild<QMenu*>(QStringLiteral("BoardKeys"));
+    ASSERT_NE(keys, nullptr);
+    EXPECT_GE(keys->actions().size(), 8);
+    board->menu()->close();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !board->menu(); }, 3000));
+    // On the background, the menu comes and goes without a mark on the
+    // board (on a piece the release does what it always did: it drops it).
+    const QImage before = look();
+    QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, QPoint(1010, 300));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return board->menu() && board->menu()->isVisible(); }, 3000));
+    board->menu()->close();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !board->menu(); }, 3000));
+    EXPECT_EQ(look(), before);
+
+    for (const auto& [k, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                                        std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {
+        ASSERT_TRUE(waitActive(w));
+        key(w, k, modifiers);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return board->menu() && board->menu()->isVisible(); }, 3000))
+            << "key " << k;
+        // The menu takes the keys: Escape closes it and leaves the board.
+        key(board->menu(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !board->menu() || !board->menu()->isVisible(); }, 3000));
+        EXPECT_TRUE(board->isLoaded());
+    }
+    // Undo from the menu, after a move.
+    board->dropPieceAt(k, variant().cellRect(board->play().placed()[0] == 0 ? 0 : 1).topLeft());
+    QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, QPoint(1010, 300));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return board->menu() && board->menu()->isVisible(); }, 3000));
+    ASSERT_TRUE(action("Undo")->isEnabled());
+    action("Undo")->trigger();
+    EXPECT_TRUE(board->play().isHome(k));
+    board->menu()->close();
+}
+
+TEST_P(BoardHelp, AHintInThreeStagesPlacesThePieceInOneUndoStep)
+{
+    QWidget* w = openActive(GetParam());
+    const std::optional<Hint> expected = board->play().hint();
+    ASSERT_TRUE(expected);
+    const int n = variant().n;
+    const int cell = expected->cell.r * n + expected->cell.c;
+    QLabel* rules = label(QStringLiteral("Label1_1"));
+    const PictureSet& set = pictureCatalogue(variant().boardsize)[static_cast<std::size_t>(board->play().pictureSet())];
+
+    key(w, Qt::Key_H);
+    QLabel* hint = label(QStringLiteral("HintText"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(board->hintStage(), 1);
+    EXPECT_EQ(hint->text(), withTimeNote(hintPointer(variant(), *expected), true));
+    EXPECT_TRUE(hint->text().startsWith(QStringLiteral("Look at ")));
+    EXPECT_TRUE(hint->text().contains(hintTimeNote()));
+    EXPECT_EQ(hint->accessibleName(), hint->text());
+    // Told to a screen reader as it appears.
+    const QStringList& said = SpokenNotices::of(w).said();
+    EXPECT_TRUE(said.contains(hint->text()));
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_FALSE(rules->isVisible());
+    // The pointer marks the place to look, then goes by itself.
+    ASSERT_NE(board->helpLayer(), nullptr);
+    const std::vector<int> pointed = board->helpLayer()->pointer();
+    EXPECT_NE(std::find(pointed.begin(), pointed.end(), cell), pointed.end());
+    EXPECT_EQ(pointed.size(), expected->pointsAtGroup() ? static_cast<std::size_t>(n) : 1u);
+    // Nothing of the hint covers the grid: the label lies left of it.
+    EXPECT_LT(hint->geometry().right(), toPixels(variant().shapes.front().rect.left));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return board->helpLayer()->pointer().empty(); }, 8000));
+
+    key(w, Qt::Key_H);
+    EXPECT_EQ(board->hintStage(), 2);
+    EXPECT_EQ(hint->text(), withTimeNote(hintReason(variant(), set, *expected), true));
+    EXPECT_EQ(hint->accessibleName(), hint->text());
+    EXPECT_FALSE(board->play().pieceInCell(cell));
+
+    key(w, Qt::Key_H);
+    const std::optional<int> placed = board->play().pieceInCell(cell);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(variant().pictureOf(*placed), expected->picture);
+    EXPECT_TRUE(said.contains(hintReason(variant(), set, *expected)) ||
+                said.contains(withTimeNote(hintReason(variant(), set, *expected), true)));
+    EXPECT_EQ(said.back(), hintDoneSentence(set, *expected));
+    EXPECT_EQ(board->play().history().size(), 1u);
+    EXPECT_EQ(board->hintStage(), 0);
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_TRUE(rules->isVisible());
+    // The next hint is a new one, without the note.
+    key(w, Qt::Key_H);
+    EXPECT_FALSE(hint->text().contains(hintTimeNote()));
+    // The chooser takes the hint's place.
+    click(QStringLiteral("Label3_5"));
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_EQ(board->hintStage(), 0);
+    click(QStringLiteral("Label3_5"));
+    ASSERT_TRUE(waitActive(w));
+    key(w, Qt::Key_H);
+    EXPECT_TRUE(hint->isVisible());
+    // Undo takes the placed piece back in one step and drops the hint on view.
+    key(w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(board->play().pieceInCell(cell));
+    EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_P(BoardHelp, AHintedSolveRecordsNoFastestTime)
+{
+    QWidget* w = openActive(GetParam());
+    // Unhinted, a solve asks for a name.
+    solveByDropping();
+    ASSERT_TRUE(waitForVerdict());
+    EXPECT_EQ(host.calls.count(QStringLiteral("askForName")), 1);
+    click(QStringLiteral("Label3_2"));  // New Puzzle
+    ASSERT_TRUE(waitActive(w));
+    key(w, Qt::Key_H);
+    EXPECT_FALSE(board->play().mayRecordTime());
+    solveByDropping();
+    ASSERT_TRUE(waitForVerdict());
+    EXPECT_TRUE(board->play().verdict()->correct());
+    EXPECT_EQ(host.calls.count(QStringLiteral("askForName")), 1);
+}
+
+TEST_P(BoardHelp, ShowMistakesMarksExactlyTheRepeatingPiecesAndFollowsEveryMove)
+{
+    openActive(GetParam());
+    const BoardVariant& v = variant();
+    tick("ShowMistakes", true);
+    ASSERT_NE(board->helpLayer(), nullptr);
+    EXPECT_TRUE(board->helpLayer()->mistakes().empty());
+    // A piece of a picture its row already holds, into an empty cell of that row.
+    int cell = -1, k = -1;
+    for (int c = 0; c < v.cellCount() && cell < 0; ++c) {
+        if (board->play().pieceInCell(c))
+            continue;
+        for (int other = c / v.n * v.n; other < (c / v.n + 1) * v.n; ++other)
+            if (const std::optional<int> there = board->play().pieceInCell(other))
+                if (const std::optional<int> spare = board->play().trayPieceOf(v.pictureOf(*there))) {
+                    cell = c;
+                    k = *spare;
+                    break;
+                }
+    }
+    ASSERT_GE(cell, 0);
+    board->dropPieceAt(k, v.cellRect(cell).topLeft());
+    const std::vector<int>& marked = board->helpLayer()->mistakes();
+    EXPECT_EQ(std::set<int>(marked.begin(), marked.end()), repeating());
+    EXPECT_NE(std::find(marked.begin(), marked.end(), cell), marked.end());
+    EXPECT_GE(marked.size(), 2u);
+    // The crossed corner shows on the piece: white and black, whatever the picture.
+    const QRect corner = board->helpLayer()->mistakeCorner(cell).translated(board->helpLayer()->pos());
+    const QImage shown = look().copy(corner);
+    int white = 0, black = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            white += shown.pixelColor(x, y) == QColor(Qt::white);
+            black += shown.pixelColor(x, y) == QColor(Qt::black);
+        }
+    EXPECT_GT(white, shown.width() * shown.height() / 12);
+    EXPECT_GT(black, shown.width());
+    // Home again: no mark; undo brings the piece and its marks back.
+    board->dropPieceAt(k, v.trayRect(k).topLeft());
+    EXPECT_TRUE(board->helpLayer()->mistakes().empty());
+    ASSERT_TRUE(board->play().canUndo());
+    key(board->window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(board->play().pieceInCell(cell), k);
+    EXPECT_FALSE(board->helpLayer()->mistakes().empty());
+    // Dragged home and back by the mouse, the piece shows its mark in front of it again.
+    drag(centreOf(v.cellRect(cell)), centreOf(v.trayRect(k)));
+    EXPECT_TRUE(board->helpLayer()->mistakes().empty());
+    ASSERT_FALSE(board->play().pieceInCell(cell));
+    const TwipPoint out = board->play().piecePosition(k);
+    drag(centreOf({out.x, out.y, v.cellSize, v.cellSize}), centreOf(v.cellRect(cell)));
+    ASSERT_EQ(board->play().pieceInCell(cell), k);
+    EXPECT_EQ(std::set<int>(marked.begin(), marked.end()), repeating());
+    const QImage dragged = look().copy(corner);
+    EXPECT_EQ(dragged, shown);
+    tick("ShowMistakes", false);
+    EXPECT_TRUE(board->helpLayer()->mistakes().empty());
+}
+
+TEST_P(BoardHelp, OutlinesAreDrawnWhereRegionsMeetAndGoWhenUnticked)
+{
+    openActive(GetParam(), 0);
+    const QImage plain = look();
+    tick("OutlineRegions", true);
+    ASSERT_NE(board->helpLayer(), nullptr);
+    const std::vector<QRect> bars = board->helpLayer()->outlineBars();
+    ASSERT_FALSE(bars.empty());
+    const QImage outlined = look();
+    for (const QRect& bar : bars) {
+        const QPoint middle = bar.center() + board->helpLayer()->pos();
+        EXPECT_EQ(outlined.pixelColor(middle), QColor(16, 16, 16)) << middle.x() << "," << middle.y();
+        EXPECT_NE(plain.pixelColor(middle), QColor(16, 16, 16));
+    }
+    // No line crosses a cell: each lies in the gaps between them.
+    for (const QRect& bar : bars)
+        for (int c = 0; c < variant().cellCount(); ++c)
+            EXPECT_FALSE(bar.intersects(board->helpLayer()->cellRect(c))) << "cell " << c;
+    tick("OutlineRegions", false);
+    EXPECT_EQ(look(), plain);
+}
+
+TEST_P(BoardHelp, BothTicksAreKeptInTheirOwnFileAcrossARestart)
+{
+    openActive(GetParam());
+    EXPECT_EQ(board->preferences(), Preferences{});
+    tick("ShowMistakes", true);
+    tick("OutlineRegions", true);
+    QFile file(QString::fromLatin1(kPreferencesFile));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("[board]\nshow-mistakes=1\noutline-regions=1\n"));
+    file.close();
+    // Nothing else is written: the saved files stay the Exit's to write.
+    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{QString::fromLatin1(kPreferencesFile)});
+
+    board.reset();
+    openActive(GetParam());
+    EXPECT_EQ(board->preferences(), (Preferences{true, true}));
+    ASSERT_NE(board->helpLayer(), nullptr);
+    EXPECT_TRUE(board->helpLayer()->outlines());
+    QTest::mouseClick(board->window()->windowHandle(), Qt::RightButton, {}, QPoint(1010, 300));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return board->menu() && board->menu()->isVisible(); }, 3000));
+    EXPECT_TRUE(action("ShowMistakes")->isChecked());
+    EXPECT_TRUE(action("OutlineRegions")->isChecked());
+    board->menu()->close();
+}
+
+TEST_P(BoardHelp, WithNothingAskedForNoHelpIsMade)
+{
+    openActive(GetParam());
+    EXPECT_EQ(board->helpLayer(), nullptr);
+    EXPECT_EQ(board->window()->findChild<QWidget*>(QStringLiteral("HintText")), nullptr);
+    EXPECT_EQ(board->menu(), nullptr);
+    // A left-button solve plays as ever.
+    solveByDropping();
+    ASSERT_TRUE(waitForVerdict());
+    EXPECT_EQ(board->helpLayer(), nullptr);
+    EXPECT_FALSE(QFile::exists(QString::fromLatin1(kPreferencesFile)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBoard, BoardHelp, ::testing::Values(0, 1, 2),
+                         [](const auto& info) { return std::string(boardVariant(info.param).screenName); });
+
+}  // namespace
+}  // namespace tessolo::testing
