@@ -8,6 +8,7 @@
 #include "board/board_play.h"
 #include "board/board_variant.h"
 #include "board/picture_catalogue.h"
+#include "design/hint_words.h"
 #include "design/place_names.h"
 #include "design/screen_layout.h"
 #include "design/spoken_words.h"
@@ -102,6 +103,17 @@ TEST(TranslatedWords, SentencesComeOutWholeInEachLanguage)
     many.seconds = 42;
     Verdict diagonals;
     diagonals.fault = RegionFault::Diagonals;
+    // A hint on the 4x4 board's shapes: the yellow star's place, and a look at the
+    // board's first rule region, its blue quarter.
+    const PictureSet& shapes = *std::find_if(pictureCatalogue(0).begin(), pictureCatalogue(0).end(),
+                                             [](const PictureSet& set) { return set.theme == "shapes"; });
+    Hint fromSolution;
+    fromSolution.kind = HintKind::FromSolution;
+    fromSolution.cell = {2, 1};
+    fromSolution.picture = 3;
+    Hint firstRegion;
+    firstRegion.kind = HintKind::HiddenSingle;
+    firstRegion.group = 0;
     // The 6x6 board's rectangle of its first cell, which is orange.
     const auto orangeRectangle = static_cast<std::size_t>(std::find_if(six.judgeRegions.begin(), six.judgeRegions.end(),
                                                                        [](const RuleRegion& region) {
@@ -120,28 +132,30 @@ TEST(TranslatedWords, SentencesComeOutWholeInEachLanguage)
           "Row 1, column 1, empty, blue quarter, on a diagonal", "Row 3, column 3, Red square, on both diagonals",
           "Row 5, column 1, empty, pink rectangle", "Correct in 1 seconds!!!", "Correct in 42 seconds!!!",
           "The Diagonals are Wrong!", "Yellow star lifted", "42 seconds, second fastest of 4x4 level 1: type your name",
-          "The orange rectangle"}},
+          "The orange rectangle", "The yellow star goes in row 2, column 3.", "Look at the blue quarter."}},
         {"de",
          {"Gelber Stern in Reihe 2, Spalte 3, vorgegeben", "Herz-Ass, Ablage, Platz 5",
           "Reihe 1, Spalte 1, leer, blaues Viertel, auf einer Diagonale",
           "Reihe 3, Spalte 3, Rotes Quadrat, auf beiden Diagonalen", "Reihe 5, Spalte 1, leer, rosa Rechteck",
           "Richtig in 1 Sekunde!!!", "Richtig in 42 Sekunden!!!", "Die Diagonalen sind falsch!",
           "Gelber Stern aufgenommen", "42 Sekunden, Platz 2 auf 4x4, Stufe 1: Schreib deinen Namen",
-          "Das orange Rechteck"}},
+          "Das orange Rechteck", "Das Bild „Gelber Stern“ gehört in Reihe 2, Spalte 3.", "Schau dir das blaue Viertel an."}},
         {"fr",
          {"Étoile jaune, ligne 2, colonne 3, fixe", "As de cœur, réserve, place 5",
           "Ligne 1, colonne 1, vide, quart bleu, sur une diagonale",
           "Ligne 3, colonne 3, Carré rouge, sur les deux diagonales", "Ligne 5, colonne 1, vide, rectangle rose",
           "Juste en 1 seconde\u00A0!!!", "Juste en 42 secondes\u00A0!!!", "Diagonales fausses\u00A0!",
           "Étoile jaune\u00A0: en main", "42 secondes, deuxième meilleur temps du 4x4 niveau 1\u00A0: écris ton nom",
-          "Le rectangle orange"}},
+          "Le rectangle orange", "L'image «\u00A0Étoile jaune\u00A0» va dans la case ligne 2, colonne 3.",
+          "Regarde le quart bleu."}},
         {"es",
          {"Estrella amarilla en la fila 2, columna 3, de salida", "As de corazones, bandeja, puesto 5",
           "Fila 1, columna 1, vacía, cuarto azul, en una diagonal",
           "Fila 3, columna 3, Cuadrado rojo, en las dos diagonales", "Fila 5, columna 1, vacía, rectángulo rosa",
           "¡Bien, en 1 segundo!", "¡Bien, en 42 segundos!", "¡Las diagonales están mal!",
           "Estrella amarilla: en la mano", "42 segundos, segundo mejor tiempo del 4x4 nivel 1: escribe tu nombre",
-          "El rectángulo naranja"}},
+          "El rectángulo naranja", "La imagen «Estrella amarilla» va en la casilla de la fila 2, columna 3.",
+          "Mira el cuarto azul."}},
     };
     for (const Case& c : cases) {
         QTranslator translator;
@@ -162,6 +176,8 @@ TEST(TranslatedWords, SentencesComeOutWholeInEachLanguage)
             liftedSentence("Yellow star").toStdString(),
             namePromptSentence(42, 1, 0, 0).toStdString(),
             regionHeading(six, six.judgeRegions[orangeRectangle]).toStdString(),
+            hintReason(four, shapes, fromSolution).toStdString(),
+            hintPointer(four, firstRegion).toStdString(),
         };
         EXPECT_EQ(said, c.said) << c.language;
         QCoreApplication::removeTranslator(&translator);
