@@ -9,7 +9,6 @@
 #include "screens/front/title_screen.h"
 #include "storage/saved_files.h"
 #include "ui/fonts.h"
-#include "ui/sound_effect_player.h"
 
 #include <QApplication>
 #include <QDir>
@@ -111,7 +110,6 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     enterGameFolder(tessolo::chooseGameFolder(tessolo::gameFolderPlaces(line.gameFolder)));
     tessolo::loadGameFonts();
-    tessolo::useSoundEffects();
 
     tessolo::ScreenRegistry screens;
     screens.title().show();

@@ -5,7 +5,7 @@
 #include "design/screen_layout.h"
 #include "screens/board/board_window.h"
 #include "core/game_state.h"
-#include "core/sound_player.h"
+#include "ui/sound_player.h"
 #include "fastest/fastest_insert.h"
 #include "fastest/fastest_merge.h"
 #include "storage/game_save.h"

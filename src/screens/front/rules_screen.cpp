@@ -2,7 +2,7 @@
 
 #include "board/board_variant.h"
 #include "core/game_state.h"
-#include "core/sound_player.h"
+#include "ui/sound_player.h"
 #include "screens/front/front_elements.h"
 #include "ui/elements.h"
 #include "ui/fonts.h"
