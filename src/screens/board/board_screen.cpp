@@ -81,6 +81,7 @@ void BoardScreen::formUnload()
     ui_->timer1->stop();
     ui_->timer2->stop();
     markCache_.clear();
+    pieceSet_ = {};
 }
 
 // ---------------------------------------------------------------- load
@@ -136,9 +137,16 @@ void BoardScreen::setpicture()
     const int set = std::clamp<int>(play_.picset, 0, static_cast<int>(sets.size()) - 1);
     const PictureSet& pictures = sets[static_cast<std::size_t>(set)];
     const QSize size = ui_->pieces[0]->size();
-    // One file read per picture number; the leader's copies share its pixmap.
+    const qreal ratio = pictureRatio();
+    // One file read per picture number and visit; the leader's copies share its pixmap.
+    if (pieceSet_.set != set || pieceSet_.size != size || pieceSet_.ratio != ratio) {
+        pieceSet_ = {set, size, ratio, {}};
+        for (int p = 1; p <= n; ++p)
+            pieceSet_.pictures.push_back(
+                loadScaledPicture(fromView(pictures.pictures[static_cast<std::size_t>(p - 1)]), size, ratio));
+    }
     for (int p = 1; p <= n; ++p) {
-        const QPixmap picture = loadScaledPicture(fromView(pictures.pictures[static_cast<std::size_t>(p - 1)]), size);
+        const QPixmap& picture = pieceSet_.pictures[static_cast<std::size_t>(p - 1)];
         for (int copy = 0; copy < n; ++copy)
             ui_->pieces[static_cast<std::size_t>((p - 1) * n + copy)]->setPicture(picture);
     }

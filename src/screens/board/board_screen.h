@@ -93,6 +93,15 @@ private:
 
     QPixmap builtInMark_;  // the design's mark, shown when a mark file is missing
     std::vector<std::pair<std::string, QPixmap>> markCache_;
+    // The pieces' pictures of the set on view, one a picture number, decoded
+    // once a visit: a New Puzzle of the same set reads no file.
+    struct PieceSet {
+        int set = -1;
+        QSize size;
+        qreal ratio = 0;
+        std::vector<QPixmap> pictures;
+    };
+    PieceSet pieceSet_;
 };
 
 }  // namespace tessolo
