@@ -16,6 +16,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace tessolo {
@@ -37,8 +38,9 @@ qreal pictureRatio()
 
 namespace {
 
-// loadScaledPicture for a file already found.
-QPixmap loadScaledPictureAt(const QString& path, QSize size, qreal ratio)
+// The picture of a file already found, at `size` times `ratio`; safe on any
+// thread.
+QImage decodeScaledPicture(const QString& path, QSize size, qreal ratio)
 {
     QFile file;
     if (!openGameFile(file, path, GameFileKind::Picture))
@@ -66,12 +68,57 @@ QPixmap loadScaledPictureAt(const QString& path, QSize size, qreal ratio)
         return {};
     if (image.size() != device)
         image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+QPixmap toPicture(QImage image, qreal ratio)
+{
+    if (image.isNull())
+        return {};
     QPixmap picture = QPixmap::fromImage(std::move(image));
     picture.setDevicePixelRatio(ratio);
     return picture;
 }
 
+// loadScaledPicture for a file already found.
+QPixmap loadScaledPictureAt(const QString& path, QSize size, qreal ratio)
+{
+    return toPicture(decodeScaledPicture(path, size, ratio), ratio);
+}
+
 }  // namespace
+
+std::vector<QPixmap> loadScaledPictures(const std::vector<QString>& gameNames, QSize size, qreal ratio)
+{
+    // Found here, on the window thread. The game's own art takes a fraction
+    // of a millisecond to decode, less than a thread takes to start: only
+    // files far larger than that are decoded side by side, a few at a time,
+    // so that their decoders' memory stays that of a few pictures.
+    constexpr qint64 kLargeFile = 256 * 1024;
+    constexpr std::size_t kAtOnce = 4;
+    std::vector<QString> paths;
+    bool large = false;
+    for (const QString& name : gameNames) {
+        paths.push_back(resolveGameFile(name));
+        large = large || QFileInfo(paths.back()).size() > kLargeFile;
+    }
+    std::vector<QImage> images(paths.size());
+    const std::size_t lanes = large ? std::min(kAtOnce, paths.size()) : 1;
+    const auto decodeLane = [&](std::size_t lane) {
+        for (std::size_t i = lane; i < paths.size(); i += lanes)
+            images[i] = decodeScaledPicture(paths[i], size, ratio);
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t lane = 1; lane < lanes; ++lane)
+        threads.emplace_back(decodeLane, lane);
+    decodeLane(0);
+    for (std::thread& thread : threads)
+        thread.join();
+    std::vector<QPixmap> pictures;
+    for (QImage& image : images)
+        pictures.push_back(toPicture(std::move(image), ratio));
+    return pictures;
+}
 
 QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio)
 {
