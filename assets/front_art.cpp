@@ -278,7 +278,7 @@ const std::vector<FrontPicture>& frontPictures()
         shownBy(tessolo::startLayout(), "Image1_0", FrontKind::Title),
         // The boards' banner, the same on every board.
         {tessolo::kBannerFile,
-         elementSize(tessolo::boardVariant(0).layout.banner.width, tessolo::boardVariant(0).layout.banner.height),
+         elementSize(tessolo::boardLayout(1).at("Image6").rect.width, tessolo::boardLayout(1).at("Image6").rect.height),
          FrontKind::Banner},
         shownBy(tessolo::titleLayout(), "Image1_1", FrontKind::Opening),
         // The start and rules screens show the same emblem at the same size.

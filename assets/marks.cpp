@@ -14,7 +14,7 @@ namespace art {
 QColor markColour(const tessolo::BoardVariant& variant, tessolo::Cell cell)
 {
     const int block = variant.blockOf(cell);
-    const tessolo::Rgb c = block < 0 ? variant.builtInMarkColour : variant.regionColours[static_cast<std::size_t>(block)];
+    const tessolo::Rgb c = block < 0 ? variant.builtInMarkColour : variant.regionColours[static_cast<std::size_t>(block)].rgb;
     return QColor(c.r, c.g, c.b);
 }
 

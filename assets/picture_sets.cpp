@@ -5,6 +5,7 @@
 
 #include "board/board_variant.h"
 #include "board/picture_catalogue.h"
+#include "design/screen_layout.h"
 #include "core/twips.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ int pictureSide(int boardsize)
 int thumbnailSide()
 {
     // The chooser's squares are the same on every board.
-    return 2 * tessolo::toPixels(tessolo::boardVariant(0).layout.thumbnailSize);
+    return 2 * tessolo::toPixels(tessolo::boardLayout(0).at("Image4", 0).rect.width);
 }
 
 bool paintThemePicture(QPainter& p, const QRectF& r, const QString& theme, const QString& item, int n, int number)
@@ -129,7 +130,7 @@ bool writeContactSheets(const QString& dir)
         const auto sets = tessolo::pictureCatalogue(size);
         // As the board shows them: the files at twice the size, scaled down smoothly.
         const int piece = tessolo::toPixels(variant.cellSize);
-        const int thumb = tessolo::toPixels(variant.layout.thumbnailSize);
+        const int thumb = tessolo::toPixels(tessolo::boardLayout(size).at("Image4", 0).rect.width);
         const int gap = 8;
         const int labelWidth = 110;
         const int rowHeight = qMax(piece, thumb) + gap;

@@ -118,17 +118,16 @@ private:
             mark->hide();
             marks_.push_back(mark);
         }
-        const BoardLayout& layout = variant_.layout;
-        const QSize thumbSize(toPixels(layout.thumbnailSize), toPixels(layout.thumbnailSize));
+        const ScreenLayout& design = boardLayout(variant_.boardsize);
         for (int k = 0; k < variant_.pictureSetCount && k < static_cast<int>(sets_.size()); ++k) {
             auto* thumb = new QLabel(board_.get());
-            const TwipPoint at = layout.thumbnails[static_cast<std::size_t>(k)];
-            thumb->setGeometry(toPixels(at.x), toPixels(at.y), thumbSize.width(), thumbSize.height());
-            thumb->setPixmap(picture(sets_[static_cast<std::size_t>(k)].thumbnail, thumbSize));
+            thumb->setGeometry(pixels(design.at("Image4", k).rect));
+            thumb->setPixmap(picture(sets_[static_cast<std::size_t>(k)].thumbnail, thumb->size()));
             thumb->hide();
         }
         auto* banner = new QLabel(board_.get());
-        banner->setGeometry(pixels(layout.banner));
+        banner->setGeometry(
+            pixels(design.at(variant_.bannerInChooser ? "Image4_" + std::to_string(variant_.pictureSetCount) : "Image6").rect));
         banner->setPixmap(picture(kBannerFile, banner->size()));
         banner->setVisible(!variant_.bannerInChooser);
         setPictures();

@@ -36,7 +36,8 @@ QStringList argumentsOf(int argc, char* argv[])
 // The window icon, in the small sizes only, since every window hands each of
 // them to the window system. The build keeps them as plain pixels (red,
 // green, blue, alpha), read where they lie: decoding PNGs would bring the PNG
-// library in for four small pictures.
+// library in for four small pictures. This keeps the start within its budget
+// in `make bench`: instructions to the title within 1.1x a bare window's.
 QIcon gameIcon()
 {
     QIcon icon;
@@ -98,6 +99,8 @@ int main(int argc, char* argv[])
     // own pictures) get memory of their own, which goes back to the system
     // when they are freed. Left to itself the C library raises that limit to
     // the largest block freed so far, and then keeps such blocks' memory.
+    // This keeps the memory budget `make bench` checks: the peak memory of a
+    // whole game within 1.15x the bare window's.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 #endif

@@ -69,7 +69,9 @@ FastestTimesScreen& ScreenRegistry::fastestTimes()
 void ScreenRegistry::showBoard(int boardsize)
 {
     // A board draws with none of the front screens' fonts, and it is the
-    // largest window of the game: the front screens' fonts go before it is built.
+    // largest window of the game: the front screens' fonts go before it is
+    // built. This keeps the peak memory of a whole game within 1.15x the bare
+    // window's, the budget `make bench` checks.
     forgetDrawnFonts();
     board(boardsize).show();
 }

@@ -2,6 +2,8 @@
 
 #include "board/drag_drop.h"
 
+#include <algorithm>
+
 namespace tessolo {
 
 BoardPlay::BoardPlay(const BoardVariant& variant, const GameState& game, std::unique_ptr<RandomSource> random)
@@ -51,7 +53,10 @@ PlayEffects BoardPlay::load()
 {
     PlayEffects fx;
     random_->reseed();
-    picset = vbInt(random_->rnd() * static_cast<float>(variant_.pictureSetCount));
+    // Kept to the board's sets here, once, whatever the draw.
+    picset = static_cast<int16_t>(
+        std::clamp<int>(vbInt(random_->rnd() * static_cast<float>(variant_.pictureSetCount)), 0,
+                        variant_.pictureSetCount - 1));
     chooseron = 0;
 
     verdict_.reset();

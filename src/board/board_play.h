@@ -79,13 +79,16 @@ public:
 
     const BoardVariant& variant() const { return variant_; }
 
-    // The board's fields.
-    int16_t cellcount = 0;
-    SolutionState soln;   // setsolution's grid and symmetry
-    StartKeys start;      // setstart's keys and the given cells (fixed)
-    int16_t secs = 0;     // the clock's count
-    int16_t chooseron = 0;
-    int16_t picset = 0;
+    // ---- the board's own fields, read through their roles
+    int16_t cellCount() const { return cellcount; }
+    const SolutionState& solution() const { return soln; }
+    const StartKeys& startKeys() const { return start; }
+    // The clock's count; set, it runs on from there (a test's way past many ticks).
+    int16_t seconds() const { return secs; }
+    void setSeconds(int16_t count) { secs = count; }
+    bool chooserOpen() const { return chooseron == 1; }
+    // The picture set the pieces show: always one of the board's sets.
+    int pictureSet() const { return picset; }
 
     // ---- the state the screen draws
     TwipPoint piecePosition(int k) const { return positions_[static_cast<std::size_t>(k)]; }
@@ -152,6 +155,14 @@ public:
     std::span<const PieceMove> history() const { return undo_; }
 
 private:
+    // The board's fields.
+    int16_t cellcount = 0;
+    SolutionState soln;   // setsolution's grid and symmetry
+    StartKeys start;      // setstart's keys and the given cells (fixed)
+    int16_t secs = 0;     // the clock's count
+    int16_t chooseron = 0;
+    int16_t picset = 0;
+
     PlayEffects drop(int k, TwipPoint from);
     PlayEffects putPiece(int k, TwipPoint corner);
     void settle(int filledCells);

@@ -77,48 +77,6 @@ std::vector<RuleRegion> judge6x6()
     return regions;
 }
 
-const std::vector<TwipPoint> kThumbnails8{
-    {240, 7080}, {1560, 7080}, {2880, 7080}, {4200, 7080},
-    {240, 8400}, {1560, 8400}, {2880, 8400}, {4200, 8400},
-};
-
-// What the boards place differently.
-struct SizePlaces {
-    int showSolutionTop;
-    int newPuzzleTop;
-    int changePicturesTop;
-    int fastestTimesTop;
-    TwipRect ruleText;
-    int verdictTop;
-    double verdictPoints;
-    std::vector<TwipPoint> thumbnails;
-};
-
-BoardLayout boardLayout(const SizePlaces& size)
-{
-    constexpr double text = 18;
-    return BoardLayout{
-        .commands = {{
-            {{13740, 10680, 1245, 555}, text},                  // Exit
-            {{1125, 10680, 3345, 555}, text},                   // Start again
-            {{1080, size.newPuzzleTop, 3345, 555}, text},       // New Puzzle
-            {{13200, size.fastestTimesTop, 1785, 1095}, 20.25}, // Fastest Times
-            {{1080, size.showSolutionTop, 3345, 555}, text},    // Show solution
-            {{1080, size.changePicturesTop, 3345, 555}, text},  // Change Pictures
-        }},
-        .levelHeading = {{13200, 4140, 1785, 600}, 27.75},
-        .levelBox = {{13620, 4860, 975, 855}, 32.25},
-        .clockHeading = {{13200, 6120, 1785, 1275}, 24},
-        .clock = {{13200, 7320, 1785, 675}, 24},
-        .clockUnit = {{12960, 8040, 2265, 555}, 21.75},
-        .ruleText = {size.ruleText, text},
-        .verdict = {{5760, size.verdictTop, 6945, 675}, size.verdictPoints},
-        .banner = {1680, 9720, 2220, 840},
-        .thumbnailSize = 1080,
-        .thumbnails = size.thumbnails,
-    };
-}
-
 // The blocks among the judge's regions, in their numbering: the reading
 // order of their first cells.
 std::vector<const RuleRegion*> blocksByNumber(const BoardVariant& v)
@@ -183,17 +141,16 @@ void derive(BoardVariant& v)
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         for (const Cell& cell : blocks[b]->cells)
             v.cellBlocks[static_cast<std::size_t>(cell.r * v.n + cell.c)] = static_cast<int>(b);
-        v.shapes.push_back({shapeAround(v, blocks[b]->cells), v.regionColours.at(b)});
+        v.shapes.push_back({shapeAround(v, blocks[b]->cells), v.regionColours.at(b).rgb});
     }
     v.sharedColumns = 0;
     for (int c = 0; c + 1 < v.n; ++c)
         if (sameBlocks(v, c))
             v.sharedColumns |= 1u << c;
     if (blocks.empty())
-        v.shapes.push_back({shapeAround(v, block(0, 0, v.n, v.n)), v.regionColours.at(0)});
-    // Every set needs its thumbnail's place and every block its colour.
-    if (v.layout.thumbnails.size() < static_cast<std::size_t>(v.pictureSetCount)
-        || v.regionColours.size() != v.shapes.size())
+        v.shapes.push_back({shapeAround(v, block(0, 0, v.n, v.n)), v.regionColours.at(0).rgb});
+    // Every block needs its colour.
+    if (v.regionColours.size() != v.shapes.size())
         std::abort();
 }
 
@@ -212,7 +169,8 @@ std::vector<BoardVariant> makeVariants()
         .trayRows = {{8, 240}, {8, 1920}},
         .trayLeft = 1080,
         .trayPitch = 1680,
-        .regionColours = {{0, 0, 192}, {0, 192, 192}, {255, 128, 0}, {0, 192, 0}},
+        .regionColours = {{{0, 0, 192}, "blue"}, {{0, 192, 192}, "turquoise"}, {{255, 128, 0}, "orange"},
+                          {{0, 192, 0}, "green"}},
         .shapeLead = 120,
         .shapeTrail = 135,
         .markSize = 240,
@@ -220,17 +178,6 @@ std::vector<BoardVariant> makeVariants()
         .markFilePrefix = "Images\\corner",
         .builtInMarkColour = {0, 160, 0},
         .bannerInChooser = true,
-        .ruleText = "Drag and drop the pictures into the grid so that all the pictures in each row are "
-                    "different, all the pictures in each column are different, all the pictures in each "
-                    "diagonal are different and all the pictures in each quarter are different.",
-        .layout = boardLayout({.showSolutionTop = 4080,
-                               .newPuzzleTop = 4920,
-                               .changePicturesTop = 5760,
-                               .fastestTimesTop = 8880,
-                               .ruleText = {300, 6540, 4905, 4155},
-                               .verdictTop = 3480,
-                               .verdictPoints = 26.25,
-                               .thumbnails = kThumbnails8}),
         .basePatterns = {{1, 2, 3, 4, 3, 4, 1, 2, 4, 3, 2, 1, 2, 1, 4, 3},
                          {1, 2, 3, 4, 4, 3, 2, 1, 2, 1, 4, 3, 3, 4, 1, 2}},
         .reseedBeforePattern = true,
@@ -253,7 +200,7 @@ std::vector<BoardVariant> makeVariants()
         .trayRows = {{11, 120}, {11, 1440}, {3, 2760}},
         .trayLeft = 360,
         .trayPitch = 1320,
-        .regionColours = {{0, 0, 192}},
+        .regionColours = {{{0, 0, 192}, "blue"}},
         .shapeLead = 120,
         .shapeTrail = 135,
         .markSize = 240,
@@ -261,17 +208,6 @@ std::vector<BoardVariant> makeVariants()
         .markFilePrefix = "",
         .builtInMarkColour = {0, 0, 255},
         .bannerInChooser = false,
-        .ruleText = "Drag and drop the pictures into the grid so that all the pictures in each row are "
-                    "different, all the pictures in each column are different and all the pictures along "
-                    "each diagonal are different.",
-        .layout = boardLayout({.showSolutionTop = 4200,
-                               .newPuzzleTop = 5040,
-                               .changePicturesTop = 5880,
-                               .fastestTimesTop = 9120,
-                               .ruleText = {180, 6600, 5265, 3075},
-                               .verdictTop = 3240,
-                               .verdictPoints = 26.25,
-                               .thumbnails = kThumbnails8}),
         .basePatterns = {{5, 2, 4, 1, 3, 4, 1, 3, 5, 2, 3, 5, 2, 4, 1, 2, 4, 1, 3, 5, 1, 3, 5, 2, 4}},
         .reseedBeforePattern = false,
         .turning = Turning::QuarterTurnsFromOne,
@@ -293,7 +229,8 @@ std::vector<BoardVariant> makeVariants()
         .trayRows = {{12, 120}, {12, 1320}, {12, 2520}},
         .trayLeft = 480,
         .trayPitch = 1200,
-        .regionColours = {{255, 128, 0}, {0, 192, 192}, {0, 192, 0}, {192, 0, 0}, {255, 128, 128}, {0, 0, 192}},
+        .regionColours = {{{255, 128, 0}, "orange"}, {{0, 192, 192}, "turquoise"}, {{0, 192, 0}, "green"},
+                          {{192, 0, 0}, "red"},      {{255, 128, 128}, "pink"},     {{0, 0, 192}, "blue"}},
         .shapeLead = 120,
         .shapeTrail = 105,
         .markSize = 150,
@@ -301,18 +238,6 @@ std::vector<BoardVariant> makeVariants()
         .markFilePrefix = "Images\\corner6x6",
         .builtInMarkColour = {255, 140, 0},
         .bannerInChooser = false,
-        .ruleText = "Drag and drop the pictures into the grid so that all the pictures in each row are "
-                    "different, all the pictures in each column are different and all the pictures in "
-                    "each of the six coloured rectangles are different.",
-        .layout = boardLayout({.showSolutionTop = 3960,
-                               .newPuzzleTop = 4740,
-                               .changePicturesTop = 5520,
-                               .fastestTimesTop = 9000,
-                               .ruleText = {300, 6240, 4785, 3435},
-                               .verdictTop = 3525,
-                               .verdictPoints = 24.0,
-                               .thumbnails = {{240, 6840}, {1560, 6840}, {2880, 6840}, {4200, 6840},
-                                              {1560, 8160}, {2880, 8160}}}),
         .basePatterns = {{2, 4, 5, 3, 1, 6, 3, 6, 1, 4, 5, 2, 4, 3, 2, 5, 6, 1,
                           5, 1, 6, 2, 4, 3, 1, 2, 4, 6, 3, 5, 6, 5, 3, 1, 2, 4}},
         .reseedBeforePattern = true,

@@ -5,7 +5,8 @@
 //
 // Facts held elsewhere are derived here, never copied: the picture-set count
 // from the catalogue, the coloured rectangles and the marks from the judge's
-// cell groups.
+// cell groups. Where the board's commands and captions lie, and how they look,
+// is the screen's design (design/screen_layout.h).
 //
 // Conventions: positions are whole twips in the board window's client area;
 // a cell is (column c, row r) and cell k = N*r + c; piece k shows picture
@@ -52,6 +53,12 @@ constexpr bool isBlock(RegionFault fault)
     return fault == RegionFault::Quarters || fault == RegionFault::Rectangles;
 }
 
+// A block's colour, and the word a player names it by ("blue", "turquoise").
+struct RegionColour {
+    Rgb rgb;
+    std::string_view name;
+};
+
 // A coloured rectangle behind the cells (Shape1(i)).
 struct RegionShape {
     TwipRect rect;
@@ -67,28 +74,6 @@ enum class MarkPictures : std::uint8_t {
 struct TrayRow {
     int count;  // pieces in this row
     int top;
-};
-
-// A caption's place and its size of type.
-struct CaptionPlace {
-    TwipRect rect;
-    double points;
-};
-
-// Where the elements of a board lie.
-struct BoardLayout {
-    std::array<CaptionPlace, 6> commands;  // Label3(0..5): Exit, Start again, New Puzzle,
-                                           // Fastest Times, Show solution, Change Pictures
-    CaptionPlace levelHeading;             // Label2(3) "Level"
-    CaptionPlace levelBox;                 // Label1(0), in Tahoma
-    CaptionPlace clockHeading;             // Label2(0)
-    CaptionPlace clock;                    // Label2(1)
-    CaptionPlace clockUnit;                // Label2(2)
-    CaptionPlace ruleText;                 // Label1(1)
-    CaptionPlace verdict;                  // Label7
-    TwipRect banner;                       // Image4(8) on 4x4, Image6 elsewhere
-    int thumbnailSize;                     // the chooser's squares Image4(k)
-    std::vector<TwipPoint> thumbnails;     // one per picture set
 };
 
 // How setsolution turns a size's grid after the mirror.
@@ -114,7 +99,7 @@ struct BoardVariant {
 
     // The colours of the blocks by number, or on a board without blocks the
     // one colour of the rectangle behind the whole grid.
-    std::vector<Rgb> regionColours;
+    std::vector<RegionColour> regionColours;
     int shapeLead;              // a region's rectangle reaches this far above and left of its cells
     int shapeTrail;             // and this far below and right of them
 
@@ -123,10 +108,6 @@ struct BoardVariant {
     std::string_view markFilePrefix;  // ByBlock: "Images\\corner", then the block's number
     Rgb builtInMarkColour;      // the design's own mark triangle
     bool bannerInChooser;       // 4x4: the banner is Image4(8), shown with the chooser
-
-    std::string_view ruleText;  // Label1(1) while the chooser is closed
-
-    BoardLayout layout;
 
     // Solution maker.
     std::vector<std::vector<int>> basePatterns;  // [pattern][r * n + c], labels 1..n

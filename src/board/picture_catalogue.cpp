@@ -1,7 +1,10 @@
 #include "board/picture_catalogue.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
 
 namespace tessolo {
 
@@ -27,122 +30,93 @@ constexpr std::string_view kNumberNames[]{"Number 1", "Number 2", "Number 3",
 constexpr std::string_view kLetterNames[]{"Letter A", "Letter B", "Letter C",
                                           "Letter D", "Letter E", "Letter F"};
 
-std::vector<std::string_view> firstNames(std::span<const std::string_view> names, std::size_t count)
+// A theme: its folder under Images, the set's name as a player says it, the
+// name of its thumbnail's file, what its pictures show to the art that draws
+// them (in the order of the theme's files; a board of N pictures takes the
+// first N) and what a player calls them.
+struct Theme {
+    std::string_view folder;
+    std::string_view name;
+    std::string_view thumbnail;
+    std::array<std::string_view, 6> items;
+    std::span<const std::string_view> pictureNames;
+    bool unsizedOn4x4 = false;  // its 4x4 files carry no board size
+};
+
+const std::array<Theme, 10> kThemes{{
+    {"polyhedra", "Polyhedra", "polyhedra", {"greatstell", "greaticos", "smallstell", "tetra10", "tetra5", "greatdodec"},
+     kPolyhedraNames, true},
+    {"cards", "Playing cards", "cards", {"clubs", "spades", "diamonds", "hearts"}, kCardNames},
+    {"dice", "Dice", "dice", {"1", "2", "3", "4", "5", "6"}, kDiceNames},
+    {"faces", "Faces", "faces", {"zumi", "bim", "moustache", "skippy", "scruff"}, kFaceNames},
+    {"flags", "Flags", "flags", {"uk", "usa", "sa", "germany", "australia", "france"}, kFlagNames},
+    {"patterns", "Patterns", "patterns", {"dots", "stripes", "tiles", "triangles", "link"}, kPatternNames},
+    {"shapes", "Shapes", "shapes", {"polygon", "triangle", "star", "square", "rectangle", "doughnut"}, kShapeNames},
+    {"vehicles", "Vehicles", "vehicles", {"ambulance", "fire", "police", "boat"}, kVehicleNames},
+    // The thumbnails of the numbers and the letters are singular, unlike their folders.
+    {"numbers", "Numbers", "number", {"1", "2", "3", "4", "5", "6"}, kNumberNames},
+    {"letters", "Letters", "letter", {"A", "B", "C", "D", "E", "F"}, kLetterNames},
+}};
+
+const Theme& theme(std::string_view folder)
 {
-    if (count > names.size())
+    for (const Theme& t : kThemes)
+        if (t.folder == folder)
+            return t;
+    std::abort();  // a set of a theme the table lacks
+}
+
+// The set of a theme on a board of n pictures. A picture's file is its item
+// and the board's size ("star4x4.jpg"), with a dash after a one-character
+// item ("1-5x5.jpg", "A-6x6.jpg").
+PictureSet makeSet(std::string_view folder, int n)
+{
+    const Theme& t = theme(folder);
+    const std::string dir = "Images\\" + std::string(t.folder) + "\\";
+    const std::string size = std::to_string(n) + "x" + std::to_string(n);
+    PictureSet set{t.folder, t.name, dir + std::string(t.thumbnail) + ".jpg", {}, {}};
+    const auto count = static_cast<std::size_t>(n);
+    if (count > t.pictureNames.size())
         std::abort();  // a set with more pictures than its theme has names
-    return {names.begin(), names.begin() + static_cast<std::ptrdiff_t>(count)};
+    for (std::size_t p = 0; p < count; ++p) {
+        const std::string_view item = t.items[p];
+        std::string file = dir + std::string(item);
+        if (!(t.unsizedOn4x4 && n == 4))
+            file += (item.size() == 1 ? "-" : "") + size;
+        set.pictures.push_back(file + ".jpg");
+        set.pictureNames.push_back(t.pictureNames[p]);
+    }
+    return set;
+}
+
+std::vector<PictureSet> makeSets(int n, std::initializer_list<std::string_view> folders)
+{
+    std::vector<PictureSet> sets;
+    for (std::string_view folder : folders)
+        sets.push_back(makeSet(folder, n));
+    return sets;
 }
 
 // Made on first use, so that the board table, made on its own first use,
 // never sees a catalogue not yet made.
 const std::vector<PictureSet>& sets4x4()
 {
-    static const std::vector<PictureSet> sets{
-        {"polyhedra", "Polyhedra", "Images\\polyhedra\\polyhedra.jpg",
-         {"Images\\polyhedra\\greatstell.jpg", "Images\\polyhedra\\greaticos.jpg",
-          "Images\\polyhedra\\smallstell.jpg", "Images\\polyhedra\\tetra10.jpg"},
-         firstNames(kPolyhedraNames, 4)},
-        {"cards", "Playing cards", "Images\\cards\\cards.jpg",
-         {"Images\\cards\\clubs4x4.jpg", "Images\\cards\\spades4x4.jpg", "Images\\cards\\diamonds4x4.jpg",
-          "Images\\cards\\hearts4x4.jpg"},
-         firstNames(kCardNames, 4)},
-        {"dice", "Dice", "Images\\dice\\dice.jpg",
-         {"Images\\dice\\1-4x4.jpg", "Images\\dice\\2-4x4.jpg", "Images\\dice\\3-4x4.jpg", "Images\\dice\\4-4x4.jpg"},
-         firstNames(kDiceNames, 4)},
-        {"faces", "Faces", "Images\\faces\\faces.jpg",
-         {"Images\\faces\\zumi4x4.jpg", "Images\\faces\\bim4x4.jpg", "Images\\faces\\moustache4x4.jpg",
-          "Images\\faces\\skippy4x4.jpg"},
-         firstNames(kFaceNames, 4)},
-        {"flags", "Flags", "Images\\flags\\flags.jpg",
-         {"Images\\flags\\uk4x4.jpg", "Images\\flags\\usa4x4.jpg", "Images\\flags\\sa4x4.jpg",
-          "Images\\flags\\germany4x4.jpg"},
-         firstNames(kFlagNames, 4)},
-        {"patterns", "Patterns", "Images\\patterns\\patterns.jpg",
-         {"Images\\patterns\\dots4x4.jpg", "Images\\patterns\\stripes4x4.jpg", "Images\\patterns\\tiles4x4.jpg",
-          "Images\\patterns\\triangles4x4.jpg"},
-         firstNames(kPatternNames, 4)},
-        {"shapes", "Shapes", "Images\\shapes\\shapes.jpg",
-         {"Images\\shapes\\polygon4x4.jpg", "Images\\shapes\\triangle4x4.jpg", "Images\\shapes\\star4x4.jpg",
-          "Images\\shapes\\square4x4.jpg"},
-         firstNames(kShapeNames, 4)},
-        {"vehicles", "Vehicles", "Images\\vehicles\\vehicles.jpg",
-         {"Images\\vehicles\\ambulance4x4.jpg", "Images\\vehicles\\fire4x4.jpg", "Images\\vehicles\\police4x4.jpg",
-          "Images\\vehicles\\boat4x4.jpg"},
-         firstNames(kVehicleNames, 4)},
-    };
+    static const std::vector<PictureSet> sets =
+        makeSets(4, {"polyhedra", "cards", "dice", "faces", "flags", "patterns", "shapes", "vehicles"});
     return sets;
 }
 
 const std::vector<PictureSet>& sets5x5()
 {
-    static const std::vector<PictureSet> sets{
-        {"dice", "Dice", "Images\\dice\\dice.jpg",
-         {"Images\\dice\\1-5x5.jpg", "Images\\dice\\2-5x5.jpg", "Images\\dice\\3-5x5.jpg", "Images\\dice\\4-5x5.jpg",
-          "Images\\dice\\5-5x5.jpg"},
-         firstNames(kDiceNames, 5)},
-        {"shapes", "Shapes", "Images\\shapes\\shapes.jpg",
-         {"Images\\shapes\\polygon5x5.jpg", "Images\\shapes\\triangle5x5.jpg", "Images\\shapes\\star5x5.jpg",
-          "Images\\shapes\\square5x5.jpg", "Images\\shapes\\rectangle5x5.jpg"},
-         firstNames(kShapeNames, 5)},
-        {"patterns", "Patterns", "Images\\patterns\\patterns.jpg",
-         {"Images\\patterns\\dots5x5.jpg", "Images\\patterns\\stripes5x5.jpg", "Images\\patterns\\tiles5x5.jpg",
-          "Images\\patterns\\triangles5x5.jpg", "Images\\patterns\\link5x5.jpg"},
-         firstNames(kPatternNames, 5)},
-        {"faces", "Faces", "Images\\faces\\faces.jpg",
-         {"Images\\faces\\zumi5x5.jpg", "Images\\faces\\bim5x5.jpg", "Images\\faces\\moustache5x5.jpg",
-          "Images\\faces\\skippy5x5.jpg", "Images\\faces\\scruff5x5.jpg"},
-         firstNames(kFaceNames, 5)},
-        {"flags", "Flags", "Images\\flags\\flags.jpg",
-         {"Images\\flags\\uk5x5.jpg", "Images\\flags\\usa5x5.jpg", "Images\\flags\\sa5x5.jpg",
-          "Images\\flags\\germany5x5.jpg", "Images\\flags\\australia5x5.jpg"},
-         firstNames(kFlagNames, 5)},
-        {"numbers", "Numbers", "Images\\numbers\\number.jpg",
-         {"Images\\numbers\\1-5x5.jpg", "Images\\numbers\\2-5x5.jpg", "Images\\numbers\\3-5x5.jpg",
-          "Images\\numbers\\4-5x5.jpg", "Images\\numbers\\5-5x5.jpg"},
-         firstNames(kNumberNames, 5)},
-        {"letters", "Letters", "Images\\letters\\letter.jpg",
-         {"Images\\letters\\A-5x5.jpg", "Images\\letters\\B-5x5.jpg", "Images\\letters\\C-5x5.jpg",
-          "Images\\letters\\D-5x5.jpg", "Images\\letters\\E-5x5.jpg"},
-         firstNames(kLetterNames, 5)},
-        {"polyhedra", "Polyhedra", "Images\\polyhedra\\polyhedra.jpg",
-         {"Images\\polyhedra\\greatstell5x5.jpg", "Images\\polyhedra\\greaticos5x5.jpg",
-          "Images\\polyhedra\\smallstell5x5.jpg", "Images\\polyhedra\\tetra105x5.jpg",
-          "Images\\polyhedra\\tetra55x5.jpg"},
-         firstNames(kPolyhedraNames, 5)},
-    };
+    static const std::vector<PictureSet> sets =
+        makeSets(5, {"dice", "shapes", "patterns", "faces", "flags", "numbers", "letters", "polyhedra"});
     return sets;
 }
 
 const std::vector<PictureSet>& sets6x6()
 {
-    static const std::vector<PictureSet> sets{
-        {"dice", "Dice", "Images\\dice\\dice.jpg",
-         {"Images\\dice\\1-6x6.jpg", "Images\\dice\\2-6x6.jpg", "Images\\dice\\3-6x6.jpg", "Images\\dice\\4-6x6.jpg",
-          "Images\\dice\\5-6x6.jpg", "Images\\dice\\6-6x6.jpg"},
-         firstNames(kDiceNames, 6)},
-        {"shapes", "Shapes", "Images\\shapes\\shapes.jpg",
-         {"Images\\shapes\\polygon6x6.jpg", "Images\\shapes\\triangle6x6.jpg", "Images\\shapes\\star6x6.jpg",
-          "Images\\shapes\\square6x6.jpg", "Images\\shapes\\rectangle6x6.jpg", "Images\\shapes\\doughnut6x6.jpg"},
-         firstNames(kShapeNames, 6)},
-        {"flags", "Flags", "Images\\flags\\flags.jpg",
-         {"Images\\flags\\uk6x6.jpg", "Images\\flags\\usa6x6.jpg", "Images\\flags\\sa6x6.jpg",
-          "Images\\flags\\germany6x6.jpg", "Images\\flags\\australia6x6.jpg", "Images\\flags\\france6x6.jpg"},
-         firstNames(kFlagNames, 6)},
-        {"numbers", "Numbers", "Images\\numbers\\number.jpg",
-         {"Images\\numbers\\1-6x6.jpg", "Images\\numbers\\2-6x6.jpg", "Images\\numbers\\3-6x6.jpg",
-          "Images\\numbers\\4-6x6.jpg", "Images\\numbers\\5-6x6.jpg", "Images\\numbers\\6-6x6.jpg"},
-         firstNames(kNumberNames, 6)},
-        {"letters", "Letters", "Images\\letters\\letter.jpg",
-         {"Images\\letters\\A-6x6.jpg", "Images\\letters\\B-6x6.jpg", "Images\\letters\\C-6x6.jpg",
-          "Images\\letters\\D-6x6.jpg", "Images\\letters\\E-6x6.jpg", "Images\\letters\\F-6x6.jpg"},
-         firstNames(kLetterNames, 6)},
-        {"polyhedra", "Polyhedra", "Images\\polyhedra\\polyhedra.jpg",
-         {"Images\\polyhedra\\greatstell6x6.jpg", "Images\\polyhedra\\greaticos6x6.jpg",
-          "Images\\polyhedra\\smallstell6x6.jpg", "Images\\polyhedra\\tetra106x6.jpg",
-          "Images\\polyhedra\\tetra56x6.jpg", "Images\\polyhedra\\greatdodec6x6.jpg"},
-         firstNames(kPolyhedraNames, 6)},
-    };
+    static const std::vector<PictureSet> sets =
+        makeSets(6, {"dice", "shapes", "flags", "numbers", "letters", "polyhedra"});
     return sets;
 }
 
@@ -165,37 +139,13 @@ std::string_view pictureName(const PictureSet& set, int picture)
     return set.pictureNames[static_cast<std::size_t>(picture - 1)];
 }
 
-namespace {
-
-// What the pictures of each theme are to the art that draws them, in the
-// order of the theme's files; a board of N pictures takes the first N.
-struct ThemeItems {
-    std::string_view theme;
-    std::array<std::string_view, 6> items;
-};
-
-constexpr std::array<ThemeItems, 10> kThemeItems{{
-    {"polyhedra", {"greatstell", "greaticos", "smallstell", "tetra10", "tetra5", "greatdodec"}},
-    {"cards", {"clubs", "spades", "diamonds", "hearts"}},
-    {"dice", {"1", "2", "3", "4", "5", "6"}},
-    {"faces", {"zumi", "bim", "moustache", "skippy", "scruff"}},
-    {"flags", {"uk", "usa", "sa", "germany", "australia", "france"}},
-    {"patterns", {"dots", "stripes", "tiles", "triangles", "link"}},
-    {"shapes", {"polygon", "triangle", "star", "square", "rectangle", "doughnut"}},
-    {"vehicles", {"ambulance", "fire", "police", "boat"}},
-    {"numbers", {"1", "2", "3", "4", "5", "6"}},
-    {"letters", {"A", "B", "C", "D", "E", "F"}},
-}};
-
-}  // namespace
-
 std::string_view pictureItem(const PictureSet& set, int picture)
 {
     if (picture < 1 || picture > static_cast<int>(set.pictures.size()))
         return {};
-    for (const ThemeItems& theme : kThemeItems)
-        if (theme.theme == set.theme)
-            return theme.items[static_cast<std::size_t>(picture - 1)];
+    for (const Theme& t : kThemes)
+        if (t.folder == set.theme)
+            return t.items[static_cast<std::size_t>(picture - 1)];
     return {};
 }
 

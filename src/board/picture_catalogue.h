@@ -1,10 +1,12 @@
 #pragma once
-// The picture sets of each board size, as data. Set k of a size is also the
+// The picture sets of each board size, as data, their files named from the
+// themes' own table. Set k of a size is also the
 // index of its thumbnail in that board's chooser (Image4(k)). File p of a set
 // is the picture of picture number p, and name p says what it shows, for a
 // player who hears the board rather than sees it.
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,8 +15,8 @@ namespace tessolo {
 struct PictureSet {
     std::string_view theme;      // the folder under Images, e.g. "dice"
     std::string_view name;       // the set as a player names it, e.g. "Dice"
-    std::string_view thumbnail;  // e.g. "Images\\dice\\dice.jpg"
-    std::vector<std::string_view> pictures;      // N files, picture 1 first
+    std::string thumbnail;       // e.g. "Images\\dice\\dice.jpg"
+    std::vector<std::string> pictures;           // N files, picture 1 first
     std::vector<std::string_view> pictureNames;  // N short names: "Three", "Ace of spades"
 };
 

@@ -1,5 +1,8 @@
 #include "design/place_names.h"
 
+#include "board/board_play.h"
+#include "board/picture_catalogue.h"
+
 #include <algorithm>
 #include <array>
 
@@ -22,17 +25,11 @@ std::string rowAndColumn(Cell cell)
 
 std::optional<std::string_view> colourName(Rgb colour)
 {
-    static constexpr std::array<std::pair<Rgb, std::string_view>, 6> names{{
-        {{0, 0, 192}, "blue"},
-        {{0, 192, 192}, "turquoise"},
-        {{255, 128, 0}, "orange"},
-        {{0, 192, 0}, "green"},
-        {{192, 0, 0}, "red"},
-        {{255, 128, 128}, "pink"},
-    }};
-    for (const auto& [rgb, name] : names)
-        if (rgb == colour)
-            return name;
+    // Each board names its colours beside them.
+    for (int size = 0; size < kBoardSizes; ++size)
+        for (const RegionColour& region : boardVariant(size).regionColours)
+            if (region.rgb == colour)
+                return region.name;
     return std::nullopt;
 }
 
@@ -82,9 +79,7 @@ std::string cellRegions(const BoardVariant& variant, Cell cell)
         case RegionFault::Quarters:
         case RegionFault::Rectangles: {
             const int block = variant.blockOf(cell);
-            const std::optional<std::string_view> colour =
-                block >= 0 ? colourName(variant.regionColours[static_cast<std::size_t>(block)]) : std::nullopt;
-            std::string part(colour ? *colour : std::string_view("coloured"));
+            std::string part(block >= 0 ? variant.regionColours[static_cast<std::size_t>(block)].name : "coloured");
             part += region.fault == RegionFault::Quarters ? " quarter" : " rectangle";
             add(part);
             break;
@@ -126,6 +121,23 @@ std::string filledCellName(const BoardVariant& variant, Cell cell, std::string_v
     if (!regions.empty())
         name += ", " + regions;
     return name;
+}
+
+BoardWords boardWords(const BoardPlay& play)
+{
+    const BoardVariant& v = play.variant();
+    const PictureSet& set = pictureCatalogue(v.boardsize)[static_cast<std::size_t>(play.pictureSet())];
+    BoardWords words;
+    for (int k = 0; k < v.cellCount(); ++k)
+        words.pieces.push_back(
+            pieceName(pictureName(set, v.pictureOf(k)), piecePlace(v, play.piecePositions(), k), play.isLocked(k)));
+    for (int cell = 0; cell < v.cellCount(); ++cell) {
+        const Cell at{cell % v.n, cell / v.n};
+        const std::optional<int> k = play.pieceInCell(cell);
+        words.cells.push_back(k ? filledCellName(v, at, pictureName(set, v.pictureOf(*k)), play.isGiven(cell))
+                                : emptyCellName(v, at));
+    }
+    return words;
 }
 
 }  // namespace tessolo

@@ -15,8 +15,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessolo {
+
+class BoardPlay;
 
 // Where a piece lies: in a cell, at its own tray place, or anywhere else (a
 // drop that snapped nowhere leaves a piece where it was let go).
@@ -46,6 +49,15 @@ std::string filledCellName(const BoardVariant& variant, Cell cell, std::string_v
 // The regions of `cell` beyond its row and column, as in an empty cell's
 // name: "orange rectangle", "blue quarter, on a diagonal"; empty for none.
 std::string cellRegions(const BoardVariant& variant, Cell cell);
+
+// What a screen reader says for every piece and every cell of the board as
+// `play` has it now: piece k's words at pieces[k], cell k's (r * N + c) at
+// cells[k], in the pictures of the play's set.
+struct BoardWords {
+    std::vector<std::string> pieces;
+    std::vector<std::string> cells;
+};
+BoardWords boardWords(const BoardPlay& play);
 
 // The colour of a region's rectangle as a player names it ("blue",
 // "turquoise"), or none for a colour no board uses.

@@ -5,6 +5,8 @@
 #include "board/picture_catalogue.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <cmath>
 #include <cstdlib>
 
@@ -16,12 +18,84 @@ namespace {
 constexpr int kFrontWidth = 6510;
 constexpr int kFrontHeight = 8250;
 
-// The publishers' line at the foot of the title and start screens.
+// The publishers' line at the foot of the title and start screens: one
+// centred line, blue, Arial 9 pt.
 const std::string kNotice = "Tessolo \u00A9 Tessolo Games. A picture puzzle for one player.";
+constexpr ElementStyle kNoticeStyle{
+    .points = 9, .bold = false, .text = kFrontBlue, .align = TextAlign::TopCentre, .wordWrap = false};
+
+// The front screens' blue words on the white window.
+constexpr ElementStyle blueWords(double points, bool bold, TextAlign align = TextAlign::TopLeft, bool wrap = true)
+{
+    return {.points = points, .bold = bold, .text = kFrontBlue, .align = align, .wordWrap = wrap};
+}
+
+constexpr RgbColour rgbColour(Rgb c)
+{
+    return static_cast<RgbColour>(c.r) << 16 | static_cast<RgbColour>(c.g) << 8 | c.b;
+}
 
 std::string level(int index)
 {
     return std::to_string(index + 1);
+}
+
+// What the boards place differently.
+struct BoardPlaces {
+    int showSolutionTop;
+    int newPuzzleTop;
+    int changePicturesTop;
+    int fastestTimesTop;
+    TwipRect ruleText;
+    std::string_view rule;  // the board's rule, Label1(1) while the chooser is closed
+    int verdictTop;
+    double verdictPoints;
+    std::vector<TwipPoint> thumbnails;  // the chooser's squares Image4(k), one per picture set
+};
+
+const std::vector<TwipPoint> kThumbnails8{
+    {240, 7080}, {1560, 7080}, {2880, 7080}, {4200, 7080},
+    {240, 8400}, {1560, 8400}, {2880, 8400}, {4200, 8400},
+};
+
+const BoardPlaces& boardPlaces(int boardsize)
+{
+    static const std::array<BoardPlaces, kBoardSizes> places{{
+        {.showSolutionTop = 4080,
+         .newPuzzleTop = 4920,
+         .changePicturesTop = 5760,
+         .fastestTimesTop = 8880,
+         .ruleText = {300, 6540, 4905, 4155},
+         .rule = "Drag and drop the pictures into the grid so that all the pictures in each row are "
+                  "different, all the pictures in each column are different, all the pictures in each "
+                  "diagonal are different and all the pictures in each quarter are different.",
+         .verdictTop = 3480,
+         .verdictPoints = 26.25,
+         .thumbnails = kThumbnails8},
+        {.showSolutionTop = 4200,
+         .newPuzzleTop = 5040,
+         .changePicturesTop = 5880,
+         .fastestTimesTop = 9120,
+         .ruleText = {180, 6600, 5265, 3075},
+         .rule = "Drag and drop the pictures into the grid so that all the pictures in each row are "
+                  "different, all the pictures in each column are different and all the pictures along "
+                  "each diagonal are different.",
+         .verdictTop = 3240,
+         .verdictPoints = 26.25,
+         .thumbnails = kThumbnails8},
+        {.showSolutionTop = 3960,
+         .newPuzzleTop = 4740,
+         .changePicturesTop = 5520,
+         .fastestTimesTop = 9000,
+         .ruleText = {300, 6240, 4785, 3435},
+         .rule = "Drag and drop the pictures into the grid so that all the pictures in each row are "
+                  "different, all the pictures in each column are different and all the pictures in "
+                  "each of the six coloured rectangles are different.",
+         .verdictTop = 3525,
+         .verdictPoints = 24.0,
+         .thumbnails = {{240, 6840}, {1560, 6840}, {2880, 6840}, {4200, 6840}, {1560, 8160}, {2880, 8160}}},
+    }};
+    return places[static_cast<std::size_t>(boardsize)];
 }
 
 ScreenLayout makeTitle()
@@ -31,86 +105,110 @@ ScreenLayout makeTitle()
                 {"Image1_0", ElementKind::Picture, {240, 120, 6000, 2160}, "Images\\tessolo.jpg"},
                 {"Image1_1", ElementKind::Picture, {1440, 2760, 3600, 3600}, "Images\\opening3.jpg"},
                 {"Image2", ElementKind::Picture, {5220, 6240, 1005, 1425}, "Images\\logo4.jpg"},
-                {"Label5", ElementKind::Command, {1560, 7080, 1575, 600}, "OK"},
-                {"Label7", ElementKind::Command, {3360, 7080, 1575, 600}, "Exit"},
-                {"Label2", ElementKind::Caption, {120, 7920, 6255, 255}, kNotice},
+                {"Label5", ElementKind::Command, {1560, 7080, 1575, 600}, "OK", commandStyle(Face::ArialRounded, 20.25)},
+                {"Label7", ElementKind::Command, {3360, 7080, 1575, 600}, "Exit", commandStyle(Face::ArialRounded, 20.25)},
+                {"Label2", ElementKind::Caption, {120, 7920, 6255, 255}, kNotice, kNoticeStyle},
             }};
 }
 
 ScreenLayout makeStart()
 {
+    constexpr ElementStyle kStartHeading = blueWords(27.75, true, TextAlign::TopCentre, false);
+    constexpr ElementStyle kSizeOption = blueWords(36, true);
+    constexpr ElementStyle kTick = blueWords(12, true);
+    auto levelButton = [](int l) {
+        return ElementStyle{.face = Face::Tahoma,
+                            .points = 32.25,
+                            .fill = rgbColour(levelColour(l)),
+                            .align = TextAlign::Centre,
+                            .border = true,
+                            .wordWrap = false};
+    };
     return {"Startplay2", kFrontWidth, kFrontHeight,
                    {
                        {"Image1_0", ElementKind::Picture, {1080, 120, 4170, 1500}, "Images\\tessolo3.jpg"},
                        {"Image2", ElementKind::Picture, {4320, 1800, 1500, 2085}, "Images\\logo2.jpg"},
-                       {"Label2_1", ElementKind::Caption, {120, 1620, 3960, 600}, "Board Size"},
-                       {"Option1_0", ElementKind::Option, {1200, 2295, 1815, 840}, sizeCaption(0)},
-                       {"Option1_1", ElementKind::Option, {1200, 3180, 1815, 840}, sizeCaption(1)},
-                       {"Option1_2", ElementKind::Option, {1200, 4065, 1815, 840}, sizeCaption(2)},
-                       {"Label6", ElementKind::Command, {3900, 4200, 2295, 555}, "The Rules"},
-                       {"Check2", ElementKind::TickBox, {360, 5100, 1575, 375}, "Timers On"},
-                       {"Check1", ElementKind::TickBox, {2160, 5100, 1695, 375}, "Play Sound"},
-                       {"Check3", ElementKind::TickBox, {4080, 5100, 1935, 375}, "Hide Desktop"},
-                       {"Label2_0", ElementKind::Caption, {1440, 5640, 3600, 600}, "Level"},
-                       // The level buttons, in the level colours.
-                       {"Label1_0", ElementKind::Command, {1440, 6360, 975, 855}, level(0)},
-                       {"Label1_1", ElementKind::Command, {2760, 6360, 975, 855}, level(1)},
-                       {"Label1_2", ElementKind::Command, {4080, 6360, 975, 855}, level(2)},
+                       {"Label2_1", ElementKind::Caption, {120, 1620, 3960, 600}, "Board Size", kStartHeading},
+                       {"Option1_0", ElementKind::Option, {1200, 2295, 1815, 840}, sizeCaption(0), kSizeOption},
+                       {"Option1_1", ElementKind::Option, {1200, 3180, 1815, 840}, sizeCaption(1), kSizeOption},
+                       {"Option1_2", ElementKind::Option, {1200, 4065, 1815, 840}, sizeCaption(2), kSizeOption},
+                       {"Label6", ElementKind::Command, {3900, 4200, 2295, 555}, "The Rules", commandStyle(Face::ArialRounded, 18)},
+                       {"Check2", ElementKind::TickBox, {360, 5100, 1575, 375}, "Timers On", kTick},
+                       {"Check1", ElementKind::TickBox, {2160, 5100, 1695, 375}, "Play Sound", kTick},
+                       {"Check3", ElementKind::TickBox, {4080, 5100, 1935, 375}, "Hide Desktop", kTick},
+                       {"Label2_0", ElementKind::Caption, {1440, 5640, 3600, 600}, "Level", kStartHeading},
+                       // The level buttons, each in the colour its level gives the board.
+                       {"Label1_0", ElementKind::Command, {1440, 6360, 975, 855}, level(0), levelButton(0)},
+                       {"Label1_1", ElementKind::Command, {2760, 6360, 975, 855}, level(1), levelButton(1)},
+                       {"Label1_2", ElementKind::Command, {4080, 6360, 975, 855}, level(2), levelButton(2)},
                        // The publishers' web link: its caption is the address the game opens.
-                       {"Label2_12", ElementKind::Command, {1560, 7500, 3315, 375}, ""},
-                       {"Label3_0", ElementKind::Command, {5280, 7500, 735, 375}, "Exit"},
-                       {"Label5", ElementKind::Caption, {0, 7980, 6495, 255}, kNotice},
+                       {"Label2_12", ElementKind::Command, {1560, 7500, 3315, 375}, "", commandStyle(Face::Arial, 10)},
+                       {"Label3_0", ElementKind::Command, {5280, 7500, 735, 375}, "Exit", commandStyle(Face::Arial, 12)},
+                       {"Label5", ElementKind::Caption, {0, 7980, 6495, 255}, kNotice, kNoticeStyle},
                    }};
 }
 
 ScreenLayout makeRules()
 {
     const RulePictures first = rulePictures(0);
+    constexpr ElementStyle kOption = blueWords(15.75, true);
     return {"Fandlerules", kGameWindowWidth, kGameWindowHeight,
             {
-                {"Option1_0", ElementKind::Option, {360, 360, 2295, 495}, boardCaption(0)},
-                {"Option1_1", ElementKind::Option, {360, 840, 2295, 495}, boardCaption(1)},
-                {"Option1_2", ElementKind::Option, {360, 1320, 2295, 495}, boardCaption(2)},
+                {"Option1_0", ElementKind::Option, {360, 360, 2295, 495}, boardCaption(0), kOption},
+                {"Option1_1", ElementKind::Option, {360, 840, 2295, 495}, boardCaption(1), kOption},
+                {"Option1_2", ElementKind::Option, {360, 1320, 2295, 495}, boardCaption(2), kOption},
                 {"Image1_0", ElementKind::Picture, {4800, 120, 4995, 1800}, "Images\\tessolo2.jpg"},
                 {"Image2", ElementKind::Picture, {13560, 120, 1500, 2085}, "Images\\logo2.jpg"},
-                {"Label1_6", ElementKind::Caption, {360, 2280, 14895, 765}, boardCaption(0)},
-                {"Label1_0", ElementKind::Caption, {4920, 2280, 4530, 540}, "The Rules of Tessolo"},
+                {"Label1_6", ElementKind::Caption, {360, 2280, 14895, 765}, boardCaption(0), blueWords(24, false)},
+                {"Label1_0", ElementKind::Caption, {4920, 2280, 4530, 540}, "The Rules of Tessolo", blueWords(24, false)},
                 // The rule of the board shown: the board's own words.
-                {"Label1_2", ElementKind::Caption, {360, 3000, 14535, 1725}, std::string(boardVariant(0).ruleText)},
-                {"Label1_3", ElementKind::Caption, {1320, 4320, 5415, 525}, "Puzzle"},
-                {"Label1_1", ElementKind::Caption, {8280, 4320, 5415, 525}, "Solution"},
+                {"Label1_2", ElementKind::Caption, {360, 3000, 14535, 1725}, std::string(boardPlaces(0).rule),
+                 blueWords(18, false)},
+                {"Label1_3", ElementKind::Caption, {1320, 4320, 5415, 525}, "Puzzle", blueWords(24, false, TextAlign::TopCentre)},
+                {"Label1_1", ElementKind::Caption, {8280, 4320, 5415, 525}, "Solution", blueWords(24, false, TextAlign::TopCentre)},
                 {"Image3", ElementKind::Picture, {1320, 4920, 5400, 5400}, std::string(first.puzzle)},
                 {"Image4", ElementKind::Picture, {8280, 4920, 5400, 5400}, std::string(first.solution)},
                 {"Label1_4", ElementKind::Caption, {360, 10620, 11775, 885},
                  "High scores will only be saved if Tessolo is installed on your hard disk. To install Tessolo run "
-                 "the setup program on the CD-ROM."},
-                {"Label3_0", ElementKind::Command, {13560, 10920, 1695, 495}, "Exit"},
+                 "the setup program on the CD-ROM.",
+                 blueWords(18, false)},
+                {"Label3_0", ElementKind::Command, {13560, 10920, 1695, 495}, "Exit", commandStyle(Face::Arial, 18)},
             }};
 }
 
 ScreenLayout makeFastestTimes()
 {
-    ScreenLayout s{"highscores", 15210, 4050, {}};
+    // Yellow on red; a row shows silver as designed until the tables fill it.
+    constexpr RgbColour kRed = 0xFF0000;
+    constexpr RgbColour kSilver = 0xC0C0C0;
+    constexpr ElementStyle kHeading{.points = 20.25, .align = TextAlign::TopCentre, .wordWrap = false};
+    constexpr ElementStyle kLevelHeading{.points = 12, .align = TextAlign::TopCentre, .wordWrap = false};
+    constexpr ElementStyle kRow{.points = 12, .text = kSilver, .wordWrap = false};
+    constexpr ElementStyle kFrame{.fill = kRed};
+    constexpr ElementStyle kNameBox{.points = 12};
+
+    ScreenLayout s{"highscores", 15210, 4050, {}, kRed};
     auto& e = s.elements;
-    e.push_back({"Label2", ElementKind::Caption, {0, 120, 15240, 600}, fastestTimesTitle(0)});
-    e.push_back({"Label3_0", ElementKind::Command, {12960, 120, 1935, 495}, "Continue"});
+    e.push_back({"Label2", ElementKind::Caption, {0, 120, 15240, 600}, fastestTimesTitle(0), kHeading});
+    e.push_back({"Label3_0", ElementKind::Command, {12960, 120, 1935, 495}, "Continue", commandStyle(Face::Arial, 18)});
     // One frame a level, each with its heading, five rows of name and time
     // (shown as designed until the tables fill them) and the name box.
     static constexpr std::array<int, kLevels> frameLefts{180, 5190, 10200};
     for (int l = 0; l < kLevels; ++l) {
         const std::string index = std::to_string(l);
         const std::string frame = "Frame1_" + index;
-        e.push_back({frame, ElementKind::Frame, {frameLefts[static_cast<std::size_t>(l)], 720, 4815, 2535}, ""});
-        e.push_back({"Label6_" + index, ElementKind::Caption, {120, 240, 5040, 360}, "Level " + level(l), frame});
+        e.push_back({frame, ElementKind::Frame, {frameLefts[static_cast<std::size_t>(l)], 720, 4815, 2535}, "", kFrame});
+        e.push_back({"Label6_" + index, ElementKind::Caption, {120, 240, 5040, 360}, "Level " + level(l), kLevelHeading,
+                     frame});
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
             const std::string k = std::to_string(FastestTimes::kRanks * l + r);
             const int top = 600 + 360 * r;
-            e.push_back({"Label8_" + k, ElementKind::Caption, {480, top, 3480, 360}, "Solo Play", frame});
-            e.push_back({"Label9_" + k, ElementKind::Caption, {3960, top, 960, 360}, "88888", frame});
+            e.push_back({"Label8_" + k, ElementKind::Caption, {480, top, 3480, 360}, "Solo Play", kRow, frame});
+            e.push_back({"Label9_" + k, ElementKind::Caption, {3960, top, 960, 360}, "88888", kRow, frame});
         }
-        e.push_back({"Text1_" + index, ElementKind::NameBox, {480, 0, 3375, 405}, "", frame});
+        e.push_back({"Text1_" + index, ElementKind::NameBox, {480, 0, 3375, 405}, "", kNameBox, frame});
     }
-    e.push_back({"Label1", ElementKind::Caption, {0, 3360, 15240, 600}, "Type your name in the box"});
+    e.push_back({"Label1", ElementKind::Caption, {0, 3360, 15240, 600}, "Type your name in the box", kHeading});
     return s;
 }
 
@@ -119,37 +217,63 @@ std::string indexed(std::string_view array, int index)
     return std::string(array) + "_" + std::to_string(index);
 }
 
-// The board's commands Label3(0..5), in the order of the layout's places.
+// A board's commands Label3(0..5), in the order of BoardCommandLabel.
 constexpr std::array<std::string_view, 6> kBoardCommands{"Exit",          "Start again",   "New Puzzle",
                                                          "Fastest Times", "Show solution", "Change Pictures"};
 
 ScreenLayout makeBoard(const BoardVariant& v)
 {
-    ScreenLayout s{v.screenName, kGameWindowWidth, kGameWindowHeight, {}};
+    // The board's words are in its rounded face, yellow, centred across.
+    auto rounded = [](double points, std::optional<RgbColour> fill = std::nullopt, bool border = false) {
+        return ElementStyle{
+            .face = Face::ArialRounded, .points = points, .fill = fill, .align = TextAlign::TopCentre, .border = border};
+    };
+    constexpr double kText = 18;
+    const BoardPlaces& at = boardPlaces(v.boardsize);
+    if (at.thumbnails.size() < static_cast<std::size_t>(v.pictureSetCount))
+        std::abort();  // every picture set needs its thumbnail's place
+
+    ScreenLayout s{v.screenName, kGameWindowWidth, kGameWindowHeight, {}, rgbColour(levelColour(0))};
     auto& e = s.elements;
     for (std::size_t i = 0; i < v.shapes.size(); ++i)
-        e.push_back({indexed("Shape1", static_cast<int>(i)), ElementKind::Shape, v.shapes[i].rect, ""});
+        e.push_back({indexed("Shape1", static_cast<int>(i)), ElementKind::Shape, v.shapes[i].rect, "",
+                     {.fill = rgbColour(v.shapes[i].colour)}});
     for (int k = 0; k < v.cellCount(); ++k)
         e.push_back({indexed("Image1", k), ElementKind::Picture, v.cellRect(k), ""});
-    const BoardLayout& at = v.layout;
-    for (std::size_t i = 0; i < at.commands.size(); ++i)
-        e.push_back({indexed("Label3", static_cast<int>(i)), ElementKind::Command, at.commands[i].rect,
-                     std::string(kBoardCommands[i])});
-    e.push_back({"Label2_3", ElementKind::Caption, at.levelHeading.rect, "Level"});
-    e.push_back({"Label1_0", ElementKind::Caption, at.levelBox.rect, level(0)});
-    e.push_back({"Label2_0", ElementKind::Caption, at.clockHeading.rect, " Time Taken"});
-    e.push_back({"Label2_1", ElementKind::Caption, at.clock.rect, "0"});
-    e.push_back({"Label2_2", ElementKind::Caption, at.clockUnit.rect, "seconds"});
-    e.push_back({"Label1_1", ElementKind::Caption, at.ruleText.rect, std::string(v.ruleText)});
-    e.push_back({"Label7", ElementKind::Caption, at.verdict.rect, "Correct Well Done!!!"});
+    const std::array<std::pair<TwipRect, double>, 6> commands{{
+        {{13740, 10680, 1245, 555}, kText},                // Exit
+        {{1125, 10680, 3345, 555}, kText},                 // Start again
+        {{1080, at.newPuzzleTop, 3345, 555}, kText},       // New Puzzle
+        {{13200, at.fastestTimesTop, 1785, 1095}, 20.25},  // Fastest Times
+        {{1080, at.showSolutionTop, 3345, 555}, kText},    // Show solution
+        {{1080, at.changePicturesTop, 3345, 555}, kText},  // Change Pictures
+    }};
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        e.push_back({indexed("Label3", static_cast<int>(i)), ElementKind::Command, commands[i].first,
+                     std::string(kBoardCommands[i]), commandStyle(Face::ArialRounded, commands[i].second)});
+    e.push_back({"Label2_3", ElementKind::Caption, {13200, 4140, 1785, 600}, "Level", rounded(27.75)});
+    // The level box wears the level's colour; the board changes it with the level.
+    e.push_back({"Label1_0", ElementKind::Caption, {13620, 4860, 975, 855}, level(0),
+                 {.face = Face::Tahoma,
+                  .points = 32.25,
+                  .fill = rgbColour(levelColour(0)),
+                  .align = TextAlign::Centre,
+                  .border = true}});
+    e.push_back({"Label2_0", ElementKind::Caption, {13200, 6120, 1785, 1275}, " Time Taken", rounded(24, kBlack)});
+    e.push_back({"Label2_1", ElementKind::Caption, {13200, 7320, 1785, 675}, "0", rounded(24, kBlack, true)});
+    e.push_back({"Label2_2", ElementKind::Caption, {12960, 8040, 2265, 555}, "seconds", rounded(21.75, kBlack)});
+    e.push_back({"Label1_1", ElementKind::Caption, at.ruleText, std::string(at.rule), rounded(kText)});
+    e.push_back({"Label7", ElementKind::Caption, {5760, at.verdictTop, 6945, 675}, "Correct Well Done!!!",
+                 rounded(at.verdictPoints, kBlack)});
+    constexpr int kThumbnailSize = 1080;
     for (int k = 0; k < v.pictureSetCount; ++k) {
         const TwipPoint corner = at.thumbnails[static_cast<std::size_t>(k)];
-        e.push_back({indexed("Image4", k), ElementKind::Picture,
-                     {corner.x, corner.y, at.thumbnailSize, at.thumbnailSize}, ""});
+        e.push_back({indexed("Image4", k), ElementKind::Picture, {corner.x, corner.y, kThumbnailSize, kThumbnailSize},
+                     ""});
     }
     // On 4x4 the banner is the chooser's last picture; elsewhere it has its own name.
     e.push_back({v.bannerInChooser ? indexed("Image4", v.pictureSetCount) : std::string("Image6"),
-                 ElementKind::Picture, at.banner, std::string(kBannerFile)});
+                 ElementKind::Picture, {1680, 9720, 2220, 840}, std::string(kBannerFile)});
     for (int k = 0; k < v.cellCount(); ++k)
         e.push_back({indexed("Image2", k), ElementKind::Picture, v.trayRect(k), ""});
     for (int k = 0; k < v.cellCount(); ++k)

@@ -1,7 +1,9 @@
 #pragma once
-// Every screen as designed, in one table: each window's size and each
-// element's name, place and caption or picture (the title, start, rules and
-// Fastest Times screens and the three boards). The screens build themselves
+// Every screen as designed, in one table: each window's size and colour, and
+// each element's row: its name, place, caption or picture, face, type size and
+// colours (the title, start, rules and Fastest Times screens and the three
+// boards). A board's rules (its grid, tray and regions) are its variant's; how
+// the board shows them is here. The screens build themselves
 // from it, the asset generator draws the pictures at the sizes of the elements
 // that show them, and the layout the end-to-end tests and the benchmarks click
 // by is written from it.
@@ -10,6 +12,7 @@
 // title) are made here from the board's own size, once for every screen.
 
 #include "core/twips.h"
+#include "design/element_style.h"
 
 #include <QPoint>
 #include <QRect>
@@ -38,7 +41,8 @@ struct ElementPlace {
     ElementKind kind;
     TwipRect rect;          // within its window, or within its frame
     std::string text;       // the caption, or the picture's file ("Images\..."); empty where the screen fills it
-    std::string frame = {};  // the frame it lies in; empty for the window itself
+    ElementStyle style = {};  // its type and colours; a picture has none
+    std::string frame = {};   // the frame it lies in; empty for the window itself
 };
 
 struct ScreenLayout {
@@ -46,6 +50,7 @@ struct ScreenLayout {
     int width;                // the client area, in twips
     int height;
     std::vector<ElementPlace> elements;
+    RgbColour background = kWhite;  // a board's follows its level
 
     // The element of that name; a name the design lacks is a fault of the
     // caller and aborts.
@@ -60,6 +65,9 @@ const ScreenLayout& titleLayout();         // Titlefrm
 const ScreenLayout& startLayout();         // Startplay2
 const ScreenLayout& rulesLayout();         // Fandlerules
 const ScreenLayout& fastestTimesLayout();  // highscores, as it shows the 4x4 tables
+// The colour of a Fastest Times row once the tables fill it; it shows silver
+// as designed until then.
+inline constexpr RgbColour kFastestRowFilled = kYellow;
 // A board (jigsaw, jigsaw5x5, jigsaw6x6) as it opens, from its variant: the
 // coloured rectangles, the cells, the pieces in their tray places and the home
 // slots under them, the commands, the level box, the clock, the rule and the

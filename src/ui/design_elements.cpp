@@ -1,6 +1,7 @@
 #include "ui/design_elements.h"
 
 #include "ui/elements.h"
+#include "ui/fonts.h"
 
 namespace tessolo {
 
@@ -14,6 +15,11 @@ QSize windowSize(const ScreenLayout& layout)
     return {toPixels(layout.width), toPixels(layout.height)};
 }
 
+QColor windowColour(const ScreenLayout& layout)
+{
+    return designColour(layout.background);
+}
+
 QString elementName(const ElementPlace& element)
 {
     return QString::fromStdString(element.name);
@@ -24,14 +30,45 @@ QString elementText(const ElementPlace& element)
     return QString::fromStdString(element.text);
 }
 
-CaptionLabel* makeCaption(QWidget* parent, const ElementPlace& element, const CaptionStyle& style)
+QColor designColour(RgbColour colour)
 {
-    return new CaptionLabel(parent, elementName(element), element.rect, elementText(element), style);
+    return QColor(static_cast<int>(colour >> 16 & 0xFF), static_cast<int>(colour >> 8 & 0xFF),
+                  static_cast<int>(colour & 0xFF));
 }
 
-CaptionLabel* makeCommand(QWidget* parent, const ElementPlace& element, const QFont& font)
+QFont elementFont(const ElementPlace& element)
 {
-    return makeCommand(parent, elementName(element), element.rect, elementText(element), font);
+    return gameFont(element.style.face, element.style.points, element.style.bold);
+}
+
+CaptionStyle captionStyle(const ElementPlace& element)
+{
+    const ElementStyle& design = element.style;
+    CaptionStyle style;
+    style.font = elementFont(element);
+    style.text = designColour(design.text);
+    if (design.fill)
+        style.background = designColour(*design.fill);
+    switch (design.align) {
+    case TextAlign::TopLeft: style.alignment = Qt::AlignLeft | Qt::AlignTop; break;
+    case TextAlign::TopCentre: style.alignment = Qt::AlignHCenter | Qt::AlignTop; break;
+    case TextAlign::Centre: style.alignment = Qt::AlignCenter; break;
+    }
+    style.border = design.border;
+    style.wordWrap = design.wordWrap;
+    return style;
+}
+
+CaptionLabel* makeCaption(QWidget* parent, const ElementPlace& element)
+{
+    return new CaptionLabel(parent, elementName(element), element.rect, elementText(element), captionStyle(element));
+}
+
+CaptionLabel* makeCommand(QWidget* parent, const ElementPlace& element)
+{
+    CaptionLabel* command = makeCaption(parent, element);
+    command->setReading(Reading::Button);
+    return command;
 }
 
 PictureElement* makePicture(QWidget* parent, const ElementPlace& element, bool framed)

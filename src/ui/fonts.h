@@ -2,12 +2,12 @@
 // The faces the screens are designed in, mapped to the free fonts that stand
 // in for them on this system. Sizes are given in points and drawn in pixels.
 
+#include "design/element_style.h"
+
 #include <QFont>
 #include <QStringList>
 
 namespace tessolo {
-
-enum class Face { Arial, Tahoma, ArialRounded };
 
 // Makes the fonts that fontconfig does not find by itself known to the game,
 // each read when a font of its face is first asked for. Call once, after the

@@ -13,7 +13,9 @@ namespace {
 
 // Hands the memory a closed window held back to the system. The C library
 // keeps freed memory for the next allocation; the next screen seldom needs
-// all of it, and what it keeps still counts against the game.
+// all of it, and what it keeps still counts against the game: against the
+// peak memory of a whole game, held within 1.15x the bare window's in
+// `make bench`.
 void returnFreedMemory()
 {
 #if defined(__GLIBC__)

@@ -44,8 +44,8 @@ expect_bells 2 "the level button"
 
 # Over a command and over a piece: no hand pointer can be read. (What the
 # game made of these moves is looked at once later clicks have shown.)
-xdotool mousemove $(point Label3_0 4x4 34 18) sleep 0.2 mousemove $(point Label3_0 4x4 41 19) sleep 0.2
-xdotool mousemove $(point Image2_0 4x4 48 44) sleep 0.2 mousemove $(point Image2_0 4x4 53 49) sleep 0.2
+# shellcheck disable=SC2046  # each point is two numbers
+hover $(point Label3_0 4x4 34 18) $(point Label3_0 4x4 41 19) $(point Image2_0 4x4 48 44) $(point Image2_0 4x4 53 49)
 
 # Show solution: every piece goes to its cell, the tray empties; the cells of
 # picture 1 show an empty picture (one plain colour), the other twelve a picture.

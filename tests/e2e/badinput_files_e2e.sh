@@ -125,104 +125,89 @@ full_scores | awk -v t="$time" '
 check_scores "$work/seven.inf"
 leave_game
 
-# ------------------------------------------------------------ highscore.inf cut after 30 lines
-# The first 30 values are kept, the rest stay empty, and the check is off.
-case_name="highscore cut after 30 lines"
-bare_folder cut
-printf '1\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"
-head -n 30 "$work/full.inf" >"$folder/highscore.inf"
-cp "$folder/highscore.inf" "$work/cut30.inf"
+# ------------------------------------------------------------ files that do not read whole
+# Each case: a saved file the reading cannot finish, kept beside the new one
+# as "*.damaged" once a board's Exit saves; the other file, read whole, is
+# not. Its folder's files are written by prepare_FOLDER; after_FOLDER, where
+# there is one, looks on before the game is left.
+#   damaged_case NAME FOLDER "START-SCREEN" PLAY OPTIONS SCORES KEPT
+# START-SCREEN: check_start_screen's three values; PLAY: "solve" (a solve asks
+# for no name, as the check is off) or "board" (open the board and leave);
+# OPTIONS: check_options' values after; SCORES: $work/SCORES.inf is what the
+# tables then hold; KEPT: the file kept as damaged.
+damaged_case() {
+    case_name=$1
+    local name=$2 start=$3 play=$4 options=$5 scores=$6 kept=$7 other
+    bare_folder "$name"
+    "prepare_$name"
+    cp "$folder/$kept" "$work/$name.kept"
+    start_game
+    open_start_screen
+    # shellcheck disable=SC2086  # three values
+    check_start_screen $start
+    case $play in
+    solve)
+        solve_4x4
+        [ "$asked" = no ] || fail "a solve asked for a name after a failed reading"
+        ;;
+    board)
+        click $level1_4x4
+        on_board 0 "the board at level 1"
+        ;;
+    esac
+    exit_board
+    check_options "$options"
+    check_scores "$work/$scores.inf"
+    check_kept "$kept" "$work/$name.kept"
+    if [ "$kept" = lastgame.inf ]; then other=highscore.inf; else other=lastgame.inf; fi
+    [ ! -e "$folder/$other.damaged" ] || fail "$other, read whole, was kept as damaged"
+    if declare -F "after_$name" >/dev/null; then "after_$name"; fi
+    leave_game
+}
+
+# highscore.inf cut after 30 lines: the first 30 values are kept, the rest
+# stay empty, and the check is off.
+prepare_cut() {
+    printf '1\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"
+    head -n 30 "$work/full.inf" >"$folder/highscore.inf"
+}
 { full_scores | sed -n '1,30p'; empty_scores | sed -n '31,90p'; } | write_scores "$work/cut.inf"
-start_game
-open_start_screen
-check_start_screen 1 1 0
-solve_4x4
-[ "$asked" = no ] || fail "a solve asked for a name after a failed reading"
-exit_board
-check_options 1,1,1,0
-check_scores "$work/cut.inf"
-check_kept highscore.inf "$work/cut30.inf"
-[ ! -e "$folder/lastgame.inf.damaged" ] || fail "the options, read whole, were kept as damaged"
 # A second save finds the file whole: the copy stays as it was.
-click $level1_4x4
-on_board 0 "the 4x4 board again"
-exit_board
-check_scores "$work/cut.inf"
-check_kept highscore.inf "$work/cut30.inf"
-leave_game
-
-# ------------------------------------------------------------ binary garbage
-# Garbage in "lastgame.inf": no option read, but the good tables are, and the
-# board's Exit keeps them; the garbage is kept beside the new options.
-case_name="garbage lastgame.inf"
-bare_folder garbage1
-{ printf '\377\000\r\n'; head -c 4096 /dev/urandom; } >"$folder/lastgame.inf"
-cp "$folder/lastgame.inf" "$work/garbage1.inf"
-cp "$work/full.inf" "$folder/highscore.inf"
-start_game
-open_start_screen
-check_start_screen 0 0 0
-click $level1_4x4
-on_board 0 "the 4x4 board"
-exit_board
-check_options 0,0,1,0
-check_scores "$work/full.inf"
-check_kept lastgame.inf "$work/garbage1.inf"
-[ ! -e "$folder/highscore.inf.damaged" ] || fail "the tables, read whole, were kept as damaged"
-leave_game
-
+after_cut() {
+    click $level1_4x4
+    on_board 0 "the 4x4 board again"
+    exit_board
+    check_scores "$work/cut.inf"
+    check_kept highscore.inf "$work/cut.kept"
+}
+# Binary garbage in "lastgame.inf": no option read, but the good tables are,
+# and the board's Exit keeps them.
+prepare_garbage1() {
+    { printf '\377\000\r\n'; head -c 4096 /dev/urandom; } >"$folder/lastgame.inf"
+    cp "$work/full.inf" "$folder/highscore.inf"
+}
 # "lastgame.inf" cut to two lines: its two values are read, the tables too.
-case_name="lastgame.inf cut to two lines"
-bare_folder two_lines
-printf '1\r\n1\r\n' >"$folder/lastgame.inf"
-cp "$folder/lastgame.inf" "$work/two_lines.inf"
-cp "$work/full.inf" "$folder/highscore.inf"
-start_game
-open_start_screen
-check_start_screen 1 1 0
-solve_4x4
-[ "$asked" = no ] || fail "a solve asked for a name after a failed reading"
-exit_board
-check_options 1,1,1,0
-check_scores "$work/full.inf"
-check_kept lastgame.inf "$work/two_lines.inf"
-leave_game
-
-# Garbage in "highscore.inf": the options are kept, the tables stay empty.
-case_name="garbage highscore.inf"
-bare_folder garbage2
-printf '1\r\n1\r\n1\r\n1\r\n' >"$folder/lastgame.inf"
-{ printf '\377\000\r\n'; head -c 8192 /dev/urandom; } >"$folder/highscore.inf"
-cp "$folder/highscore.inf" "$work/garbage2.inf"
-start_game
-open_start_screen
-check_start_screen 1 1 1
-click $level1_4x4
-on_board 0 "the 5x5 board"
-exit_board
-check_options 1,1,1,1
-check_scores "$work/empty.inf"
-check_kept highscore.inf "$work/garbage2.inf"
-leave_game
-
-# ------------------------------------------------------------ a 10 MB file
+prepare_two_lines() {
+    printf '1\r\n1\r\n' >"$folder/lastgame.inf"
+    cp "$work/full.inf" "$folder/highscore.inf"
+}
+# Garbage in "highscore.inf": the options are kept (the 5x5 board), the tables stay empty.
+prepare_garbage2() {
+    printf '1\r\n1\r\n1\r\n1\r\n' >"$folder/lastgame.inf"
+    { printf '\377\000\r\n'; head -c 8192 /dev/urandom; } >"$folder/highscore.inf"
+}
 # Good tables followed by 10 MB more: not a file the game wrote, so it is
 # refused whole, quickly, and the check is off.
-case_name="10 MB highscore.inf"
-bare_folder big
-printf '1\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"
-{ cat "$work/full.inf"; head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' '0'; } >"$folder/highscore.inf"
-[ "$(stat -c %s "$folder/highscore.inf")" -gt $((10 * 1024 * 1024)) ] || fail "the big file is too small"
-cp "$folder/highscore.inf" "$work/big.inf"
-start_game
-open_start_screen
-check_start_screen 1 1 0
-solve_4x4
-[ "$asked" = no ] || fail "a solve asked for a name after a refused file"
-exit_board
-check_options 1,1,1,0
-check_scores "$work/empty.inf"
-check_kept highscore.inf "$work/big.inf"
-leave_game
+prepare_big() {
+    printf '1\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"
+    { cat "$work/full.inf"; head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' '0'; } >"$folder/highscore.inf"
+    [ "$(stat -c %s "$folder/highscore.inf")" -gt $((10 * 1024 * 1024)) ] || fail "the big file is too small"
+}
+
+damaged_case "highscore cut after 30 lines" cut "1 1 0" solve 1,1,1,0 cut highscore.inf
+damaged_case "garbage lastgame.inf" garbage1 "0 0 0" board 0,0,1,0 full lastgame.inf
+damaged_case "lastgame.inf cut to two lines" two_lines "1 1 0" solve 1,1,1,0 full lastgame.inf
+damaged_case "garbage highscore.inf" garbage2 "1 1 1" board 1,1,1,1 empty highscore.inf
+damaged_case "10 MB highscore.inf" big "1 1 0" solve 1,1,1,0 empty highscore.inf
 
 echo "PASS: no saved files, 1 1 0 2, boardsize 7, a cut file, garbage, two lines of options, a 10 MB file, each damaged file kept"

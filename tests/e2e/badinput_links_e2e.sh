@@ -119,8 +119,8 @@ open_board 0 0
 # Over a command and over a piece, where the hand pointer would be read; the
 # board's Exit comes after these moves, so the game has handled them once
 # the start screen is back.
-xdotool mousemove $(point Label3_0 4x4 34 18) sleep 0.2 mousemove $(point Label3_0 4x4 41 19) sleep 0.2
-xdotool mousemove $(point Image2_0 4x4 48 44) sleep 0.2 mousemove $(point Image2_0 4x4 53 49) sleep 0.2
+# shellcheck disable=SC2046  # each point is two numbers
+hover $(point Label3_0 4x4 34 18) $(point Label3_0 4x4 41 19) $(point Image2_0 4x4 48 44) $(point Image2_0 4x4 53 49)
 exit_board
 check_options 1,1,1,0
 check_same "$folder/highscore.inf" "$work/empty.inf"
@@ -150,8 +150,8 @@ mask=$((side * ((side + 31) / 32) * 4))
 start_game
 open_start_screen
 open_board 0 0
-xdotool mousemove $(point Label3_0 4x4 34 18) sleep 0.2 mousemove $(point Label3_0 4x4 41 19) sleep 0.2
-xdotool mousemove $(point Image2_0 4x4 48 44) sleep 0.2 mousemove $(point Image2_0 4x4 53 49) sleep 0.2
+# shellcheck disable=SC2046  # each point is two numbers
+hover $(point Label3_0 4x4 34 18) $(point Label3_0 4x4 41 19) $(point Image2_0 4x4 48 44) $(point Image2_0 4x4 53 49)
 exit_board
 grep -q picture-pointer "$work/xspy.log" && fail "a picture pointer was made from a pointer of 300 x 300"
 leave_game

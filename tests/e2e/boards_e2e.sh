@@ -49,6 +49,27 @@ open_start_screen
 # ---------------------------------------------------------------- 4x4, level 1
 open_board 0 0
 read_moves "$work/moves.txt" 0
+# Each given cell (one the moves leave alone) shows its mark on its piece's
+# top-right corner, in its quarter's colour: by block, top left, top right,
+# bottom left, bottom right.
+quarter_colour=(0,0,192 0,192,192 255,128,0 0,192,0)
+near() {
+    awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, ","); split(b, y, ",")
+        for (i = 1; i <= 3; ++i) if (x[i] - y[i] > 40 || y[i] - x[i] > 40) exit 1 }'
+}
+shot
+marks=0
+for k in $(seq 0 15); do
+    read -r left top width height <<<"$(rect_of 4x4 "Image1_$k")"
+    awk -v l="$left" -v t="$top" -v w="$width" -v h="$height" \
+        '$3 >= l && $3 < l + w && $4 >= t && $4 < t + h { found = 1 } END { exit !found }' "$work/moves.txt" && continue
+    block=$(((k / 8) * 2 + (k % 4) / 2))
+    seen=$(shot_pixel $((left + width - 4)) $((top + 3)))
+    near "$seen" "${quarter_colour[$block]}" || fail "given cell $k shows $seen at its corner, not its mark's ${quarter_colour[$block]}"
+    marks=$((marks + 1))
+done
+[ "$marks" -gt 0 ] && [ "$marks" -eq $((16 - $(wc -l <"$work/moves.txt"))) ] ||
+    fail "$marks cells of the 4x4 board show as given, beside $(wc -l <"$work/moves.txt") moves"
 # Swap the cells of the first two pieces bound for one row.
 awk '{ row[NR] = $4; line[NR] = $0 }
      END {

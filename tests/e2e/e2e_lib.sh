@@ -308,6 +308,17 @@ title_shows_picture() {
 
 # A click where the pointer comes to rest, as a hand makes it. It waits for
 # nothing afterwards: the caller waits for what the click shows.
+# Moves the pointer over each screen point in turn and waits at each until the
+# game has read the move there, as the spy ($xspy) notes: hover X Y [X Y]...
+hover() {
+    while [ "$#" -ge 2 ]; do
+        xdotool mousemove "$1" "$2"
+        until_true "the pointer at $1 $2" grep -qx "pointer $1 $2" "$work/xspy.log" ||
+            fail "the game never saw the pointer at $1 $2"
+        shift 2
+    done
+}
+
 click() {
     xdotool mousemove "$1" "$2" sleep 0.05 click 1
 }

@@ -12,6 +12,7 @@
 
 #include "board/board_variant.h"
 #include "design/screen_layout.h"
+#include "ui/design_elements.h"
 #include "ui/elements.h"
 #include "ui/fonts.h"
 
@@ -70,18 +71,15 @@ int main(int argc, char** argv)
         return 1;
     }
     const int boardsize = std::atoi(argv[2]);
-    const BoardVariant& v = boardVariant(boardsize);
     const ScreenLayout& board = boardLayout(boardsize);
     const QPoint origin = centredOrigin(screen.rect(), QSize(toPixels(board.width), toPixels(board.height)));
-    const TwipRect place = v.layout.verdict.rect;
+    const ElementPlace& verdict = board.at("Label7");
+    const TwipRect place = verdict.rect;
     const QImage seen = screen.copy(toPixelRect(place).translated(origin));
 
-    // The board's verdict label: yellow, centred, on black, in the board's rounded face.
-    CaptionStyle style;
-    style.font = gameFont(Face::ArialRounded, v.layout.verdict.points, true);
-    style.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    style.background = QColor(Qt::black);
-    CaptionLabel label(nullptr, QStringLiteral("Label7"), {0, 0, place.width, place.height}, QString(), style);
+    // The board's verdict label as its design styles it.
+    CaptionLabel label(nullptr, QStringLiteral("Label7"), {0, 0, place.width, place.height}, QString(),
+                       captionStyle(verdict));
 
     QStringList messages{QStringLiteral("Wrong, Try Again"), QStringLiteral("The Diagonals are Wrong!"),
                          QStringLiteral("The Quarters are Wrong!"), QStringLiteral("The Rectangles are Wrong!"),

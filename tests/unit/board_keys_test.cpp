@@ -86,7 +86,7 @@ public:
                 return k;
         return -1;
     }
-    int solutionPicture(int k) const { return play->soln.grid.at(k % v().n, k / v().n); }
+    int solutionPicture(int k) const { return play->solution().grid.at(k % v().n, k / v().n); }
     TwipPoint corner(int k) const { return v().cellRect(k).topLeft(); }
     TwipPoint home(int piece) const { return v().trayRect(piece).topLeft(); }
     // The tray piece lowest in number of picture p, counted as the rules count pieces.

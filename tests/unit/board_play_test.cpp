@@ -40,7 +40,7 @@ public:
     int pieceFor(int cell) const
     {
         const int r = cell / v().n;
-        return v().pieceFor(play->soln.grid.at(cell % v().n, r), r);
+        return v().pieceFor(play->solution().grid.at(cell % v().n, r), r);
     }
     TwipPoint cellCorner(int cell) const { return v().cellRect(cell).topLeft(); }
     TwipPoint home(int k) const { return v().trayRect(k).topLeft(); }
@@ -414,7 +414,7 @@ TEST_P(Layouts, NewPuzzleShowSolutionAndStartAgainPlaceEveryPiece)
     fx = play.command(BoardCommand::NewPuzzle);
     EXPECT_TRUE(fx.newPuzzle && fx.piecesLaidOut && fx.clockRestarted);
     expectEveryPiece(true);
-    EXPECT_TRUE(obeysEveryRule(v, play.soln.grid));
+    EXPECT_TRUE(obeysEveryRule(v, play.solution().grid));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Layouts, ::testing::Values(0, 1, 2));
@@ -457,13 +457,13 @@ TEST(BoardPlayClock, CountsStopsAtASolveAndGoesOnAfterStartAgain)
     EXPECT_TRUE(play.clockVisible() && play.clockRunning());
     for (int i = 0; i < 5; ++i)
         play.clockTick();
-    EXPECT_EQ(play.secs, 5);
+    EXPECT_EQ(play.seconds(), 5);
     EXPECT_EQ(play.clockFace(), 5);
 
     p.fill();
     play.checkDue();
     EXPECT_FALSE(play.clockRunning());
-    EXPECT_EQ(play.secs, 0);
+    EXPECT_EQ(play.seconds(), 0);
     EXPECT_EQ(play.clockFace(), 5);  // the face keeps the time of the solve
 
     fx = play.command(BoardCommand::StartAgain);
@@ -473,7 +473,7 @@ TEST(BoardPlayClock, CountsStopsAtASolveAndGoesOnAfterStartAgain)
     play.clockTick();
     EXPECT_EQ(play.clockFace(), 1);
 
-    play.secs = 9999;
+    play.setSeconds(9999);
     play.clockTick();
     EXPECT_EQ(play.clockFace(), 0);
 }

@@ -1,7 +1,16 @@
 #include "board/board_variant.h"
+#include "design/screen_layout.h"
 #include "board/picture_catalogue.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
+
+#include <utility>
+
+#include <string>
+
+#include <algorithm>
 
 namespace tessolo {
 namespace {
@@ -102,6 +111,55 @@ TEST(BoardVariant, OnlyColumnsOfOneBlockMaySwap)
         EXPECT_EQ(six.columnsShareBlocks(c), shared[c]) << c;
 }
 
+// Every board's rule regions in the order the judge tests them: the cells of
+// each (r * N + c), in reading order.
+TEST(BoardVariant, EachBoardJudgesItsOwnRegions)
+{
+    using F = RegionFault;
+    const F col = F::RowOrColumn;
+    const struct {
+        int boardsize;
+        std::vector<std::pair<RegionFault, const char*>> regions;
+    } boards[] = {
+        {0,
+         {{F::Quarters, "0 1 4 5"},    {F::Quarters, "8 9 12 13"},   {F::Quarters, "2 3 6 7"},
+          {F::Quarters, "10 11 14 15"}, {F::Diagonals, "0 5 10 15"}, {F::Diagonals, "3 6 9 12"},
+          {col, "0 4 8 12"},           {col, "1 5 9 13"},           {col, "2 6 10 14"},
+          {col, "3 7 11 15"},          {col, "0 1 2 3"},            {col, "4 5 6 7"},
+          {col, "8 9 10 11"},          {col, "12 13 14 15"}}},
+        {1,
+         {{F::Diagonals, "0 6 12 18 24"}, {F::Diagonals, "4 8 12 16 20"}, {col, "0 5 10 15 20"},
+          {col, "1 6 11 16 21"},          {col, "2 7 12 17 22"},          {col, "3 8 13 18 23"},
+          {col, "4 9 14 19 24"},          {col, "0 1 2 3 4"},             {col, "5 6 7 8 9"},
+          {col, "10 11 12 13 14"},        {col, "15 16 17 18 19"},        {col, "20 21 22 23 24"}}},
+        {2,
+         {{F::Rectangles, "0 1 2 6 7 8"},       {F::Rectangles, "3 4 5 9 10 11"},
+          {F::Rectangles, "12 13 14 18 19 20"}, {F::Rectangles, "15 16 17 21 22 23"},
+          {F::Rectangles, "24 25 26 30 31 32"}, {F::Rectangles, "27 28 29 33 34 35"},
+          {col, "0 6 12 18 24 30"},             {col, "1 7 13 19 25 31"},
+          {col, "2 8 14 20 26 32"},             {col, "3 9 15 21 27 33"},
+          {col, "4 10 16 22 28 34"},            {col, "5 11 17 23 29 35"},
+          {col, "0 1 2 3 4 5"},                 {col, "6 7 8 9 10 11"},
+          {col, "12 13 14 15 16 17"},           {col, "18 19 20 21 22 23"},
+          {col, "24 25 26 27 28 29"},           {col, "30 31 32 33 34 35"}}},
+    };
+    for (const auto& b : boards) {
+        const BoardVariant& v = boardVariant(b.boardsize);
+        ASSERT_EQ(v.judgeRegions.size(), b.regions.size()) << "board " << b.boardsize;
+        for (std::size_t i = 0; i < b.regions.size(); ++i) {
+            std::vector<int> cells;
+            for (const Cell& cell : v.judgeRegions[i].cells)
+                cells.push_back(cell.r * v.n + cell.c);
+            std::sort(cells.begin(), cells.end());
+            std::string listed;
+            for (int k : cells)
+                listed += (listed.empty() ? "" : " ") + std::to_string(k);
+            EXPECT_EQ(v.judgeRegions[i].fault, b.regions[i].first) << "board " << b.boardsize << " region " << i;
+            EXPECT_EQ(listed, b.regions[i].second) << "board " << b.boardsize << " region " << i;
+        }
+    }
+}
+
 TEST(BoardVariant, EveryPictureSetHasItsThumbnailPlace)
 {
     const int counts[] = {8, 8, 6};
@@ -109,7 +167,8 @@ TEST(BoardVariant, EveryPictureSetHasItsThumbnailPlace)
         const BoardVariant& v = boardVariant(size);
         EXPECT_EQ(v.pictureSetCount, counts[size]);
         EXPECT_EQ(v.pictureSetCount, static_cast<int>(pictureCatalogue(size).size()));
-        EXPECT_GE(v.layout.thumbnails.size(), static_cast<std::size_t>(v.pictureSetCount));
+        // The design aborts on a set without its thumbnail's place.
+        EXPECT_EQ(boardLayout(size).at("Image4", v.pictureSetCount - 1).rect.width, 1080);
     }
 }
 

@@ -56,6 +56,38 @@ TEST(Judge, LastFailingRegionGivesTheVerdict)
     }
 }
 
+// Grids right in every region the board judges but one kind: each names the
+// regions it fails, by their place in the board's list, and the verdict they
+// give. On 4x4 a diagonal never fails alone, nor the quarters (see below); on
+// 6x6 a rectangle never fails alone while the rows and columns are right.
+TEST(Judge, GridsWrongInOneKindOfRegionOnly)
+{
+    const struct {
+        const char* name;
+        int boardsize;
+        std::vector<std::string> rows;
+        std::vector<std::size_t> failing;
+        RegionFault verdict;
+    } cases[] = {
+        {"4x4 both diagonals", 0, {"1234", "3412", "2143", "4321"}, {4, 5}, RegionFault::Diagonals},
+        {"5x5 main diagonal", 1, {"12345", "23514", "41253", "54132", "35421"}, {0}, RegionFault::Diagonals},
+        {"5x5 other diagonal", 1, {"12345", "23451", "34512", "45123", "51234"}, {1}, RegionFault::Diagonals},
+        {"6x6 four rectangles", 2, {"215346", "361452", "432561", "546213", "124635", "653124"}, {0, 1, 2, 3},
+         RegionFault::Rectangles},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BoardVariant& variant = boardVariant(c.boardsize);
+        const std::vector<int16_t> placed = grid(c.rows);
+        std::vector<std::size_t> failing;
+        for (std::size_t i = 0; i < variant.judgeRegions.size(); ++i)
+            if (!holdsEveryPictureOnce(variant, variant.judgeRegions[i], placed))
+                failing.push_back(i);
+        EXPECT_EQ(failing, c.failing);
+        EXPECT_EQ(judgeGrid(variant, placed), c.verdict);
+    }
+}
+
 TEST(Judge, QuarterNeedsDistinctPictures)
 {
     // Quarter 1 holds 1, 4, 4, 1: the right sum, but two pictures twice.

@@ -1,7 +1,10 @@
 // The words a screen reader says for a board's pieces and empty cells, built
 // from the variants' own regions and places, without a window.
 
+#include "board/board_play.h"
 #include "board/board_variant.h"
+#include "board/picture_catalogue.h"
+#include "core/game_state.h"
 #include "design/place_names.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +127,64 @@ TEST(PlaceNames, APieceByItsPictureAndPlace)
     };
     for (const auto& c : cases)
         EXPECT_EQ(pieceName("Yellow star", c.place, c.given), c.name);
+}
+
+TEST(PlaceNames, EveryPieceAndCellOfABoardInPlay)
+{
+    GameState game;
+    game.level = 2;
+    BoardPlay play(boardVariant(0), game);
+    play.load();
+    const BoardVariant& v = play.variant();
+    auto nameOf = [&](int set, int piece) {
+        return std::string(pictureName(pictureCatalogue(0)[static_cast<std::size_t>(set)], v.pictureOf(piece)));
+    };
+
+    BoardWords words = boardWords(play);
+    ASSERT_EQ(words.pieces.size(), 16u);
+    ASSERT_EQ(words.cells.size(), 16u);
+    int loose = -1;
+    for (int k = 0; k < 16; ++k) {
+        const std::string picture = nameOf(play.pictureSet(), k);
+        if (play.isLocked(k)) {
+            EXPECT_NE(words.pieces[k].find(picture + " in row "), std::string::npos) << words.pieces[k];
+            EXPECT_NE(words.pieces[k].find(", given"), std::string::npos) << words.pieces[k];
+        } else {
+            EXPECT_EQ(words.pieces[k], picture + ", tray place " + std::to_string(k + 1));
+            loose = k;
+        }
+    }
+    for (int cell = 0; cell < 16; ++cell) {
+        const std::optional<int> k = play.pieceInCell(cell);
+        if (play.isGiven(cell)) {
+            ASSERT_TRUE(k.has_value()) << cell;
+            const std::string start = "Row " + std::to_string(cell / 4 + 1) + ", column " + std::to_string(cell % 4 + 1)
+                                      + ", " + nameOf(play.pictureSet(), *k) + ", given, ";
+            EXPECT_EQ(words.cells[cell].rfind(start, 0), 0u)
+                << words.cells[cell];
+        } else {
+            EXPECT_EQ(words.cells[cell], emptyCellName(v, {cell % 4, cell / 4}));
+        }
+    }
+
+    // A free piece put into a free cell reads there, not given; the cell reads its picture.
+    ASSERT_GE(loose, 0);
+    int free = 0;
+    while (play.isGiven(free))
+        ++free;
+    play.moveToCell(loose, free);
+    words = boardWords(play);
+    const std::string place = "row " + std::to_string(free / 4 + 1) + ", column " + std::to_string(free % 4 + 1);
+    EXPECT_EQ(words.pieces[loose], nameOf(play.pictureSet(), loose) + " in " + place);
+    EXPECT_EQ(words.cells[free].rfind("R" + place.substr(1) + ", " + nameOf(play.pictureSet(), loose) + ", ", 0), 0u)
+        << words.cells[free];
+
+    // Another picture set: every piece reads its picture in the new set.
+    const int other = (play.pictureSet() + 1) % v.pictureSetCount;
+    play.choosePictures(other);
+    words = boardWords(play);
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(words.pieces[k].rfind(nameOf(other, k), 0), 0u) << words.pieces[k];
 }
 
 }  // namespace

@@ -431,57 +431,68 @@ TEST_F(SavedFiles, LongestNamesStillReadBack)
     EXPECT_EQ(back.times.bestname[8][4].size(), 2 * kMaxNameLength);
 }
 
-TEST_F(SavedFiles, GarbageFails)
+// Both saved files as written before a reading, and what the reading gives:
+// whether it failed, and, where the reading should or should not have reached
+// them, the options' first field and the first table's first time (0: not
+// looked at).
+struct ReadCase {
+    const char* what;
+    QByteArray lastGame;
+    QByteArray highScore;
+    int16_t loadfailed;
+    int16_t soundon;
+    int16_t firstTime;
+};
+
+class SavedFilesReading : public SavedFiles {
+protected:
+    void expectReading(const ReadCase& c)
+    {
+        SCOPED_TRACE(c.what);
+        put("lastgame.inf", c.lastGame);
+        put("highscore.inf", c.highScore);
+        GameState state = marked();
+        readSavedFiles(state, dir.path());
+        EXPECT_EQ(state.loadfailed, c.loadfailed);
+        if (c.soundon != 0) {
+            EXPECT_EQ(state.soundon, c.soundon);
+        }
+        if (c.firstTime != 0) {
+            EXPECT_EQ(state.times.besttime[0][0], c.firstTime);
+        }
+    }
+};
+
+TEST_F(SavedFilesReading, GarbageFails)
 {
     std::mt19937 gen(12345);
     QByteArray garbage;
     for (int i = 0; i < 4000; ++i)
         garbage.append(static_cast<char>(gen() & 0xff));
     garbage.prepend("\x01\xfe");  // never a number, whatever follows
-    put("lastgame.inf", options("1", "1", "1", "1"));
-    put("highscore.inf", garbage);
-    GameState state = marked();
-    readSavedFiles(state, dir.path());
-    EXPECT_EQ(state.loadfailed, 1);
-    EXPECT_EQ(state.soundon, 1);
-    EXPECT_EQ(state.times.besttime[0][0], 777);
-
-    put("lastgame.inf", garbage);
-    state = marked();
-    readSavedFiles(state, dir.path());
-    EXPECT_EQ(state.loadfailed, 1);
-    EXPECT_EQ(state.soundon, 9);
+    const ReadCase cases[] = {
+        {"garbage tables", options("1", "1", "1", "1"), garbage, 1, 1, 777},
+        {"garbage options", garbage, garbage, 1, 9, 0},
+    };
+    for (const ReadCase& c : cases)
+        expectReading(c);
 }
 
-TEST_F(SavedFiles, FileOverTheLimitIsRefusedUnread)
+TEST_F(SavedFilesReading, FileOverTheLimitIsRefusedUnread)
 {
-    put("lastgame.inf", options("1", "1", "1", "1"));
     // Good lines to the exact limit read; one byte more is refused.
-    QByteArray good = scores();
+    const QByteArray good = scores();
     const QByteArray fill = QByteArray(static_cast<qsizetype>(kMaxSavedFileSize) - good.size(), '#');
-    put("highscore.inf", good + fill);
-    GameState state = marked();
-    readSavedFiles(state, dir.path());
-    EXPECT_EQ(state.loadfailed, 0);
-
-    put("highscore.inf", good + fill + "#");
-    state = marked();
-    readSavedFiles(state, dir.path());
-    EXPECT_EQ(state.loadfailed, 1);
-    EXPECT_EQ(state.soundon, 1);
-    EXPECT_EQ(state.times.besttime[0][0], 777);
-
-    put("highscore.inf", QByteArray("0\r\n").repeated(10 * 1024 * 1024 / 3));
-    state = marked();
-    readSavedFiles(state, dir.path());
-    EXPECT_EQ(state.loadfailed, 1);
-    EXPECT_EQ(state.times.besttime[0][0], 777);
-
-    put("lastgame.inf", options("1", "1", "1", "1") + QByteArray(10 * 1024 * 1024, '\n'));
-    state = marked();
-    readSavedFiles(state, dir.path());
-    EXPECT_EQ(state.loadfailed, 1);
-    EXPECT_EQ(state.soundon, 9);
+    const QByteArray huge = QByteArray("0\r\n").repeated(10 * 1024 * 1024 / 3);
+    const QByteArray goodOptions = options("1", "1", "1", "1");
+    const ReadCase cases[] = {
+        {"tables at the limit", goodOptions, good + fill, 0, 0, 0},
+        {"tables a byte over", goodOptions, good + fill + "#", 1, 1, 777},
+        {"tables of good lines far over", goodOptions, huge, 1, 0, 777},
+        {"options far over", goodOptions + QByteArray(10 * 1024 * 1024, '\n'), huge, 1, 9, 0},
+    };
+    for (const ReadCase& c : cases)
+        expectReading(c);
 }
 
 TEST_F(SavedFiles, PipeInPlaceOfAFileIsRefusedWithoutWaiting)

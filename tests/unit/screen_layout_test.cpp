@@ -50,7 +50,7 @@ TEST(ScreenLayout, TheRulesScreenShowsEachSizesExample)
     const ScreenLayout& rules = rulesLayout();
     EXPECT_EQ(rules.at("Image3").text, cases[0].puzzle);
     EXPECT_EQ(rules.at("Image4").text, cases[0].solution);
-    EXPECT_EQ(rules.at("Label1_2").text, boardVariant(0).ruleText);
+    EXPECT_EQ(rules.at("Label1_2").text, boardLayout(0).at("Label1_1").text);
     EXPECT_EQ(rules.at("Label1_6").text, "4x4 Board");
 }
 

@@ -3,7 +3,6 @@
 
 #include "board_test_support.h"
 
-#include <QElapsedTimer>
 
 #include <algorithm>
 
@@ -78,7 +77,7 @@ TEST_P(AnswerCheck, VerdictOneSecondAfterTheGridFills)
     EXPECT_EQ(label("Label3_4")->isVisible(), !t.correct);
     if (t.correct) {
         EXPECT_TRUE(label("Label3_2")->isVisible());
-        EXPECT_EQ(b.play().secs, 0);
+        EXPECT_EQ(b.play().seconds(), 0);
     }
 }
 
@@ -111,9 +110,9 @@ TEST_F(BoardFixture, PieceTakenOutDuringTheWaitIsJudgedWrong)
     // Take one movable piece back to the tray: the check still runs.
     const BoardVariant& v = variant();
     int cell = 0;
-    while (b.play().start.fixed[static_cast<std::size_t>(cell)] == 1)
+    while (b.play().startKeys().fixed[static_cast<std::size_t>(cell)] == 1)
         ++cell;
-    const int k = v.pieceFor(b.play().soln.grid.at(cell % v.n, cell / v.n), cell / v.n);
+    const int k = v.pieceFor(b.play().solution().grid.at(cell % v.n, cell / v.n), cell / v.n);
     b.dropPieceAt(k, v.trayRect(k).topLeft());
     EXPECT_TRUE(label("Label3_4")->isVisible());
     EXPECT_FALSE(label("Label3_2")->isVisible());
@@ -125,23 +124,21 @@ TEST_F(BoardFixture, ARepeatedFullGridDropKeepsTheFirstDeadline)
 {
     BoardScreen& b = open({.boardsize = 0, .level = 0});
     solveByDropping();
-    QElapsedTimer sinceFull;
-    sinceFull.start();
     QTimer* check = timer("Timer2");
     ASSERT_TRUE(check->isActive());
-    QTest::qWait(400);
+    // Until a tenth of the second has gone: a wait started afresh would show more.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !check->isActive() || check->remainingTime() <= 900; }, 5000));
+    if (!check->isActive())
+        GTEST_SKIP() << "the machine let the whole second pass before the check was looked at";
     // A click on a piece of the full grid drops it where it lies: still full.
     const BoardVariant& v = variant();
     int cell = 0;
-    while (b.play().start.fixed[static_cast<std::size_t>(cell)] == 1)
+    while (b.play().startKeys().fixed[static_cast<std::size_t>(cell)] == 1)
         ++cell;
-    const int k = v.pieceFor(b.play().soln.grid.at(cell % v.n, cell / v.n), cell / v.n);
+    const int k = v.pieceFor(b.play().solution().grid.at(cell % v.n, cell / v.n), cell / v.n);
     b.dropPieceAt(k, v.cellRect(cell).topLeft());
-    const qint64 waited = sinceFull.elapsed();
-    if (waited >= 900)
-        GTEST_SKIP() << "the machine took " << waited << " ms for a 400 ms wait";
     ASSERT_TRUE(check->isActive());
-    EXPECT_LE(check->remainingTime(), 1000 - waited + 100);
+    EXPECT_LE(check->remainingTime(), 900);
 }
 
 // A check still waiting when a command lays out another position is
@@ -167,7 +164,6 @@ TEST_P(PendingCheck, CancelledByACommandThatLaysOutAPosition)
 {
     const PendingCheckCase& t = GetParam();
     BoardScreen& b = open({.boardsize = 0, .level = 0});
-    QElapsedTimer sinceFull;
     if (t.afterShownSolution) {
         click("Label3_4");
         int movable = 0;
@@ -177,7 +173,6 @@ TEST_P(PendingCheck, CancelledByACommandThatLaysOutAPosition)
     } else {
         arrange(rowSwapped(variant(), solutionGrid()));
     }
-    sinceFull.start();
     QTimer* check = timer("Timer2");
     ASSERT_TRUE(check->isActive());
     for (const char* name : t.clicks) {
@@ -191,8 +186,8 @@ TEST_P(PendingCheck, CancelledByACommandThatLaysOutAPosition)
         return;
     }
     EXPECT_FALSE(check->isActive());
-    // Past the deadline the full grid had set: no verdict, no sound, the clock on.
-    QTest::qWait(static_cast<int>(std::max<qint64>(0, 1500 - sinceFull.elapsed())));
+    // The tick the full grid's deadline would have given: no verdict, no sound, the clock on.
+    b.checkTick();
     EXPECT_FALSE(label("Label7")->isVisible());
     EXPECT_FALSE(sounds.played.contains("wav\\boink.wav"));
     EXPECT_FALSE(sounds.played.contains("wav\\fanf3.wav"));
@@ -277,7 +272,7 @@ TEST_F(BoardFixture, StartAgainAfterASolveEntersAgain)
     const auto& times = gameState().times.besttime[static_cast<std::size_t>(FastestTimes::tableIndex(0, 2))];
     // The clock shows at least `shown` when the grid is judged.
     auto solveShowing = [&](int16_t shown) {
-        b.play().secs = static_cast<int16_t>(shown - 1);
+        b.play().setSeconds(static_cast<int16_t>(shown - 1));
         b.clockTick();
         solveByDropping();
         return waitForVerdict();

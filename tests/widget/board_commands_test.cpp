@@ -1,6 +1,7 @@
 // The board's commands, the picture chooser and the clock.
 
 #include "board_test_support.h"
+#include "design/screen_layout.h"
 
 #include <ostream>
 
@@ -31,19 +32,19 @@ TEST_P(BoardCommands, ShowSolutionThenStartAgain)
     EXPECT_FALSE(timer("Timer2")->isActive());
     for (int r = 0; r < v.n; ++r)
         for (int c = 0; c < v.n; ++c)
-            EXPECT_EQ(b.play().piecePosition(v.pieceFor(b.play().soln.grid.at(c, r), r)), v.cellRect(r * v.n + c).topLeft());
+            EXPECT_EQ(b.play().piecePosition(v.pieceFor(b.play().solution().grid.at(c, r), r)), v.cellRect(r * v.n + c).topLeft());
 
     // Mid-game the clock goes on from where it was.
-    b.play().secs = 37;
+    b.play().setSeconds(37);
     click("Label3_1");
     EXPECT_EQ(sounds.played.last(), "wav\\space.wav");
     EXPECT_TRUE(timer("Timer1")->isActive());
-    EXPECT_GE(b.play().secs, 37);
+    EXPECT_GE(b.play().seconds(), 37);
     EXPECT_TRUE(label("Label3_4")->isVisible());
     for (int r = 0; r < v.n; ++r) {
         for (int c = 0; c < v.n; ++c) {
-            const int k = v.pieceFor(b.play().soln.grid.at(c, r), r);
-            const bool given = b.play().start.fixed[static_cast<std::size_t>(r * v.n + c)] == 1;
+            const int k = v.pieceFor(b.play().solution().grid.at(c, r), r);
+            const bool given = b.play().startKeys().fixed[static_cast<std::size_t>(r * v.n + c)] == 1;
             EXPECT_EQ(b.play().piecePosition(k), given ? v.cellRect(r * v.n + c).topLeft() : v.trayRect(k).topLeft());
             EXPECT_EQ(b.play().isLocked(k), given);
             EXPECT_TRUE(element("Image2_" + QString::number(k))->isVisible());
@@ -56,7 +57,7 @@ TEST_P(BoardCommands, NewPuzzleKeepsSetAndLevel)
 {
     BoardScreen& b = open({.boardsize = GetParam(), .level = 2});
     const BoardVariant& v = variant();
-    const int16_t set = b.play().picset;
+    const int16_t set = b.play().pictureSet();
     solveByDropping();
     ASSERT_TRUE(waitForVerdict());
     ASSERT_TRUE(label("Label3_2")->isVisible());
@@ -64,7 +65,7 @@ TEST_P(BoardCommands, NewPuzzleKeepsSetAndLevel)
 
     click("Label3_2");
     EXPECT_EQ(sounds.played, QStringList{"wav\\space.wav"});
-    EXPECT_EQ(b.play().picset, set);
+    EXPECT_EQ(b.play().pictureSet(), set);
     EXPECT_EQ(label("Label1_0")->text(), "3");
     EXPECT_EQ(givenCount(), v.patternSize);  // level 3 gives the pattern alone
     EXPECT_FALSE(label("Label7")->isVisible());
@@ -81,7 +82,7 @@ TEST_P(BoardCommands, NewPuzzleKeepsSetAndLevel)
         if (cell < 0) {
             EXPECT_EQ(b.play().piecePosition(k), v.trayRect(k).topLeft());
         } else {
-            EXPECT_TRUE(b.play().isLocked(k) && b.play().start.fixed[static_cast<std::size_t>(cell)] == 1) << k;
+            EXPECT_TRUE(b.play().isLocked(k) && b.play().startKeys().fixed[static_cast<std::size_t>(cell)] == 1) << k;
         }
     }
 }
@@ -100,7 +101,7 @@ TEST_P(BoardCommands, ChooserOpensChoosesAndCloses)
     EXPECT_EQ(thumbsShown(), 0);
 
     click("Label3_5");
-    EXPECT_EQ(b.play().chooseron, 1);
+    EXPECT_TRUE(b.play().chooserOpen());
     EXPECT_EQ(label("Label3_5")->text(), "Show Rules");
     EXPECT_EQ(label("Label1_1")->text(), "Select a picture");
     EXPECT_EQ(thumbsShown(), elements);
@@ -109,22 +110,22 @@ TEST_P(BoardCommands, ChooserOpensChoosesAndCloses)
     const int choice = v.pictureSetCount - 1;
     const QString before = label("Label3_2")->isVisible() ? "shown" : "hidden";
     click("Image4_" + QString::number(choice));
-    EXPECT_EQ(b.play().picset, choice);
-    EXPECT_EQ(b.play().chooseron, 1);
+    EXPECT_EQ(b.play().pictureSet(), choice);
+    EXPECT_TRUE(b.play().chooserOpen());
     EXPECT_EQ(thumbsShown(), elements);
     EXPECT_EQ(sounds.played.size(), 2);
     EXPECT_EQ(label("Label3_2")->isVisible() ? "shown" : "hidden", before);
 
     if (v.bannerInChooser) {
         click("Image4_" + QString::number(v.pictureSetCount));
-        EXPECT_EQ(b.play().picset, choice);
+        EXPECT_EQ(b.play().pictureSet(), choice);
         EXPECT_EQ(sounds.played.size(), 2);
     }
 
     click("Label3_5");
-    EXPECT_EQ(b.play().chooseron, 0);
+    EXPECT_FALSE(b.play().chooserOpen());
     EXPECT_EQ(label("Label3_5")->text(), "Change Pictures");
-    EXPECT_EQ(label("Label1_1")->text().toStdString(), std::string(v.ruleText));
+    EXPECT_EQ(label("Label1_1")->text().toStdString(), boardLayout(v.boardsize).at("Label1_1").text);
     EXPECT_EQ(thumbsShown(), 0);
     EXPECT_EQ(sounds.played.size(), 3);
 }
@@ -137,12 +138,12 @@ TEST_F(BoardFixture, ChooserClosedAgainAfterLeavingTheBoard)
     const QString home = QDir::currentPath();
     BoardScreen& b = open({.boardsize = 0});
     click("Label3_5");
-    ASSERT_EQ(b.play().chooseron, 1);
+    ASSERT_TRUE(b.play().chooserOpen());
     QDir::setCurrent(folder.path());
     click("Label3_0");
     b.show();
     QDir::setCurrent(home);
-    EXPECT_EQ(b.play().chooseron, 0);
+    EXPECT_FALSE(b.play().chooserOpen());
     EXPECT_EQ(label("Label3_5")->text(), "Change Pictures");
     EXPECT_FALSE(element("Image4_0")->isVisible());
 }
@@ -194,7 +195,7 @@ TEST_P(BoardClock, ShownAndCountingOnlyWithTimersOn)
         return;
     EXPECT_EQ(label("Label2_1")->text(), "0");
     EXPECT_TRUE(QTest::qWaitFor([&] { return label("Label2_1")->text() == "1"; }, 3000));
-    b.play().secs = 9999;
+    b.play().setSeconds(9999);
     b.clockTick();
     EXPECT_EQ(label("Label2_1")->text(), "0");
 }
@@ -209,7 +210,7 @@ TEST_F(BoardFixture, StartAgainAfterASolveCountsFromZeroEvenWithoutTimers)
     EXPECT_FALSE(timer("Timer1")->isActive());
     click("Label3_1");
     EXPECT_TRUE(timer("Timer1")->isActive());
-    EXPECT_EQ(b.play().secs, 0);
+    EXPECT_EQ(b.play().seconds(), 0);
     EXPECT_FALSE(label("Label2_1")->isVisible());
 }
 

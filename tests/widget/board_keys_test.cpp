@@ -87,7 +87,7 @@ TEST_P(BoardKeys, TabReachesEveryCommandAndThumbnailInReadingOrder)
     key(w, Qt::Key_Tab);
     ASSERT_EQ(focusName(w).toStdString(), "Label3_5");
     key(w, Qt::Key_Return);
-    ASSERT_EQ(board->play().chooseron, 1);
+    ASSERT_TRUE(board->play().chooserOpen());
     std::string expected;
     for (int k = 0; k < variant().pictureSetCount; ++k)
         expected += QStringLiteral("Image4_%1 ").arg(k).toStdString();
@@ -100,12 +100,12 @@ TEST_P(BoardKeys, ReturnOnAThumbnailChoosesItsPictures)
     QWidget* w = openActive();
     board->commandClicked(5);  // the chooser, as by a click
     const int last = variant().pictureSetCount - 1;
-    const int chosen = board->play().picset == last ? 0 : last;
+    const int chosen = board->play().pictureSet() == last ? 0 : last;
     while (focusName(w) != QStringLiteral("Image4_%1").arg(chosen))
         key(w, Qt::Key_Tab);
     sounds.played.clear();
     key(w, Qt::Key_Return);
-    EXPECT_EQ(board->play().picset, chosen);
+    EXPECT_EQ(board->play().pictureSet(), chosen);
     EXPECT_EQ(sounds.played, QStringList{QStringLiteral("wav\\space.wav")});
 }
 
@@ -225,7 +225,7 @@ TEST_P(BoardKeys, DigitsDeleteAndUndoPlayTheCellsAndTheNamesFollow)
     const BoardVariant& v = variant();
     const int target = board->keys().cursor().index;
     const Cell at{target % v.n, target / v.n};
-    const PictureSet& set = pictureCatalogue(v.boardsize)[static_cast<std::size_t>(board->play().picset)];
+    const PictureSet& set = pictureCatalogue(v.boardsize)[static_cast<std::size_t>(board->play().pictureSet())];
     QWidget* cell = element(QStringLiteral("Image1_%1").arg(target));
     EXPECT_EQ(cell->accessibleName().toStdString(), emptyCellName(v, at));
 

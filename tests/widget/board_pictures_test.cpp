@@ -127,17 +127,17 @@ TEST_P(BoardPictures, ThumbnailKShowsSetKAndPieceKShowsFileKDivNPlusOne)
 {
     BoardScreen& b = open({.boardsize = GetParam(), .level = 0, .timerson = 0});
     const int count = static_cast<int>(sets().size());
-    ASSERT_GE(b.play().picset, 0);
-    ASSERT_LT(b.play().picset, count);
+    ASSERT_GE(b.play().pictureSet(), 0);
+    ASSERT_LT(b.play().pictureSet(), count);
     for (int k = 0; k < count; ++k)
         EXPECT_EQ(shown("Image4_" + QString::number(k)), sets()[static_cast<std::size_t>(k)].thumbnail) << k;
     EXPECT_EQ(shown(GetParam() == 0 ? "Image4_8" : "Image6"), kExpectedBanner);
-    expectPiecesShowSet(b.play().picset);
+    expectPiecesShowSet(b.play().pictureSet());
 
     click("Label3_5");
     for (int set = 0; set < count; ++set) {
         click("Image4_" + QString::number(set));
-        EXPECT_EQ(b.play().picset, set);
+        EXPECT_EQ(b.play().pictureSet(), set);
         expectPiecesShowSet(set);
     }
 }
@@ -157,15 +157,15 @@ TEST_P(BoardPictures, PictureChosenAfterASolveLaysOutANewPuzzle)
     ASSERT_NE(label("Label2_1")->text(), "0");
 
     click("Label3_5");
-    const int chosen = (b.play().picset + 1) % count;
+    const int chosen = (b.play().pictureSet() + 1) % count;
     sounds.played.clear();
     click("Image4_" + QString::number(chosen));
 
-    EXPECT_EQ(b.play().picset, chosen);
+    EXPECT_EQ(b.play().pictureSet(), chosen);
     expectPiecesShowSet(chosen);
     EXPECT_FALSE(label("Label7")->isVisible());
     EXPECT_EQ(label("Label2_1")->text(), "0");
-    EXPECT_EQ(b.play().secs, 0);
+    EXPECT_EQ(b.play().seconds(), 0);
     EXPECT_TRUE(timer("Timer1")->isActive());
     // A choice changes no command: after the solve "New Puzzle" is on view and
     // "Show solution" is not, and so they stay.
@@ -179,9 +179,9 @@ TEST_P(BoardPictures, PictureChosenAfterASolveLaysOutANewPuzzle)
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             const int cell = n * r + c;
-            const int piece = (b.play().soln.grid.at(c, r) - 1) * n + r;  // copy r of the cell's picture
+            const int piece = (b.play().solution().grid.at(c, r) - 1) * n + r;  // copy r of the cell's picture
             SCOPED_TRACE(::testing::Message() << "cell " << cell << " piece " << piece);
-            const bool isGiven = b.play().start.fixed[static_cast<std::size_t>(cell)] == 1;
+            const bool isGiven = b.play().startKeys().fixed[static_cast<std::size_t>(cell)] == 1;
             given += isGiven;
             QWidget* p = element("Image2_" + QString::number(piece));
             QWidget* home = element("Image3_" + QString::number(piece));

@@ -2,6 +2,7 @@
 // margin, hovering and the hand pointer.
 
 #include "board_test_support.h"
+#include "design/screen_layout.h"
 
 #include <ostream>
 
@@ -40,7 +41,7 @@ TEST_P(BoardLoad, WindowElementsAndFirstPuzzle)
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w->palette().color(QPalette::Window), t.colour);
     EXPECT_EQ(label("Label1_0")->text(), QString::fromLatin1(t.levelText));
-    EXPECT_EQ(b.play().cellcount, v.cellCount());
+    EXPECT_EQ(b.play().cellCount(), v.cellCount());
 
     for (int k = 0; k < v.cellCount(); ++k) {
         const QString n = QString::number(k);
@@ -51,7 +52,7 @@ TEST_P(BoardLoad, WindowElementsAndFirstPuzzle)
         EXPECT_EQ(cell->geometry(), toPixelRect(v.cellRect(k)));
         EXPECT_EQ(home->geometry(), toPixelRect(v.trayRect(k))) << "home slot " << k;
         EXPECT_EQ(mark->size(), QSize(v.markSize / 15, v.markSize / 15));
-        const bool given = b.play().start.fixed[static_cast<std::size_t>(k)] == 1;
+        const bool given = b.play().startKeys().fixed[static_cast<std::size_t>(k)] == 1;
         EXPECT_EQ(mark->isVisible(), given);
         if (given) {
             // On the given piece's top-right corner, in front of it.
@@ -64,8 +65,8 @@ TEST_P(BoardLoad, WindowElementsAndFirstPuzzle)
     // Given pieces sit locked in their cells; every other piece is in the tray.
     for (int r = 0; r < v.n; ++r) {
         for (int c = 0; c < v.n; ++c) {
-            const int k = v.pieceFor(b.play().soln.grid.at(c, r), r);
-            const bool given = b.play().start.fixed[static_cast<std::size_t>(r * v.n + c)] == 1;
+            const int k = v.pieceFor(b.play().solution().grid.at(c, r), r);
+            const bool given = b.play().startKeys().fixed[static_cast<std::size_t>(r * v.n + c)] == 1;
             const TwipPoint expected = given ? v.cellRect(r * v.n + c).topLeft() : v.trayRect(k).topLeft();
             EXPECT_EQ(b.play().piecePosition(k), expected) << "piece " << k;
             EXPECT_EQ(b.play().isLocked(k), given);
@@ -73,9 +74,9 @@ TEST_P(BoardLoad, WindowElementsAndFirstPuzzle)
         }
     }
     EXPECT_GE(givenCount(), v.patternSize);
-    EXPECT_GE(b.play().picset, 0);
-    EXPECT_LT(b.play().picset, v.pictureSetCount);
-    EXPECT_EQ(label("Label1_1")->text().toStdString(), std::string(v.ruleText));
+    EXPECT_GE(b.play().pictureSet(), 0);
+    EXPECT_LT(b.play().pictureSet(), v.pictureSetCount);
+    EXPECT_EQ(label("Label1_1")->text().toStdString(), boardLayout(v.boardsize).at("Label1_1").text);
     EXPECT_EQ(label("Label1_1")->textFormat(), Qt::PlainText);
     EXPECT_FALSE(label("Label7")->isVisible());
     EXPECT_EQ(w->findChild<QWidget*>("Image6") == nullptr, v.bannerInChooser);
@@ -96,11 +97,11 @@ FreeSpot freeSpot(const BoardScreen& b)
 {
     const BoardVariant& v = b.variant();
     for (int cell = 0; cell < v.cellCount(); ++cell) {
-        if (b.play().start.fixed[static_cast<std::size_t>(cell)] != 0)
+        if (b.play().startKeys().fixed[static_cast<std::size_t>(cell)] != 0)
             continue;
         const int r = cell / v.n;
         const int c = cell % v.n;
-        return {v.pieceFor(b.play().soln.grid.at(c, r), r), cell};
+        return {v.pieceFor(b.play().solution().grid.at(c, r), r), cell};
     }
     return {};
 }
@@ -108,7 +109,7 @@ FreeSpot freeSpot(const BoardScreen& b)
 int givenCell(const BoardScreen& b)
 {
     for (int cell = 0; cell < b.variant().cellCount(); ++cell)
-        if (b.play().start.fixed[static_cast<std::size_t>(cell)] == 1)
+        if (b.play().startKeys().fixed[static_cast<std::size_t>(cell)] == 1)
             return cell;
     return -1;
 }
@@ -233,6 +234,36 @@ INSTANTIATE_TEST_SUITE_P(Edges, BoardMargin,
                                            EdgeCase{"bottom 7 px", {500, 768 - 59}, false},
                                            EdgeCase{"along the left edge", {40, 500}, false}));
 
+class BoardMarks : public BoardFixture, public ::testing::WithParamInterface<int> {};
+
+// A piece once hovered or dragged lies above every element made before it; a
+// new puzzle may lock it in a given cell, and the cell's mark must still show
+// in front. childAt skips a locked piece, so the stacking order is read itself.
+TEST_P(BoardMarks, EveryMarkLiesInFrontOfItsGivenPiece)
+{
+    BoardScreen& b = open({.boardsize = GetParam(), .level = 2});
+    const BoardVariant& v = variant();
+    for (int k = 0; k < v.cellCount(); ++k)
+        element("Image2_" + QString::number(k))->raise();
+    click("Label3_2");  // New Puzzle
+    const QObjectList& stack = b.window()->children();
+    int given = 0;
+    for (int cell = 0; cell < v.cellCount(); ++cell) {
+        if (!b.play().isGiven(cell))
+            continue;
+        ++given;
+        const std::optional<int> piece = b.play().pieceInCell(cell);
+        ASSERT_TRUE(piece.has_value()) << "given cell " << cell;
+        QWidget* mark = element("Image5_" + QString::number(cell));
+        EXPECT_TRUE(mark->isVisible()) << "mark " << cell;
+        EXPECT_GT(stack.indexOf(mark), stack.indexOf(element("Image2_" + QString::number(*piece))))
+            << "mark " << cell << " lies behind its piece";
+    }
+    EXPECT_EQ(given, v.patternSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardMarks, ::testing::Values(0, 1, 2));
+
 TEST_F(BoardFixture, OtherButtonsAndHoverRaiseButDoNotMove)
 {
     BoardScreen& b = open({.boardsize = 0, .level = 2});
@@ -263,7 +294,7 @@ TEST_F(BoardFixture, GivenPieceTakesNoEvents)
     const BoardVariant& v = variant();
     const int cell = givenCell(b);
     const int r = cell / v.n;
-    const int piece = v.pieceFor(b.play().soln.grid.at(cell % v.n, r), r);
+    const int piece = v.pieceFor(b.play().solution().grid.at(cell % v.n, r), r);
     ASSERT_TRUE(b.play().isLocked(piece));
 
     drag(centreOf(v.cellRect(cell)), QPoint(500, 100));

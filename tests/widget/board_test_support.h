@@ -128,8 +128,8 @@ protected:
         const BoardVariant& v = variant();
         for (int r = 0; r < v.n; ++r)
             for (int c = 0; c < v.n; ++c)
-                if (board->play().start.fixed[static_cast<std::size_t>(r * v.n + c)] == 0)
-                    board->dropPieceAt(v.pieceFor(board->play().soln.grid.at(c, r), r), v.cellRect(r * v.n + c).topLeft());
+                if (board->play().startKeys().fixed[static_cast<std::size_t>(r * v.n + c)] == 0)
+                    board->dropPieceAt(v.pieceFor(board->play().solution().grid.at(c, r), r), v.cellRect(r * v.n + c).topLeft());
     }
 
     std::vector<int> solutionGrid() const
@@ -138,7 +138,7 @@ protected:
         std::vector<int> grid;
         for (int r = 0; r < v.n; ++r)
             for (int c = 0; c < v.n; ++c)
-                grid.push_back(board->play().soln.grid.at(c, r));
+                grid.push_back(board->play().solution().grid.at(c, r));
         return grid;
     }
 
@@ -153,7 +153,7 @@ protected:
     {
         int count = 0;
         for (int i = 0; i < variant().cellCount(); ++i)
-            count += board->play().start.fixed[static_cast<std::size_t>(i)];
+            count += board->play().startKeys().fixed[static_cast<std::size_t>(i)];
         return count;
     }
 

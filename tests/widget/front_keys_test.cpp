@@ -310,7 +310,7 @@ TEST_F(FrontKeys, FocusFrameOnlyAfterAKeyInThatWindow)
     key(start, Qt::Key_Tab, Qt::ShiftModifier);
     auto* sound = element<QCheckBox>(registry->start(), QStringLiteral("Check1"));
     ASSERT_TRUE(sound->hasFocus());
-    EXPECT_EQ(pixelOf(sound, QPoint(sound->width() / 2, 1)), kFrontBlue);
+    EXPECT_EQ(pixelOf(sound, QPoint(sound->width() / 2, 1)), designColour(kFrontBlue));
     key(start, Qt::Key_Tab);
     EXPECT_EQ(pixelOf(level, top), kYellow);
     EXPECT_EQ(pixelOf(sound, QPoint(sound->width() / 2, 1)), QColor(Qt::white));

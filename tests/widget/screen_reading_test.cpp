@@ -217,7 +217,7 @@ TEST_P(BoardReading, CommandsAndThumbnailsAreButtonsAndTheTextsRead)
     expectReadings(w, {{"Label3_5", Role::Button, "Show Rules", Act::Press}});
     // A thumbnail pressed by a reader chooses its set.
     press(element(QStringLiteral("Image4_0")));
-    EXPECT_EQ(board->play().picset, 0);
+    EXPECT_EQ(board->play().pictureSet(), 0);
 }
 
 TEST_P(BoardReading, TheVerdictReadsAsAnAlertOnceItShows)

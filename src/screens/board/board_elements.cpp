@@ -10,23 +10,10 @@
 
 #include <QTimer>
 
-#include <optional>
 
 namespace tessolo {
 
 namespace {
-
-const QColor kCaptionBlack(Qt::black);
-
-CaptionStyle captionStyle(double points, std::optional<QColor> background, bool border = false)
-{
-    CaptionStyle style;
-    style.font = roundedBold(points);
-    style.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    style.background = background;
-    style.border = border;
-    return style;
-}
 
 PictureElement* makeMark(QWidget* window, const BoardVariant& v, int k, const QPixmap& picture)
 {
@@ -43,11 +30,6 @@ QColor toColour(Rgb rgb)
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
-QFont roundedBold(double points)
-{
-    return gameFont(Face::ArialRounded, points, true);
-}
-
 QPixmap builtInMark(const BoardVariant& v)
 {
     // Drawn at the screen's pixel ratio, as the pictures are.
@@ -61,40 +43,33 @@ QPixmap builtInMark(const BoardVariant& v)
 void setupBoardElements(BoardElements& ui, const BoardVariant& v, const QPixmap& mark)
 {
     const ScreenLayout& design = boardLayout(v.boardsize);
-    const BoardLayout& at = v.layout;
     auto* window = new BoardWindow;
     ui.window = window;
     window->setAccessibleName(QStringLiteral("Tessolo %1 board").arg(QString::fromStdString(sizeCaption(v.boardsize))));
 
     for (std::size_t i = 0; i < v.shapes.size(); ++i) {
         const ElementPlace& e = design.at("Shape1", static_cast<int>(i));
-        new ShapeElement(window, elementName(e), e.rect, toColour(v.shapes[i].colour));
+        new ShapeElement(window, elementName(e), e.rect, designColour(e.style.fill.value_or(kBlack)));
     }
     for (int k = 0; k < v.cellCount(); ++k)
         ui.cells.push_back(makePicture(window, design.at("Image1", k), true));
 
     for (int i = 0; i < kCommandLabels; ++i)
-        ui.commands.push_back(
-            makeCommand(window, design.at("Label3", i), roundedBold(at.commands[static_cast<std::size_t>(i)].points)));
+        ui.commands.push_back(makeCommand(window, design.at("Label3", i)));
     ui.commands[kFastestTimes]->hide();
 
     // Level box, clock and texts.
-    makeCaption(window, design.at("Label2_3"), captionStyle(at.levelHeading.points, std::nullopt));
-    CaptionStyle levelStyle;
-    levelStyle.font = gameFont(Face::Tahoma, at.levelBox.points, true);
-    levelStyle.alignment = Qt::AlignCenter;
-    levelStyle.background = toColour(levelColour(0));
-    levelStyle.border = true;
-    ui.levelBox = makeCaption(window, design.at("Label1_0"), levelStyle);
-    ui.clockHeading = makeCaption(window, design.at("Label2_0"), captionStyle(at.clockHeading.points, kCaptionBlack));
-    ui.clock = makeCaption(window, design.at("Label2_1"), captionStyle(at.clock.points, kCaptionBlack, true));
-    ui.clockUnit = makeCaption(window, design.at("Label2_2"), captionStyle(at.clockUnit.points, kCaptionBlack));
+    makeCaption(window, design.at("Label2_3"));
+    ui.levelBox = makeCaption(window, design.at("Label1_0"));
+    ui.clockHeading = makeCaption(window, design.at("Label2_0"));
+    ui.clock = makeCaption(window, design.at("Label2_1"));
+    ui.clockUnit = makeCaption(window, design.at("Label2_2"));
     ui.clockHeading->hide();
     ui.clock->hide();
     ui.clockUnit->hide();
-    ui.ruleText = makeCaption(window, design.at("Label1_1"), captionStyle(at.ruleText.points, std::nullopt));
-    shrinkToFit(ui.ruleText, roundedBold(at.ruleText.points));
-    ui.verdict = makeCaption(window, design.at("Label7"), captionStyle(at.verdict.points, kCaptionBlack));
+    ui.ruleText = makeCaption(window, design.at("Label1_1"));
+    shrinkToFit(ui.ruleText, elementFont(design.at("Label1_1")));
+    ui.verdict = makeCaption(window, design.at("Label7"));
     ui.verdict->setReading(Reading::Alert);
     ui.verdict->hide();
 
@@ -124,13 +99,13 @@ void setupBoardElements(BoardElements& ui, const BoardVariant& v, const QPixmap&
 
     ui.keyCursor = new KeyCursorElement(window);
 
-    ui.timer1 = new QTimer(window);
-    ui.timer1->setObjectName(QStringLiteral("Timer1"));
-    ui.timer1->setInterval(1000);
-    ui.timer2 = new QTimer(window);
-    ui.timer2->setObjectName(QStringLiteral("Timer2"));
-    ui.timer2->setInterval(1000);
-    ui.timer2->setSingleShot(true);
+    ui.clockTimer = new QTimer(window);
+    ui.clockTimer->setObjectName(QStringLiteral("Timer1"));
+    ui.clockTimer->setInterval(1000);
+    ui.checkTimer = new QTimer(window);
+    ui.checkTimer->setObjectName(QStringLiteral("Timer2"));
+    ui.checkTimer->setInterval(1000);
+    ui.checkTimer->setSingleShot(true);
 }
 
 void addHomeSlotsAndMarks(BoardElements& ui, const BoardVariant& v, const QPixmap& mark)

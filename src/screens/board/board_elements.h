@@ -43,8 +43,8 @@ struct BoardElements {
     CaptionLabel* clockUnit = nullptr;        // Label2(2)
     CaptionLabel* verdict = nullptr;          // Label7
     KeyCursorElement* keyCursor = nullptr;
-    QTimer* timer1 = nullptr;                 // the clock, every second
-    QTimer* timer2 = nullptr;                 // the check, one second after the grid fills
+    QTimer* clockTimer = nullptr;             // Timer1: the clock, every second
+    QTimer* checkTimer = nullptr;             // Timer2: the answer check, one second after the grid fills
 };
 
 // Makes the window and the elements it opens with: the first home slot and
@@ -57,8 +57,6 @@ void addHomeSlotsAndMarks(BoardElements& ui, const BoardVariant& variant, const 
 // The board's own corner mark, in its colour, drawn at the screen's pixel ratio.
 QPixmap builtInMark(const BoardVariant& variant);
 
-// The designed style of the board's captions, in its rounded face.
-QFont roundedBold(double points);
 QColor toColour(Rgb rgb);
 
 }  // namespace tessolo

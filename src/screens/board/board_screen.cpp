@@ -70,16 +70,16 @@ QWidget* BoardScreen::createWindow()
         };
         piece->onRelease = [this](int index) { pieceReleased(index); };
     }
-    connect(ui.timer1, &QTimer::timeout, this, [this] { clockTick(); });
-    connect(ui.timer2, &QTimer::timeout, this, [this] { checkTick(); });
+    connect(ui.clockTimer, &QTimer::timeout, this, [this] { clockTick(); });
+    connect(ui.checkTimer, &QTimer::timeout, this, [this] { checkTick(); });
     return window;
 }
 
 void BoardScreen::formUnload()
 {
     // The window goes later: its timers must not tick on in the meantime.
-    ui_->timer1->stop();
-    ui_->timer2->stop();
+    ui_->clockTimer->stop();
+    ui_->checkTimer->stop();
     markCache_.clear();
     pieceSet_ = {};
 }
@@ -134,7 +134,7 @@ void BoardScreen::setpicture()
 {
     const int n = variant_.n;
     const std::span<const PictureSet> sets = pictureCatalogue(variant_.boardsize);
-    const int set = std::clamp<int>(play_.picset, 0, static_cast<int>(sets.size()) - 1);
+    const int set = play_.pictureSet();
     const PictureSet& pictures = sets[static_cast<std::size_t>(set)];
     const QSize size = ui_->pieces[0]->size();
     const qreal ratio = pictureRatio();
@@ -182,15 +182,15 @@ void BoardScreen::apply(const PlayEffects& fx)
 
     // The clock restarts its second for a new puzzle; a running clock that
     // goes on keeps its phase.
-    if (fx.clockRestarted || (play_.clockRunning() && !ui_->timer1->isActive()))
-        ui_->timer1->start();
+    if (fx.clockRestarted || (play_.clockRunning() && !ui_->clockTimer->isActive()))
+        ui_->clockTimer->start();
     else if (!play_.clockRunning())
-        ui_->timer1->stop();
+        ui_->clockTimer->stop();
     // A check armed again while it waits keeps its first deadline.
-    if (play_.checkPending() && !ui_->timer2->isActive())
-        ui_->timer2->start();
+    if (play_.checkPending() && !ui_->checkTimer->isActive())
+        ui_->checkTimer->start();
     else if (!play_.checkPending())
-        ui_->timer2->stop();
+        ui_->checkTimer->stop();
 
     for (GameSound sound : fx.sounds)
         playSound(gameState(), sound);
@@ -260,14 +260,14 @@ void BoardScreen::drawMarks()
 
 void BoardScreen::drawChooser()
 {
-    const bool open = play_.chooseron == 1;
+    const bool open = play_.chooserOpen();
     const ScreenLayout& design = boardLayout(variant_.boardsize);
     ui_->commands[kChangePictures]->setText(open ? fromView(kChooserCommandCaption)
                                                  : designCaption(design, "Label3_5"));
     for (PictureElement* thumb : ui_->thumbnails)
         thumb->setVisible(open);
     ui_->ruleText->setText(open ? fromView(kChooserRuleCaption) : designCaption(design, "Label1_1"));
-    shrinkToFit(ui_->ruleText, roundedBold(variant_.layout.ruleText.points));
+    shrinkToFit(ui_->ruleText, elementFont(design.at("Label1_1")));
 }
 
 void BoardScreen::drawClock()
@@ -314,27 +314,16 @@ void BoardScreen::drawKeys()
 void BoardScreen::nameElements()
 {
     // The words a screen reader says for every piece and cell, as they lie now.
-    const BoardVariant& v = variant_;
-    const std::span<const PictureSet> sets = pictureCatalogue(v.boardsize);
-    const PictureSet& set = sets[static_cast<std::size_t>(std::clamp<int>(play_.picset, 0, static_cast<int>(sets.size()) - 1))];
-    const std::span<const TwipPoint> positions = play_.piecePositions();
+    const BoardWords words = boardWords(play_);
     auto rename = [](QWidget* element, const std::string& name) {
         const QString text = QString::fromStdString(name);
         if (element->accessibleName() != text)
             element->setAccessibleName(text);
     };
-    for (int k = 0; k < v.cellCount(); ++k) {
-        const std::string_view picture = pictureName(set, v.pictureOf(k));
-        rename(ui_->pieces[static_cast<std::size_t>(k)],
-               pieceName(picture, piecePlace(v, positions, k), play_.isLocked(k)));
-    }
-    for (int cell = 0; cell < v.cellCount(); ++cell) {
-        const Cell at{cell % v.n, cell / v.n};
-        const std::optional<int> k = play_.pieceInCell(cell);
-        rename(ui_->cells[static_cast<std::size_t>(cell)],
-               k ? filledCellName(v, at, pictureName(set, v.pictureOf(*k)), play_.isGiven(cell))
-                 : emptyCellName(v, at));
-    }
+    for (std::size_t k = 0; k < words.pieces.size(); ++k)
+        rename(ui_->pieces[k], words.pieces[k]);
+    for (std::size_t cell = 0; cell < words.cells.size(); ++cell)
+        rename(ui_->cells[cell], words.cells[cell]);
 }
 
 void BoardScreen::enterFastestTime(int16_t time)

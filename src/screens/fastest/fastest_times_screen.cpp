@@ -6,7 +6,6 @@
 #include "storage/saved_files.h"
 #include "ui/design_elements.h"
 #include "ui/elements.h"
-#include "ui/fonts.h"
 #include "ui/screen_window.h"
 
 #include <QFrame>
@@ -19,10 +18,6 @@
 namespace tessolo {
 
 namespace {
-
-const QColor kRed(255, 0, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kSilver(192, 192, 192);
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {
@@ -73,16 +68,12 @@ QWidget* FastestTimesScreen::createWindow()
     // A tool window: the window system then knows it belongs to its board
     // (Qt writes WM_TRANSIENT_FOR only for such windows) and keeps it above.
     ui.window =
-        new ScreenWindow(windowSize(design), kRed, nullptr, Qt::Tool);
+        new ScreenWindow(windowSize(design), windowColour(design), nullptr, Qt::Tool);
     ui.window->setAccessibleName(QStringLiteral("Tessolo Fastest Times"));
     ui.window->setCloseHandler([this] { continueClicked(); });
 
-    const QFont big = gameFont(Face::Arial, 20.25, true);
-    const QFont row = gameFont(Face::Arial, 12, true);
-
-    CaptionStyle heading{big, kYellow, std::nullopt, Qt::AlignHCenter | Qt::AlignTop, false, false};
-    ui.title = makeCaption(ui.window, design.at("Label2"), heading);
-    CaptionLabel* proceed = makeCommand(ui.window, design.at("Label3_0"), gameFont(Face::Arial, 18, true));
+    ui.title = makeCaption(ui.window, design.at("Label2"));
+    CaptionLabel* proceed = makeCommand(ui.window, design.at("Label3_0"));
     connect(proceed, &CaptionLabel::clicked, this, &FastestTimesScreen::continueClicked);
 
     for (int i = 0; i < kLevels; ++i) {
@@ -90,19 +81,17 @@ QWidget* FastestTimesScreen::createWindow()
         auto* frame = new QFrame(ui.window);
         frame->setObjectName(elementName(framePlace));
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        setFill(frame, kRed);
+        setFill(frame, designColour(framePlace.style.fill.value_or(design.background)));
         frame->setAccessibleName(QStringLiteral("Level %1").arg(i + 1));
         placeAt(frame, framePlace.rect);
         ui.frames[static_cast<std::size_t>(i)] = frame;
 
-        CaptionStyle levelStyle{row, kYellow, std::nullopt, Qt::AlignHCenter | Qt::AlignTop, false, false};
-        makeCaption(frame, design.at("Label6", i), levelStyle);
+        makeCaption(frame, design.at("Label6", i));
 
-        CaptionStyle designRow{row, kSilver, std::nullopt, Qt::AlignLeft | Qt::AlignTop, false, false};
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
             const int k = FastestTimes::kRanks * i + r;
-            auto* name = makeCaption(frame, design.at("Label8", k), designRow);
-            auto* time = makeCaption(frame, design.at("Label9", k), designRow);
+            auto* name = makeCaption(frame, design.at("Label8", k));
+            auto* time = makeCaption(frame, design.at("Label9", k));
             // The time is read in its row, with the rank and the name.
             time->setReading(Reading::Folded);
             name->hide();
@@ -114,7 +103,7 @@ QWidget* FastestTimesScreen::createWindow()
         const ElementPlace& boxPlace = design.at("Text1", i);
         auto* box = new QLineEdit(frame);
         box->setObjectName(elementName(boxPlace));
-        box->setFont(row);
+        box->setFont(elementFont(boxPlace));
         box->setMaxLength(kNameLength);
         box->setAccessibleName(QStringLiteral("Your name"));
         placeAt(box, boxPlace.rect);
@@ -122,7 +111,7 @@ QWidget* FastestTimesScreen::createWindow()
         ui.nameBoxes[static_cast<std::size_t>(i)] = box;
     }
 
-    ui.prompt = makeCaption(ui.window, design.at("Label1"), heading);
+    ui.prompt = makeCaption(ui.window, design.at("Label1"));
     ui.prompt->hide();
 
     ui.capture = new QTimer(ui.window);
@@ -163,9 +152,10 @@ void FastestTimesScreen::formLoad()
             }
         }
     }
+    const QColor filled = designColour(kFastestRowFilled);
     for (std::size_t i = 0; i < ui_->names.size(); ++i) {
-        setTextColour(ui_->names[i], kYellow);
-        setTextColour(ui_->times[i], kYellow);
+        setTextColour(ui_->names[i], filled);
+        setTextColour(ui_->times[i], filled);
         ui_->names[i]->show();
         // An empty slot (time 0) shows its name, which is empty, and no time.
         ui_->times[i]->setVisible(ui_->times[i]->text().toInt() > 0);

@@ -2,7 +2,6 @@
 
 #include "ui/element_keys.h"
 #include "ui/elements.h"
-#include "ui/fonts.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -11,9 +10,7 @@ namespace tessolo {
 
 CaptionLabel* makeNotice(QWidget* parent, const ElementPlace& element)
 {
-    CaptionStyle style{gameFont(Face::Arial, 9, false), kFrontBlue, std::nullopt, Qt::AlignHCenter | Qt::AlignTop,
-                       false, false};
-    return makeCaption(parent, element, style);
+    return makeCaption(parent, element);
 }
 
 namespace {

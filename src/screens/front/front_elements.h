@@ -17,10 +17,7 @@ namespace tessolo {
 
 class CaptionLabel;
 
-inline const QColor kFrontBlue{0, 0, 255};
-inline const QColor kCommandYellow{255, 255, 0};
-
-// The publishers' notice: one centred line, blue, Arial 9 pt.
+// The publishers' notice, in its row's style.
 CaptionLabel* makeNotice(QWidget* parent, const ElementPlace& element);
 
 // A size option and a tick box take a click anywhere on their element, not

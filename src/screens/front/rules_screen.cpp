@@ -5,7 +5,6 @@
 #include "ui/sound_player.h"
 #include "screens/front/front_elements.h"
 #include "ui/elements.h"
-#include "ui/fonts.h"
 #include "ui/screen_window.h"
 #include "ui/window_placement.h"
 
@@ -14,13 +13,6 @@
 namespace tessolo {
 
 namespace {
-
-CaptionLabel* makeText(QWidget* parent, const ElementPlace& element, double points,
-                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
-{
-    CaptionStyle style{gameFont(Face::Arial, points, false), kFrontBlue, std::nullopt, alignment, false, true};
-    return makeCaption(parent, element, style);
-}
 
 QString fromView(std::string_view text)
 {
@@ -35,7 +27,7 @@ QWidget* RulesScreen::createWindow()
 {
     const ScreenLayout& design = rulesLayout();
     RulesElements& ui = newElements();
-    auto* w = new ScreenWindow(windowSize(design), Qt::white);
+    auto* w = new ScreenWindow(windowSize(design), windowColour(design));
     w->setAccessibleName(QStringLiteral("The Rules of Tessolo"));
     w->setCloseHandler([this] { exitClicked(); });
     ui.window = w;
@@ -44,10 +36,10 @@ QWidget* RulesScreen::createWindow()
         const ElementPlace& e = design.at("Option1", i);
         auto* option = new OptionButton(elementText(e), w);
         option->setObjectName(elementName(e));
-        option->setFont(gameFont(Face::Arial, 15.75, true));
+        option->setFont(elementFont(e));
         QPalette p = option->palette();
-        p.setColor(QPalette::WindowText, kFrontBlue);
-        p.setColor(QPalette::ButtonText, kFrontBlue);
+        p.setColor(QPalette::WindowText, designColour(e.style.text));
+        p.setColor(QPalette::ButtonText, designColour(e.style.text));
         option->setPalette(p);
         placeAt(option, e.rect);
         option->setChecked(i == 0);
@@ -60,18 +52,18 @@ QWidget* RulesScreen::createWindow()
     ui.title->setAccessibleName(QStringLiteral("Tessolo, the picture logic puzzle"));
     ui.logo->setAccessibleName(QStringLiteral("Tessolo Games"));
 
-    ui.boardName = makeText(w, design.at("Label1_6"), 24);
-    makeText(w, design.at("Label1_0"), 24);
-    ui.ruleText = makeText(w, design.at("Label1_2"), 18);
-    makeText(w, design.at("Label1_3"), 24, Qt::AlignHCenter | Qt::AlignTop);
-    makeText(w, design.at("Label1_1"), 24, Qt::AlignHCenter | Qt::AlignTop);
+    ui.boardName = makeCaption(w, design.at("Label1_6"));
+    makeCaption(w, design.at("Label1_0"));
+    ui.ruleText = makeCaption(w, design.at("Label1_2"));
+    makeCaption(w, design.at("Label1_3"));
+    makeCaption(w, design.at("Label1_1"));
 
     ui.puzzle = picture("Image3");
     ui.solution = picture("Image4");
 
-    makeText(w, design.at("Label1_4"), 18);
+    makeCaption(w, design.at("Label1_4"));
 
-    CaptionLabel* exit = makeCommand(w, design.at("Label3_0"), gameFont(Face::Arial, 18, true));
+    CaptionLabel* exit = makeCommand(w, design.at("Label3_0"));
     connect(exit, &CaptionLabel::clicked, this, &RulesScreen::exitClicked);
     return w;
 }
@@ -102,7 +94,7 @@ void RulesScreen::sizeClicked(int index)
     showExample(index);
     // The board's own rule, word for word as the board shows it.
     ui_->boardName->setText(QString::fromStdString(boardCaption(index)));
-    ui_->ruleText->setText(fromView(boardVariant(index).ruleText));
+    ui_->ruleText->setText(elementText(boardLayout(index).at("Label1_1")));
 }
 
 void RulesScreen::exitClicked()

@@ -10,7 +10,6 @@
 #include "screens/front/rules_screen.h"
 #include "screens/front/title_screen.h"
 #include "ui/elements.h"
-#include "ui/fonts.h"
 #include "ui/screen_window.h"
 #include "ui/window_placement.h"
 
@@ -29,12 +28,13 @@ namespace {
 // The widest screen on which the game windows still cover the whole desktop.
 constexpr int kCoveredScreenWidth = toPixels(kGameWindowWidth);
 
-void setBlueOnWhite(QWidget* widget)
+// An option or tick box in its row's colour, on the window's.
+void setDesignColours(QWidget* widget, const ElementPlace& element)
 {
     QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, kFrontBlue);
-    p.setColor(QPalette::ButtonText, kFrontBlue);
-    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, designColour(element.style.text));
+    p.setColor(QPalette::ButtonText, designColour(element.style.text));
+    p.setColor(QPalette::Window, windowColour(startLayout()));
     widget->setPalette(p);
 }
 
@@ -42,18 +42,11 @@ QCheckBox* makeBox(QWidget* parent, const ElementPlace& element, bool ticked)
 {
     auto* box = new TickBox(elementText(element), parent);
     box->setObjectName(elementName(element));
-    box->setFont(gameFont(Face::Arial, 12, true));
-    setBlueOnWhite(box);
+    box->setFont(elementFont(element));
+    setDesignColours(box, element);
     box->setChecked(ticked);
     placeAt(box, element.rect);
     return box;
-}
-
-CaptionLabel* makeHeading(QWidget* parent, const ElementPlace& element)
-{
-    CaptionStyle style{gameFont(Face::Arial, 27.75, true), kFrontBlue, std::nullopt, Qt::AlignHCenter | Qt::AlignTop,
-                       false, false};
-    return makeCaption(parent, element, style);
 }
 
 // What the link shows: the address without its scheme, as printed on a box.
@@ -109,7 +102,7 @@ QWidget* StartScreen::createWindow()
 {
     const ScreenLayout& design = startLayout();
     StartElements& ui = newElements();
-    ui.window = new ScreenWindow(windowSize(design), Qt::white);
+    ui.window = new ScreenWindow(windowSize(design), windowColour(design));
     ui.window->setAccessibleName(QStringLiteral("Tessolo: choose a board"));
     ui.window->setCloseHandler([this] { exitClicked(0); });
 
@@ -118,21 +111,20 @@ QWidget* StartScreen::createWindow()
     ui.title->setAccessibleName(QStringLiteral("Tessolo"));
     ui.logo->setAccessibleName(QStringLiteral("Tessolo Games"));
 
-    makeHeading(ui.window, design.at("Label2_1"));
+    makeCaption(ui.window, design.at("Label2_1"));
     for (int i = 0; i < kBoardSizes; ++i) {
         const ElementPlace& e = design.at("Option1", i);
         auto* option = new OptionButton(elementText(e), ui.window);
         option->setObjectName(elementName(e));
-        option->setFont(gameFont(Face::Arial, 36, true));
-        setBlueOnWhite(option);
+        option->setFont(elementFont(e));
+        setDesignColours(option, e);
         placeAt(option, e.rect);
         connect(option, &QRadioButton::clicked, this, [this, i] { sizeClicked(i); });
         ui.sizes[static_cast<std::size_t>(i)] = option;
     }
     ui.sizes[0]->setChecked(true);
 
-    const QFont smallCommand = gameFont(Face::Arial, 12, true);
-    CaptionLabel* rules = makeCommand(ui.window, design.at("Label6"), gameFont(Face::ArialRounded, 18, true));
+    CaptionLabel* rules = makeCommand(ui.window, design.at("Label6"));
     connect(rules, &CaptionLabel::clicked, this, &StartScreen::rulesClicked);
 
     ui.timersOn = makeBox(ui.window, design.at("Check2"), false);
@@ -143,15 +135,10 @@ QWidget* StartScreen::createWindow()
     connect(ui.timersOn, &QCheckBox::clicked, this, &StartScreen::timersOnClicked);
     connect(ui.hideDesktop, &QCheckBox::clicked, this, &StartScreen::hideDesktopClicked);
 
-    makeHeading(ui.window, design.at("Label2_0"));
+    makeCaption(ui.window, design.at("Label2_0"));
     for (int i = 0; i < kLevels; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        // Each button wears the colour its level gives the board.
-        const Rgb colour = levelColour(i);
-        CaptionStyle style{gameFont(Face::Tahoma, 32.25, true), kCommandYellow, QColor(colour.r, colour.g, colour.b),
-                           Qt::AlignCenter, true, false};
-        const ElementPlace& e = design.at("Label1", i);
-        auto* button = makeCaption(ui.window, e, style);
+        auto* button = makeCaption(ui.window, design.at("Label1", i));
         button->setReading(Reading::Button);
         button->setAccessibleDescription(QStringLiteral("Level %1").arg(i + 1));
         connect(button, &CaptionLabel::clicked, this, [this, i] { levelClicked(i); });
@@ -161,10 +148,10 @@ QWidget* StartScreen::createWindow()
     address_ = webAddress();
     const ElementPlace& linkPlace = design.at("Label2_12");
     CaptionLabel* link = makeCommand(ui.window, elementName(linkPlace), linkPlace.rect, linkCaption(address_),
-                                     gameFont(Face::Arial, 10, true));
+                                     elementFont(linkPlace));
     link->setReading(Reading::Link);
     connect(link, &CaptionLabel::clicked, this, &StartScreen::webLinkClicked);
-    CaptionLabel* exit = makeCommand(ui.window, design.at("Label3_0"), smallCommand);
+    CaptionLabel* exit = makeCommand(ui.window, design.at("Label3_0"));
     connect(exit, &CaptionLabel::clicked, this, [this] { exitClicked(0); });
 
     makeNotice(ui.window, design.at("Label5"));

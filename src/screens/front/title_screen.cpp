@@ -8,7 +8,6 @@
 #include "screens/front/start_screen.h"
 #include "storage/saved_files.h"
 #include "ui/elements.h"
-#include "ui/fonts.h"
 #include "ui/screen_window.h"
 #include "ui/window_placement.h"
 
@@ -23,7 +22,7 @@ QWidget* TitleScreen::createWindow()
 {
     const ScreenLayout& design = titleLayout();
     TitleElements& ui = newElements();
-    ui.window = new ScreenWindow(windowSize(design), Qt::white);
+    ui.window = new ScreenWindow(windowSize(design), windowColour(design));
     ui.window->setAccessibleName(QStringLiteral("Tessolo"));
     ui.window->setCloseHandler([this] { exitClicked(); });
     // "Exit" here ends the game at once: a stray Escape must not.
@@ -39,8 +38,7 @@ QWidget* TitleScreen::createWindow()
     connect(ui.title, &PictureElement::clicked, this, &TitleScreen::okClicked);
     connect(ui.opening, &PictureElement::clicked, this, &TitleScreen::okClicked);
 
-    const QFont command = gameFont(Face::ArialRounded, 20.25, true);
-    auto makeButton = [&](std::string_view name) { return makeCommand(ui.window, design.at(name), command); };
+    auto makeButton = [&](std::string_view name) { return makeCommand(ui.window, design.at(name)); };
     ui.ok = makeButton("Label5");
     CaptionLabel* exit = makeButton("Label7");
     connect(ui.ok, &CaptionLabel::clicked, this, &TitleScreen::okClicked);
