@@ -68,19 +68,35 @@ bool copyBytes(const QByteArray& from, const QByteArray& to)
     return ok;
 }
 
-// Keeps the file at `path` as it is under its name with kDamagedSuffix,
-// replacing an earlier copy. A hard link keeps the very file, however large,
-// without reading it.
-bool keepAside(const QString& path)
+// Keeps the file at `from` as it is under the name `to`, where nothing stands
+// or an earlier copy (a plain file) does. A hard link keeps the very file,
+// however large, without reading it.
+bool keepAs(const QByteArray& from, const QByteArray& to)
 {
-    const QByteArray from = QFile::encodeName(path);
-    const QByteArray to = from + kDamagedSuffix;
-    // An earlier copy goes first (a folder of that name stays, and keeping fails).
-    if (::unlink(to.constData()) != 0 && errno != ENOENT)
+    const Place place = placeOf(to);
+    if (place == Place::Other || (place == Place::PlainFile && ::unlink(to.constData()) != 0))
         return false;
     if (::link(from.constData(), to.constData()) == 0)
         return true;
     return errno != EEXIST && copyBytes(from, to);
+}
+
+// Keeps the file at `path` as it is under its name with kDamagedSuffix,
+// replacing an earlier copy. Where something else stands in that place (a
+// folder, a pipe, a link) or it cannot be replaced, the copy takes the first
+// of the names with a number after the suffix that can hold it: the bytes
+// are kept all the same, and what stands there is left alone.
+bool keepAside(const QString& path)
+{
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray damaged = from + kDamagedSuffix;
+    if (keepAs(from, damaged))
+        return true;
+    for (int n = 1; n <= kMaxDamagedNumber; ++n) {
+        if (keepAs(from, damaged + '.' + QByteArray::number(n)))
+            return true;
+    }
+    return false;
 }
 
 bool syncedToDisk(QSaveFile& file)

@@ -8,6 +8,9 @@ namespace tessolo {
 
 // The suffix of the copy kept of a damaged saved file: "highscore.inf.damaged".
 inline constexpr char kDamagedSuffix[] = ".damaged";
+// Where something else stands in that copy's place, it is kept as
+// "highscore.inf.damaged.1", or the next number up to this one.
+inline constexpr int kMaxDamagedNumber = 9;
 
 // Writes `content` as the file at `path`: to a temporary file beside it,
 // every byte of it checked to have reached the disk, and then renamed over
@@ -17,8 +20,9 @@ inline constexpr char kDamagedSuffix[] = ".damaged";
 // Only a plain file or nothing is ever replaced: a symbolic link, a folder or
 // a pipe in the file's place is left as it is and the writing fails.
 // With `keepOld`, the old file is first kept beside it under its name with
-// kDamagedSuffix (replacing an earlier copy); where it cannot be kept, it is
-// not replaced either.
+// kDamagedSuffix (replacing an earlier copy), or where anything else stands
+// there, with a number after it; only where it cannot be kept under any of
+// these names is it not replaced either.
 bool replaceFile(const QString& path, const QByteArray& content, bool keepOld);
 
 }  // namespace tessolo

@@ -5,12 +5,40 @@
 
 #include "core/game_state.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace tessolo {
 
 // The lock file beside the saved files, held while they are read and written.
 inline constexpr char kSaveLockFile[] = "tessolo.lock";
+
+// How long a save waits for the lock another copy holds: a little longer
+// than that copy's save really takes (2 to 12 ms, at worst some 35 ms on a
+// busy disk), so that a copy that hangs holding it never holds up the
+// player's Exit.
+inline constexpr int kSaveLockWaitMilliseconds = 100;
+
+// The lock two copies of the game playing in one folder take in turn while
+// they save. The system holds it for the open file, so a copy that dies or
+// is killed lets go of it at once and no lock outlives its copy. Only a plain
+// file of that name (or none, then made) can be locked: anything else there
+// (a folder, a pipe, a link) means no lock, at once, and so does a folder
+// that takes no new file. Given up after `waitMilliseconds`; the lock file
+// is removed when let go.
+class SaveLock {
+public:
+    explicit SaveLock(const QString& folder, int waitMilliseconds = kSaveLockWaitMilliseconds);
+    ~SaveLock();
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+    bool held() const { return fd_ >= 0; }
+
+private:
+    QByteArray name_;
+    int fd_ = -1;
+};
 
 // How the times this run recorded enter the tables as they are on disk:
 // the tables on disk, the tables as this run last read or wrote them, and
@@ -23,9 +51,10 @@ using TablesMerge = FastestTimes (*)(const FastestTimes& onDisk, const FastestTi
 // in memory, "highscore.inf" from the tables on disk with the times this run
 // recorded entered into them by `merge`; where the tables on disk cannot be
 // read (missing or damaged), from the tables in memory. Once both are
-// written, memory holds the tables saved. Without the lock (a folder that
-// takes no new file, or another copy holding it far longer than a save takes)
-// the save goes ahead all the same. Returns whether both were written.
-bool saveGame(GameState& state, TablesMerge merge, const QString& folder = QString());
+// written, memory holds the tables saved. Without the lock (see SaveLock)
+// the save goes ahead all the same, `lockWaitMilliseconds` at the latest.
+// Returns whether both were written.
+bool saveGame(GameState& state, TablesMerge merge, const QString& folder = QString(),
+              int lockWaitMilliseconds = kSaveLockWaitMilliseconds);
 
 }  // namespace tessolo

@@ -28,7 +28,8 @@ bool readFastestTimes(FastestTimes& times, const QString& folder = QString());
 // or not at all. The first failure stops the writing (a failed
 // "lastgame.inf" skips "highscore.inf"). A saved file that is there but does
 // not read to its end is kept beside it as "lastgame.inf.damaged" or
-// "highscore.inf.damaged" before it is replaced; a symbolic link in a saved
+// "highscore.inf.damaged" (where something else stands there, with a number
+// after it) before it is replaced; a symbolic link in a saved
 // file's place is never written through or replaced. Returns whether both
 // were written.
 bool writeSavedFiles(const GameState& state, const QString& folder = QString());

@@ -333,21 +333,30 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
             painter.fillRect(rect(), *background_);
         if (border_) {
             // A sunken single line, light below and right, as the game's labels
-            // show it: all four lines on the label's own outer pixels.
-            const QRect r = rect();
-            painter.setPen(QColor(128, 128, 128));
-            painter.drawLine(r.topLeft(), r.topRight());
-            painter.drawLine(r.topLeft(), r.bottomLeft());
-            painter.setPen(QColor(224, 224, 224));
-            painter.drawLine(r.bottomLeft(), r.bottomRight());
-            painter.drawLine(r.topRight(), r.bottomRight());
+            // show it: all four lines on the label's own outer pixels. Filled
+            // as rows and columns of whole pixels, so that at any scale each
+            // line is one pixel of the layout wide and lies inside the label
+            // (a line drawn with a pen straddles its pixel's edge).
+            const int w = width();
+            const int h = height();
+            const QColor dark(128, 128, 128);
+            const QColor light(224, 224, 224);
+            painter.fillRect(QRect(0, 0, w, 1), dark);
+            painter.fillRect(QRect(0, 0, 1, h), dark);
+            painter.fillRect(QRect(0, h - 1, w, 1), light);
+            painter.fillRect(QRect(w - 1, 0, 1, h), light);
         }
     }
-    QLabel::paintEvent(event);
+    paintText(event);
     if (showsFocusFrame(this)) {
         QPainter painter(this);
         drawFocusFrame(painter, rect(), palette().color(QPalette::WindowText));
     }
+}
+
+void CaptionLabel::paintText(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
 }
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event)

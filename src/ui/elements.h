@@ -146,6 +146,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Draws the text, over the background and border and under the focus
+    // frame; a caption of its own kind may draw it its own way.
+    virtual void paintText(QPaintEvent* event);
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -8,7 +8,8 @@
 # the size, every piece shows its picture file (drawn at twice the piece's
 # size) pixel for pixel, within JPEG noise and clearly sharper than the
 # picture stretched from the piece's size; the hand pointer is made at twice
-# its size with its hotspot where the finger points.
+# its size with its hotspot where the finger points. At both scales each line
+# of a command's bevel is one pixel of the layout wide and lies inside it.
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
 
@@ -21,6 +22,8 @@ xspy=$(built libtessolo_badinput_xspy.so)
 checker=$(built tessolo_hidpi_checker)
 
 copy_game game
+dark=128,128,128
+light=224,224,224
 printf '0\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"   # quiet, 4x4
 empty_scores | write_scores "$folder/highscore.inf"
 
@@ -52,6 +55,20 @@ board_at_scale() {
     wait_screen "the start screen at scale $scale" "${start[@]}"
     click $(scaled $(level_button 0))
     wait_screen "the 4x4 board at scale $scale" "${board[@]}"
+
+    # The bevel of the board's "Exit": each line one pixel of the layout
+    # wide, $scale screen pixels, dark at the top and left, light at the
+    # bottom and right right up to the command's edge, the fill just inside.
+    local r bevel=() d mid_x mid_y
+    read -r -a r <<<"$(rect_of 4x4 Label3_0)"
+    mid_x=$(((r[0] + r[2] / 2) * scale))
+    mid_y=$(((r[1] + r[3] / 2) * scale))
+    for ((d = 0; d < scale; d++)); do
+        bevel+=("$mid_x $((r[1] * scale + d)) $dark" "$((r[0] * scale + d)) $mid_y $dark"
+            "$mid_x $(((r[1] + r[3]) * scale - 1 - d)) $light" "$(((r[0] + r[2]) * scale - 1 - d)) $mid_y $light")
+    done
+    bevel+=("$mid_x $(((r[1] + r[3]) * scale - 1 - scale)) $black" "$(((r[0] + r[2]) * scale - 1 - scale)) $mid_y $black")
+    wait_screen "the bevel of the board's Exit at scale $scale" "${bevel[@]}"
 
     # The pieces as drawn, once the board has painted them.
     until_true "the pieces at scale $scale" pieces_drawn || fail "the pieces at scale $scale: $(cat "$work/checker-$scale.log")"

@@ -12,12 +12,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessolo {
 namespace {
@@ -190,14 +195,16 @@ TEST_F(GameSave, SaveWaitsForTheLockAnotherCopyHolds)
     record(a, 0, 30, "Alice");
     record(b, 0, 35, "Bob");
 
-    QLockFile held(dir.filePath(QString::fromLatin1(kSaveLockFile)));
-    ASSERT_TRUE(held.tryLock(0));
-    auto saving = std::async(std::launch::async, [&] { return saveGame(b, mergeFastestTimes, dir.path()); });
+    auto held = std::make_optional<SaveLock>(dir.path(), 0);
+    ASSERT_TRUE(held->held());
+    // A wait long enough for any machine: here the order is under test, not the time.
+    auto saving =
+        std::async(std::launch::async, [&] { return saveGame(b, mergeFastestTimes, dir.path(), 60000); });
     // B is held up for as long as A holds the lock...
     EXPECT_EQ(saving.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
     // ...while A writes what it holds, as a copy under the lock does.
     ASSERT_TRUE(writeSavedFiles(a, dir.path()));
-    held.unlock();
+    held.reset();
     ASSERT_EQ(saving.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_TRUE(saving.get());
 
@@ -205,6 +212,109 @@ TEST_F(GameSave, SaveWaitsForTheLockAnotherCopyHolds)
     EXPECT_EQ(saved.times.bestname[0][0], QStringLiteral("Alice"));
     EXPECT_EQ(saved.times.bestname[0][1], QStringLiteral("Bob"));
     EXPECT_EQ(saved.times.bestname[0][2], QStringLiteral("Old"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QString::fromLatin1(kSaveLockFile))));
+}
+
+// A copy that hangs holding the lock holds up another's Exit no longer than
+// a save takes, and that save goes ahead without it. (A wait of seconds would
+// read as a frozen game.)
+TEST_F(GameSave, CopyThatHangsHoldingTheLockHoldsUpNoExit)
+{
+    GameState a = started();
+    record(a, 0, 30, "Alice");
+    const SaveLock hung(dir.path(), 0);
+    ASSERT_TRUE(hung.held());
+    auto saving = std::async(std::launch::async, [&] { return saveGame(a, mergeFastestTimes, dir.path()); });
+    ASSERT_EQ(saving.wait_for(std::chrono::milliseconds(2000)), std::future_status::ready);
+    EXPECT_TRUE(saving.get());
+    EXPECT_EQ(onDisk().times.bestname[0][0], QStringLiteral("Alice"));
+    // The lock another copy holds is its own: left in place.
+    EXPECT_TRUE(QFileInfo(dir.filePath(QString::fromLatin1(kSaveLockFile))).isFile());
+}
+
+// Only a plain file can be the lock. Anything else in its place is no lock:
+// the save goes ahead at once, and what stands there is left as it was.
+TEST_F(GameSave, AnythingButAPlainFileInThePlaceOfTheLockIsNoLock)
+{
+    enum class Thing { Folder, Pipe, LinkToPipe, LinkToFile, DanglingLink, LeftByAKilledCopy };
+    const struct {
+        const char* name;
+        Thing thing;
+    } cases[] = {
+        {"a folder", Thing::Folder},
+        {"a pipe", Thing::Pipe},
+        {"a link to a pipe", Thing::LinkToPipe},
+        {"a link to a plain file", Thing::LinkToFile},
+        {"a dangling link", Thing::DanglingLink},
+        {"a plain file a killed copy left", Thing::LeftByAKilledCopy},
+    };
+    const QString lockPath = dir.filePath(QString::fromLatin1(kSaveLockFile));
+    const QByteArray lockName = QFile::encodeName(lockPath);
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QByteArray pipeName = QFile::encodeName(elsewhere.filePath("pipe"));
+    const QByteArray fileName = QFile::encodeName(elsewhere.filePath("file"));
+    ASSERT_EQ(::mkfifo(pipeName.constData(), 0600), 0);
+    {
+        QFile file(QFile::decodeName(fileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a lock");
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(lockPath).removeRecursively();
+        QFile::remove(lockPath);
+        switch (c.thing) {
+        case Thing::Folder: ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(kSaveLockFile))); break;
+        case Thing::Pipe: ASSERT_EQ(::mkfifo(lockName.constData(), 0600), 0); break;
+        case Thing::LinkToPipe: ASSERT_EQ(::symlink(pipeName.constData(), lockName.constData()), 0); break;
+        case Thing::LinkToFile: ASSERT_EQ(::symlink(fileName.constData(), lockName.constData()), 0); break;
+        case Thing::DanglingLink:
+            ASSERT_EQ(::symlink(QFile::encodeName(elsewhere.filePath("none")).constData(), lockName.constData()), 0);
+            break;
+        case Thing::LeftByAKilledCopy: {
+            QFile left(lockPath);
+            ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+            left.write("4242\ntessolo\n");
+            break;
+        }
+        }
+        struct stat before {};
+        ASSERT_EQ(::lstat(lockName.constData(), &before), 0);
+
+        GameState a = started();
+        record(a, 0, 30, "Alice");
+        auto saving = std::async(std::launch::async, [&] { return saveGame(a, mergeFastestTimes, dir.path()); });
+        const bool done = saving.wait_for(std::chrono::milliseconds(2000)) == std::future_status::ready;
+        EXPECT_TRUE(done) << "the save waited on the lock";
+        // A reader stuck on the pipe is given writers until it lets go, so the test ends.
+        while (saving.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+            for (const QByteArray& name : {pipeName, lockName}) {
+                const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0)
+                    ::close(writer);
+            }
+        }
+        EXPECT_TRUE(saving.get());
+        EXPECT_EQ(onDisk().times.bestname[0][0], QStringLiteral("Alice"));
+
+        struct stat after {};
+        if (c.thing == Thing::LeftByAKilledCopy) {
+            // A plain file no copy holds is the lock: taken, and gone with the save.
+            EXPECT_NE(::lstat(lockName.constData(), &after), 0);
+        } else {
+            ASSERT_EQ(::lstat(lockName.constData(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+        }
+        writeFirst();
+    }
+    struct stat pipe {};
+    ASSERT_EQ(::stat(pipeName.constData(), &pipe), 0);
+    EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
+    QFile file(QFile::decodeName(fileName));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("not a lock"));
 }
 
 }  // namespace

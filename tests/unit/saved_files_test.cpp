@@ -1,5 +1,7 @@
 #include "storage/saved_files.h"
 
+#include "storage/file_replace.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <future>
@@ -628,22 +631,120 @@ TEST_F(SavedFiles, MissingOrGoodFilesAreWrittenWithoutACopy)
               (QStringList{"highscore.inf", "lastgame.inf"}));
 }
 
-// A damaged file that cannot be kept is not replaced: the copy's name is
-// taken by a folder.
+// Whatever stands in the place of the copy of a damaged file, the save goes
+// ahead and the damaged bytes are kept all the same, under the first of the
+// numbered names that can take them; what stands there is left as it was.
+TEST_F(SavedFiles, DamagedFileIsKeptWhateverStandsInThePlaceOfItsCopy)
+{
+    enum class Thing { Folder, Pipe, LinkToFile, DanglingLink, Unwritable, FolderAndFirstNumber };
+    const struct {
+        const char* name;
+        const char* file;
+        Thing thing;
+        const char* keptAs;
+    } cases[] = {
+        {"options, a folder", "lastgame.inf", Thing::Folder, "lastgame.inf.damaged.1"},
+        {"tables, a folder", "highscore.inf", Thing::Folder, "highscore.inf.damaged.1"},
+        {"options, a pipe", "lastgame.inf", Thing::Pipe, "lastgame.inf.damaged.1"},
+        {"tables, a pipe", "highscore.inf", Thing::Pipe, "highscore.inf.damaged.1"},
+        {"options, a link to a file", "lastgame.inf", Thing::LinkToFile, "lastgame.inf.damaged.1"},
+        {"tables, a dangling link", "highscore.inf", Thing::DanglingLink, "highscore.inf.damaged.1"},
+        // An earlier copy that may not be written is still the game's to replace.
+        {"options, an unwritable copy", "lastgame.inf", Thing::Unwritable, "lastgame.inf.damaged"},
+        {"tables, folders at the first two names", "highscore.inf", Thing::FolderAndFirstNumber,
+         "highscore.inf.damaged.2"},
+    };
+    const QByteArray damaged = "1\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir here;
+        QTemporaryDir elsewhere;
+        const bool isOptions = QByteArray(c.file) == "lastgame.inf";
+        auto at = [&here](const QByteArray& name) { return QFile::encodeName(here.filePath(QString::fromLatin1(name))); };
+        auto write = [](const QByteArray& name, const QByteArray& bytes) {
+            QFile f(QFile::decodeName(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        write(at("lastgame.inf"), isOptions ? damaged : options("1", "1", "1", "1"));
+        write(at("highscore.inf"), isOptions ? scores() : scores(30));
+        const QByteArray place = at(QByteArray(c.file) + ".damaged");
+        const QByteArray target = QFile::encodeName(elsewhere.filePath("target"));
+        switch (c.thing) {
+        case Thing::FolderAndFirstNumber: ASSERT_EQ(::mkdir((place + ".1").constData(), 0700), 0); [[fallthrough]];
+        case Thing::Folder: ASSERT_EQ(::mkdir(place.constData(), 0700), 0); break;
+        case Thing::Pipe: ASSERT_EQ(::mkfifo(place.constData(), 0600), 0); break;
+        case Thing::LinkToFile: write(target, "another file"); [[fallthrough]];
+        case Thing::DanglingLink: ASSERT_EQ(::symlink(target.constData(), place.constData()), 0); break;
+        case Thing::Unwritable:
+            write(place, "an earlier copy");
+            ASSERT_EQ(::chmod(place.constData(), 0), 0);
+            break;
+        }
+        struct stat before {};
+        ASSERT_EQ(::lstat(place.constData(), &before), 0);
+
+        GameState state;
+        readSavedFiles(state, here.path());
+        EXPECT_EQ(state.loadfailed, 1);
+        state.soundon = 0;
+        EXPECT_TRUE(writeSavedFiles(state, here.path()));
+        QFile kept(here.filePath(QString::fromLatin1(c.keptAs)));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), isOptions ? damaged : scores(30));
+        // Both saved: the options as in memory, the tables whole.
+        QFile options(here.filePath("lastgame.inf"));
+        ASSERT_TRUE(options.open(QIODevice::ReadOnly));
+        EXPECT_EQ(options.readAll(), isOptions ? QByteArray("0\r\n0\r\n0\r\n0\r\n") : QByteArray("0\r\n1\r\n1\r\n1\r\n"));
+        GameState reread;
+        readSavedFiles(reread, here.path());
+        EXPECT_EQ(reread.loadfailed, 0);
+
+        struct stat after {};
+        if (c.thing != Thing::Unwritable) {
+            ASSERT_EQ(::lstat(place.constData(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+        }
+        if (c.thing == Thing::LinkToFile) {
+            QFile f(QFile::decodeName(target));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QByteArray("another file"));
+        }
+        if (c.thing == Thing::DanglingLink) {
+            EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(target)));
+        }
+
+        // Damaged again: the numbered copy is replaced, no further one made.
+        write(at(c.file), "x");
+        EXPECT_TRUE(writeSavedFiles(state, here.path()));
+        QFile later(here.filePath(QString::fromLatin1(c.keptAs)));
+        ASSERT_TRUE(later.open(QIODevice::ReadOnly));
+        EXPECT_EQ(later.readAll(), QByteArray("x"));
+        EXPECT_FALSE(QFileInfo::exists(here.filePath(QString::fromLatin1(c.file) + ".damaged.3")));
+    }
+}
+
+// Only where no name at all can take the copy is the damaged file not
+// replaced: nothing the game could not read is ever lost.
 TEST_F(SavedFiles, DamagedFileThatCannotBeKeptIsNotReplaced)
 {
     put("lastgame.inf", "1\r\n");
     put("highscore.inf", scores(30));
-    ASSERT_TRUE(QDir(dir.path()).mkdir("highscore.inf.damaged"));
+    auto blockAll = [this](const QString& file) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(file + ".damaged"));
+        for (int n = 1; n <= kMaxDamagedNumber; ++n)
+            ASSERT_TRUE(QDir(dir.path()).mkdir(file + ".damaged." + QString::number(n)));
+    };
+    blockAll(QStringLiteral("highscore.inf"));
     GameState state;
     EXPECT_FALSE(writeSavedFiles(state, dir.path()));
     EXPECT_EQ(get("highscore.inf"), scores(30));
     EXPECT_EQ(get("lastgame.inf"), QByteArray("0\r\n0\r\n0\r\n0\r\n"));
     EXPECT_EQ(get("lastgame.inf.damaged"), QByteArray("1\r\n"));
 
-    ASSERT_TRUE(QDir(dir.path()).rmdir("highscore.inf.damaged"));
     ASSERT_TRUE(QFile::remove(path("lastgame.inf.damaged")));
-    ASSERT_TRUE(QDir(dir.path()).mkdir("lastgame.inf.damaged"));
+    blockAll(QStringLiteral("lastgame.inf"));
     put("lastgame.inf", "2\r\n");
     EXPECT_FALSE(writeSavedFiles(state, dir.path()));
     EXPECT_EQ(get("lastgame.inf"), QByteArray("2\r\n"));

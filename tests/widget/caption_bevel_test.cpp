@@ -1,6 +1,7 @@
 // The single-line bevel of the commands and level buttons, read off their
 // pixels: dark along the top and left edges, light along the right and bottom
-// edges, and the label's fill right up to it.
+// edges, and the label's fill right up to it; at a scale factor of 2 each
+// line two device pixels wide.
 
 #include "front_test_support.h"
 
@@ -18,31 +19,48 @@ namespace {
 const QColor kDark(128, 128, 128);
 const QColor kLight(224, 224, 224);
 
-// Every mismatch of the bevel of `label`, one line each.
-std::vector<std::string> bevelFaults(CaptionLabel* label, const QColor& fill)
+// The label as drawn on a screen of `scale` device pixels to a pixel: at 1
+// as the window shows it, at 2 as QT_SCALE_FACTOR=2 draws it.
+QImage drawn(CaptionLabel* label, int scale)
+{
+    if (scale == 1)
+        return label->grab().toImage();
+    QImage image(label->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    label->render(&image);
+    return image;
+}
+
+// Every mismatch of the bevel of `label` drawn at `scale`, one line each:
+// each line one pixel of the layout wide, `scale` device pixels.
+std::vector<std::string> bevelFaults(CaptionLabel* label, const QColor& fill, int scale = 1)
 {
     std::vector<std::string> faults;
-    const QImage image = label->grab().toImage();
+    const QImage image = drawn(label, scale);
     const int w = image.width();
     const int h = image.height();
+    const int s = scale;
     auto expect = [&](int x, int y, const QColor& colour, const char* what) {
         const QColor seen = image.pixelColor(x, y);
         if (seen.rgb() != colour.rgb())
             faults.push_back(label->objectName().toStdString() + ": " + what + " at " + std::to_string(x) + ","
                              + std::to_string(y) + " is " + seen.name().toStdString());
     };
-    for (int x = 0; x < w - 1; ++x)
-        expect(x, 0, kDark, "top edge");
-    for (int y = 0; y < h - 1; ++y)
-        expect(0, y, kDark, "left edge");
-    for (int y = 0; y < h; ++y)
-        expect(w - 1, y, kLight, "right edge");
-    for (int x = 0; x < w; ++x)
-        expect(x, h - 1, kLight, "bottom edge");
+    for (int d = 0; d < s; ++d) {
+        for (int x = 0; x < w - s; ++x)
+            expect(x, d, kDark, "top edge");
+        for (int y = 0; y < h - s; ++y)
+            expect(d, y, kDark, "left edge");
+        for (int y = 0; y < h; ++y)
+            expect(w - 1 - d, y, kLight, "right edge");
+        for (int x = 0; x < w; ++x)
+            expect(x, h - 1 - d, kLight, "bottom edge");
+    }
     // Just inside the light lines, clear of the centred caption: the fill.
-    for (int y = 1; y < h - 1; ++y)
-        expect(w - 2, y, fill, "inside the right edge");
-    expect(w / 8, h - 2, fill, "inside the bottom edge");
+    for (int y = s; y < h - s; ++y)
+        expect(w - s - 1, y, fill, "inside the right edge");
+    expect(w / 8, h - s - 1, fill, "inside the bottom edge");
     return faults;
 }
 
@@ -69,12 +87,15 @@ TEST_F(CaptionBevel, LightLinesOnTheRightAndBottomEdges)
         {&board, "Label3_5", black},             {&board, "Label1_0", QColor(0, 0, 255)},
         {&panel, "Label3_0", black},
     };
-    for (const Case& c : cases) {
-        CaptionLabel* label = element<CaptionLabel>(*c.screen, QString::fromLatin1(c.name));
-        ASSERT_NE(label, nullptr);
-        const std::vector<std::string> faults = bevelFaults(label, c.fill);
-        EXPECT_TRUE(faults.empty()) << c.screen->name().toStdString() << " " << faults.size()
-                                    << " pixels wrong, first " << (faults.empty() ? std::string() : faults.front());
+    for (const int scale : {1, 2}) {
+        for (const Case& c : cases) {
+            CaptionLabel* label = element<CaptionLabel>(*c.screen, QString::fromLatin1(c.name));
+            ASSERT_NE(label, nullptr);
+            const std::vector<std::string> faults = bevelFaults(label, c.fill, scale);
+            EXPECT_TRUE(faults.empty()) << c.screen->name().toStdString() << " at scale " << scale << ": "
+                                        << faults.size() << " pixels wrong, first "
+                                        << (faults.empty() ? std::string() : faults.front());
+        }
     }
 }
 

@@ -160,7 +160,6 @@ TEST_F(FastestTest, NameEntryPutsTheBoxOverTheNewRow)
         QLineEdit* entry = box(c.level);
         EXPECT_EQ(entry->y(), name(c.level, c.rank)->y() - 4);  // 60 twips above the row's name
         EXPECT_EQ(entry->x(), name(c.level, c.rank)->x());
-        EXPECT_EQ(entry->maxLength(), 25);
         EXPECT_TRUE(entry->text().isEmpty());
         EXPECT_TRUE(element<CaptionLabel>(panel(), QStringLiteral("Label1"))->isVisible());
         EXPECT_EQ(element<CaptionLabel>(panel(), QStringLiteral("Label1"))->text(),

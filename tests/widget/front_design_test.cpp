@@ -218,7 +218,10 @@ protected:
                 auto* box = qobject_cast<QLineEdit*>(e);
                 ASSERT_NE(box, nullptr);
                 EXPECT_EQ(box->text(), QString());
-                EXPECT_EQ(box->maxLength(), 25);
+                // 25 characters (fastest_names_test.cpp counts them as a player sees them).
+                box->insert(QString(30, QLatin1Char('x')));
+                EXPECT_EQ(box->text(), QString(25, QLatin1Char('x')));
+                box->clear();
                 expectFont(box->font(), d);
                 break;
             }

@@ -8,11 +8,19 @@
 #include "ui/elements.h"
 #include "ui/screen_window.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QValidator>
 #include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 
 namespace tessolo {
@@ -46,6 +54,86 @@ QString rowReading(int rank, const QString& name, int seconds)
         words += name + QStringLiteral(", ");
     return words + (seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds));
 }
+
+// A name in its row, drawn as it stands:
+// - on the row's own baseline whatever script it is written in: a glyph the
+//   row's font lacks comes from a fallback font, whose taller ascent would
+//   otherwise push the whole line down;
+// - isolated, so that it reads in its own direction while the row keeps its
+//   own: the name on the left, the time on the right;
+// - cut short with an ellipsis only where it would run past its place into
+//   the time beside it, so every name that fits draws as it always did (the
+//   table keeps it whole).
+class NameCaption final : public CaptionLabel {
+public:
+    using CaptionLabel::CaptionLabel;
+
+protected:
+    void paintText(QPaintEvent*) override
+    {
+        if (text().isEmpty())
+            return;
+        const QRect room = contentsRect();
+        const QFontMetricsF metrics(font());
+        const QString shown = QChar(0x2068)  // FIRST STRONG ISOLATE
+                              + metrics.elidedText(text(), Qt::ElideRight, room.width())
+                              + QChar(0x2069);  // POP DIRECTIONAL ISOLATE
+        QTextLayout layout(shown, font());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const qreal drop = line.isValid() ? line.ascent() - metrics.ascent() : 0;
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(QRectF(room).translated(0, -drop),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, shown);
+    }
+};
+
+// The name box's limit in characters a player sees (a letter with its
+// accents, an emoji with its modifiers, a flag), never half of one. What is
+// typed or pasted past the limit is left out, as a full box refuses it.
+class NameLengthValidator final : public QValidator {
+public:
+    NameLengthValidator(int graphemes, QObject* parent) : QValidator(parent), graphemes_(graphemes) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        std::vector<qsizetype> bounds = boundaries(input);
+        // What the tables keep (cleanPlayerName) must hold the whole name too.
+        auto count = [&bounds] { return static_cast<qsizetype>(bounds.size()) - 1; };
+        // What the tables keep (cleanPlayerName) must hold the whole name too.
+        while (count() > graphemes_ || input.toUcs4().size() > kMaxNameLength) {
+            const qsizetype excess = std::max<qsizetype>(1, count() - graphemes_);
+            // The characters just typed or pasted lie before the cursor.
+            const auto at = std::upper_bound(bounds.begin(), bounds.end(), static_cast<qsizetype>(pos));
+            const qsizetype end = (at - bounds.begin()) - 1;
+            if (end == 0) {
+                input.truncate(bounds[static_cast<std::size_t>(count() - std::min(excess, count()))]);
+            } else {
+                const qsizetype start = end - std::min(excess, end);
+                const qsizetype from = bounds[static_cast<std::size_t>(start)];
+                input.remove(from, bounds[static_cast<std::size_t>(end)] - from);
+                pos = static_cast<int>(from);
+            }
+            pos = std::min(pos, static_cast<int>(input.size()));
+            bounds = boundaries(input);
+        }
+        return Acceptable;
+    }
+
+private:
+    static std::vector<qsizetype> boundaries(const QString& text)
+    {
+        std::vector<qsizetype> bounds{0};
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary())
+            bounds.push_back(next);
+        return bounds;
+    }
+
+    int graphemes_;
+};
 
 }  // namespace
 
@@ -90,7 +178,9 @@ QWidget* FastestTimesScreen::createWindow()
 
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
             const int k = FastestTimes::kRanks * i + r;
-            auto* name = makeCaption(frame, design.at("Label8", k));
+            const ElementPlace& namePlace = design.at("Label8", k);
+            auto* name = new NameCaption(frame, elementName(namePlace), namePlace.rect, elementText(namePlace),
+                                         captionStyle(namePlace));
             auto* time = makeCaption(frame, design.at("Label9", k));
             // The time is read in its row, with the rank and the name.
             time->setReading(Reading::Folded);
@@ -104,7 +194,9 @@ QWidget* FastestTimesScreen::createWindow()
         auto* box = new QLineEdit(frame);
         box->setObjectName(elementName(boxPlace));
         box->setFont(elementFont(boxPlace));
-        box->setMaxLength(kNameLength);
+        // The limit counts what a player sees; a character may take several
+        // code units (an emoji two, a flag four), which the box's own limit counts.
+        box->setValidator(new NameLengthValidator(kNameLength, box));
         box->setAccessibleName(QStringLiteral("Your name"));
         placeAt(box, boxPlace.rect);
         box->hide();
