@@ -8,8 +8,17 @@ JOBS ?= $(shell nproc)
 
 .PHONY: deps configure build run test bench fuzz package install uninstall clean
 
+# The packages each command needs (scripts/install-deps): playing alone for
+# `make run` and `make install`; each of the others adds its own tools. The
+# groups reach `deps` through the targets that need it.
+DEPS = play
+test: DEPS = test
+bench: DEPS = bench
+fuzz: DEPS = fuzz
+package: DEPS = package
+
 deps:
-	@bash scripts/install-deps
+	@bash scripts/install-deps $(DEPS)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -35,21 +44,22 @@ fuzz: build
 	@bash scripts/run-fuzz $(BUILD) $(SECONDS)
 
 # The Debian package, in $(BUILD): apt install ./$(BUILD)/tessolo_*.deb
-package: build
-	@cmake --build $(BUILD) --target package
+# Only what the package holds is built, never the tests.
+package: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target installed_game
+	@cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD) >/dev/null
+	@ls $(BUILD)/tessolo_*.deb
 
-# Into PREFIX (/usr/local unless given); uninstall removes what was installed.
+# Into PREFIX (/usr/local unless given); uninstall takes off what was
+# installed, and the folders the installs made once they are empty. Neither
+# ever touches a player's folder (scripts/install-game).
 PREFIX ?= /usr/local
-# The list of what was installed is kept apart from CMake's own manifest,
-# which every install (the tests' too) writes anew.
-install: build
-	@cmake --install $(BUILD) --prefix $(PREFIX)
-	@cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
+install: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target installed_game
+	@bash scripts/install-game install $(BUILD) $(PREFIX)
 
 uninstall:
-	@[ -f $(BUILD)/installed-files.txt ] || { echo "uninstall: nothing was installed from $(BUILD)" >&2; exit 1; }
-	@xargs -d '\n' rm -fv <$(BUILD)/installed-files.txt
-	@rm -f $(BUILD)/installed-files.txt
+	@bash scripts/install-game uninstall $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "core/game_folder.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -52,8 +54,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     parser.addOption(help);
     parser.addOption(version);
     const QCommandLineOption gameFolder(QStringList{QStringLiteral("game-folder")},
-                                        QStringLiteral("Play in DIR: its saved files, and its pictures and sounds "
-                                                       "when it holds them."),
+                                        QStringLiteral("Play in DIR (made when missing): its saved files, and its "
+                                                       "pictures and sounds when it holds them."),
                                         QStringLiteral("DIR"));
     parser.addOption(gameFolder);
     for (const QtOption& qt : kQtOptions) {
@@ -97,6 +99,24 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     line.platformNamed = parser.isSet(QStringLiteral("platform"));
     return line;
+}
+
+void readyGameFolder(CommandLine& line)
+{
+    if (line.action != CommandLine::Action::Play || line.gameFolder.isEmpty())
+        return;
+    const QString why = readyNamedFolder(line.gameFolder);
+    if (why.isEmpty())
+        return;
+    line.action = CommandLine::Action::FolderError;
+    line.text = QStringLiteral("cannot play in the game folder: %1.").arg(why);
+}
+
+QString installedFolderMessage(const QString& folder)
+{
+    return QStringLiteral("cannot play in the game folder: %1 holds the installed game, which is not a player's; "
+                          "name a folder of your own.")
+        .arg(folder);
 }
 
 namespace {

@@ -11,7 +11,9 @@
 namespace tessolo {
 
 struct CommandLine {
-    enum class Action { Play, Help, Version, Error };
+    // Error: the words make no sense (a usage hint follows); FolderError: the
+    // folder named cannot be played in (one line says why).
+    enum class Action { Play, Help, Version, Error, FolderError };
     Action action = Action::Play;
     QString gameFolder;          // --game-folder DIR, or empty
     bool platformNamed = false;  // -platform given: Qt's choice of display
@@ -20,6 +22,17 @@ struct CommandLine {
 
 // `arguments` as main receives them, the program's name first.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// Readies the folder --game-folder names (see core/game_folder.h,
+// readyNamedFolder): makes it when missing and the folder above can hold
+// it; turns the line into a FolderError saying why otherwise.
+void readyGameFolder(CommandLine& line);
+
+// The exit status of a bad command line, a folder that cannot be played in among them.
+inline constexpr int kBadCommandLineStatus = 2;
+
+// Why the folder named cannot be played in when it lies in the installed data.
+QString installedFolderMessage(const QString& folder);
 
 // Whether the game can expect somewhere to draw: an X or Wayland display, or
 // a Qt platform named in the environment or on the command line (the tests'

@@ -53,15 +53,19 @@ QIcon gameIcon()
     return icon;
 }
 
-// Plays in the chosen folder; says so when it cannot.
+// Plays in the chosen folder; says so, on one line, when the options and
+// fastest times cannot be kept.
 void enterGameFolder(const tessolo::GameFolder& folder)
 {
     const QStringList savedFiles{QString::fromLatin1(tessolo::kLastGameFile),
                                  QString::fromLatin1(tessolo::kHighScoreFile)};
     if (!tessolo::enterGameFolder(folder, savedFiles)) {
-        std::fprintf(stderr, "tessolo: cannot use the folder %s; the options and fastest times are kept in %s\n",
-                     qPrintable(QDir::toNativeSeparators(folder.saveFolder)),
-                     qPrintable(QDir::toNativeSeparators(QDir::currentPath())));
+        if (folder.saveFolder.isEmpty())
+            std::fprintf(stderr, "tessolo: no folder of your own to keep the options and fastest times in "
+                                 "(HOME or XDG_DATA_HOME); this game keeps nothing\n");
+        else
+            std::fprintf(stderr, "tessolo: cannot keep the options and fastest times in %s; this game keeps nothing\n",
+                         qPrintable(QDir::toNativeSeparators(folder.saveFolder)));
     }
     if (folder.dataFolder.isEmpty())
         std::fprintf(stderr, "tessolo: no pictures or sounds found (a folder holding Images/ and wav/)\n");
@@ -77,7 +81,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSOLO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSOLO_APP_ID));
 
-    const tessolo::CommandLine line = tessolo::parseCommandLine(argumentsOf(argc, argv));
+    tessolo::CommandLine line = tessolo::parseCommandLine(argumentsOf(argc, argv));
+    tessolo::readyGameFolder(line);
     switch (line.action) {
     case tessolo::CommandLine::Action::Help:
     case tessolo::CommandLine::Action::Version:
@@ -85,7 +90,10 @@ int main(int argc, char* argv[])
         return 0;
     case tessolo::CommandLine::Action::Error:
         std::fprintf(stderr, "tessolo: %s\nTry 'tessolo --help'.\n", qPrintable(line.text));
-        return 2;
+        return tessolo::kBadCommandLineStatus;
+    case tessolo::CommandLine::Action::FolderError:
+        std::fprintf(stderr, "tessolo: %s\n", qPrintable(line.text));
+        return tessolo::kBadCommandLineStatus;
     case tessolo::CommandLine::Action::Play:
         break;
     }
@@ -111,7 +119,12 @@ int main(int argc, char* argv[])
     // The game ends only through the title screen's "Exit"; while one screen
     // hands over to the next there may be a moment with no window on view.
     app.setQuitOnLastWindowClosed(false);
-    enterGameFolder(tessolo::chooseGameFolder(tessolo::gameFolderPlaces(line.gameFolder)));
+    const tessolo::GameFolder folder = tessolo::chooseGameFolder(tessolo::gameFolderPlaces(line.gameFolder));
+    if (!line.gameFolder.isEmpty() && folder.kind == tessolo::GameFolder::Kind::Nowhere) {
+        std::fprintf(stderr, "tessolo: %s\n", qPrintable(tessolo::installedFolderMessage(line.gameFolder)));
+        return tessolo::kBadCommandLineStatus;
+    }
+    enterGameFolder(folder);
     tessolo::loadGameFonts();
 
     tessolo::ScreenRegistry screens;

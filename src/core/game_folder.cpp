@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
 
 #ifndef TESSOLO_DATA_FROM_BIN
-#define TESSOLO_DATA_FROM_BIN "../share/tessolo"
+#define TESSOLO_DATA_FROM_BIN "../share/games/tessolo"
 #endif
 #ifndef TESSOLO_INSTALLED_DATA
 #define TESSOLO_INSTALLED_DATA ""
@@ -26,6 +28,8 @@ bool hasFolder(const QString& folder, const char* name)
     return QFileInfo(resolveGameFile(QString::fromLatin1(name), folder)).isDir();
 }
 
+bool savedFilesKeptNow = true;
+
 // The first place holding the installed pictures and sounds, or none.
 QString installedData(const GameFolderPlaces& places)
 {
@@ -34,6 +38,68 @@ QString installedData(const GameFolderPlaces& places)
             return QDir::cleanPath(folder);
     }
     return {};
+}
+
+// Whether `folder` is, or lies inside, any installed data there is.
+bool insideInstalledData(const QString& folder, const GameFolderPlaces& places)
+{
+    for (const QString& data : places.installed) {
+        if (!data.isEmpty() && isGameFolder(data) && liesIn(folder, data))
+            return true;
+    }
+    return false;
+}
+
+// The path with links resolved as far as it exists, the rest as written.
+QString resolvedPath(const QString& path)
+{
+    QString existing = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    QString rest;
+    while (!QFileInfo::exists(existing)) {
+        const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            return QDir::cleanPath(path);
+        rest = existing.mid(slash) + rest;
+        existing.truncate(slash);
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    return QDir::cleanPath((canonical.isEmpty() ? existing : canonical) + rest);
+}
+
+// The nearest folder above `path` that exists, or empty.
+QString nearestExisting(const QString& path)
+{
+    QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    while (!QFileInfo::exists(folder) && !QFileInfo(folder).isSymLink()) {
+        const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            return {};
+        folder = slash == 0 ? QStringLiteral("/") : folder.left(slash);
+    }
+    return folder;
+}
+
+bool ownerMay(const QFileInfo& info, QFile::Permissions needed)
+{
+    return (info.permissions() & needed) == needed;
+}
+
+// A folder the game may enter and read (its owner may too).
+bool readableFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isReadable() && info.isExecutable()
+           && ownerMay(info, QFile::ReadOwner | QFile::ExeOwner);
+}
+
+// Makes `folder`, and the folders above it that are missing, when the
+// nearest one that exists may be written.
+bool makeSaveFolder(const QString& folder)
+{
+    if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink())
+        return usableSaveFolder(folder);
+    const QString above = nearestExisting(folder);
+    return !above.isEmpty() && usableSaveFolder(above) && QDir().mkpath(folder) && usableSaveFolder(folder);
 }
 
 bool copyIfAbsent(const QString& from, const QString& to)
@@ -59,28 +125,74 @@ bool isGameFolder(const QString& folder)
     return !folder.isEmpty() && hasFolder(folder, "Images") && hasFolder(folder, "wav");
 }
 
+bool liesIn(const QString& folder, const QString& outer)
+{
+    if (folder.isEmpty() || outer.isEmpty() || !QFileInfo::exists(outer))
+        return false;
+    const QString inner = resolvedPath(folder);
+    const QString around = resolvedPath(outer);
+    return inner == around || inner.startsWith(around == QLatin1String("/") ? around : around + QLatin1Char('/'));
+}
+
 GameFolder chooseGameFolder(const GameFolderPlaces& places)
 {
     using Kind = GameFolder::Kind;
+    const QString data = installedData(places);
     if (!places.named.isEmpty()) {
         const QString named = QDir::cleanPath(QDir(places.working).absoluteFilePath(places.named));
+        if (insideInstalledData(named, places))
+            return {Kind::Nowhere, QString(), data};
         if (isGameFolder(named))
             return {Kind::Named, named, named};
-        const QString data = isGameFolder(places.program) ? QDir::cleanPath(places.program) : installedData(places);
-        return {Kind::Named, named, data};
+        return {Kind::Named, named, isGameFolder(places.program) ? QDir::cleanPath(places.program) : data};
     }
-    if (isGameFolder(places.working))
+    // The installed data holds Images/ and wav/ as a game folder does, but it
+    // is the installation's: started there, the game still plays in the
+    // player's folder.
+    if (isGameFolder(places.working) && !insideInstalledData(places.working, places))
         return {Kind::Working, QDir::cleanPath(places.working), QDir::cleanPath(places.working)};
-    if (isGameFolder(places.program))
+    if (isGameFolder(places.program) && !insideInstalledData(places.program, places))
         return {Kind::Program, QDir::cleanPath(places.program), QDir::cleanPath(places.program)};
-    return {Kind::Player, QDir::cleanPath(places.player), installedData(places)};
+    if (places.player.isEmpty() || insideInstalledData(places.player, places))
+        return {Kind::Nowhere, QString(), data};
+    return {Kind::Player, QDir::cleanPath(places.player), data};
+}
+
+bool usableSaveFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return readableFolder(folder) && info.isWritable() && ownerMay(info, QFile::WriteOwner);
+}
+
+QString readyNamedFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (info.exists()) {
+        if (!info.isDir())
+            return QStringLiteral("%1 is not a folder").arg(folder);
+        if (!readableFolder(folder))
+            return QStringLiteral("the folder %1 cannot be read").arg(folder);
+        return {};
+    }
+    if (info.isSymLink())
+        return QStringLiteral("%1 is a link to nothing").arg(folder);
+    const QString above = QFileInfo(QDir::cleanPath(QDir::current().absoluteFilePath(folder))).absolutePath();
+    if (!QFileInfo(above).isDir())
+        return QStringLiteral("cannot make the folder %1: %2 is not a folder").arg(folder, above);
+    if (!usableSaveFolder(above))
+        return QStringLiteral("cannot make the folder %1: %2 cannot be written").arg(folder, above);
+    if (!QDir(above).mkdir(info.fileName()))
+        return QStringLiteral("cannot make the folder %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    return {};
 }
 
 bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles)
 {
+    if (folder.kind == GameFolder::Kind::Nowhere || folder.saveFolder.isEmpty())
+        return false;
     if (folder.saveFolder == folder.dataFolder)
         return true;  // a game folder: as it is
-    if (!QDir().mkpath(folder.saveFolder))
+    if (!makeSaveFolder(folder.saveFolder))
         return false;
     if (folder.dataFolder.isEmpty())
         return true;
@@ -91,10 +203,40 @@ bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles)
 
 bool enterGameFolder(const GameFolder& folder, const QStringList& savedFiles)
 {
-    const bool entered = prepareGameFolder(folder, savedFiles) && QDir::setCurrent(folder.saveFolder);
-    // In a game folder the pictures are read from the working folder, as always.
-    setGameDataFolder(folder.dataFolder == folder.saveFolder ? QString() : folder.dataFolder);
-    return entered;
+    if (prepareGameFolder(folder, savedFiles) && QDir::setCurrent(folder.saveFolder)) {
+        setSavedFilesKept(true);
+        // In a game folder the pictures are read from the working folder, as always.
+        setGameDataFolder(folder.dataFolder == folder.saveFolder ? QString() : folder.dataFolder);
+        return true;
+    }
+    // Nowhere to keep anything: the options and times start from the
+    // installed defaults, and no save writes a file.
+    setSavedFilesKept(false);
+    if (!folder.dataFolder.isEmpty() && QDir::setCurrent(folder.dataFolder))
+        setGameDataFolder(QString());
+    else
+        setGameDataFolder(folder.dataFolder);
+    return false;
+}
+
+bool savedFilesKept()
+{
+    return savedFilesKeptNow;
+}
+
+void setSavedFilesKept(bool kept)
+{
+    savedFilesKeptNow = kept;
+}
+
+QString playerFolderFor(const QString& home, const QString& xdgDataHome)
+{
+    const QString own = QStringLiteral("/tessolo");
+    if (!xdgDataHome.isEmpty() && QDir::isAbsolutePath(xdgDataHome))
+        return QDir::cleanPath(xdgDataHome + own);
+    if (!home.isEmpty() && QDir::isAbsolutePath(home))
+        return QDir::cleanPath(home + QStringLiteral("/.local/share") + own);
+    return {};
 }
 
 GameFolderPlaces gameFolderPlaces(const QString& named)
@@ -103,21 +245,20 @@ GameFolderPlaces gameFolderPlaces(const QString& named)
     places.working = QDir::currentPath();
     places.program = QCoreApplication::applicationDirPath();
     places.named = named;
-    // The XDG data folders' "tessolo": the player's own first
-    // (~/.local/share/tessolo), then the system's (/usr/share/tessolo, ...).
-    const QString own = QStringLiteral("/tessolo");
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!dataHome.isEmpty())
-        places.player = dataHome + own;
+    places.player = playerFolderFor(qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_DATA_HOME"));
     // Beside the program first, so an installation anywhere (a prefix of its
     // own, an unpacked package) reads its own data.
     places.installed.append(QDir::cleanPath(places.program + QStringLiteral("/" TESSOLO_DATA_FROM_BIN)));
     const QString configured = QStringLiteral(TESSOLO_INSTALLED_DATA);
-    if (!configured.isEmpty())
-        places.installed.append(configured);
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        const QString data = QDir::cleanPath(folder + own);
-        if (data != QDir::cleanPath(places.player) && !places.installed.contains(data))
+    if (!configured.isEmpty() && !places.installed.contains(QDir::cleanPath(configured)))
+        places.installed.append(QDir::cleanPath(configured));
+    // Then the XDG data folders' "games/tessolo" (absolute ones only).
+    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dataDirs.isEmpty())
+        dataDirs = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString& folder : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString data = QDir::cleanPath(folder + QStringLiteral("/games/tessolo"));
+        if (QDir::isAbsolutePath(folder) && !places.installed.contains(data))
             places.installed.append(data);
     }
     return places;

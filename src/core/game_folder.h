@@ -12,6 +12,14 @@
 // from the installed data. A folder named on the command line takes the
 // player's folder's place, and is a whole game folder when it holds the data.
 //
+// The installed data is the installation's, never a player's: a folder that
+// is (or lies inside) it is never played in, so that installing again or
+// uninstalling cannot touch a file the game wrote. Where the player has no
+// usable folder (no home, a file or a closed folder in its place, a home that
+// cannot be written), the game plays from the installed data and keeps
+// nothing, as in a read-only game folder; it never falls back to writing into
+// the folder it was started from.
+//
 // No window is needed here: the choice is plain folders in, folders out.
 
 #include <QString>
@@ -34,10 +42,11 @@ struct GameFolder {
         Program,  // the program's own folder is one
         Named,    // the folder named on the command line
         Player,   // the player's own folder, with the installed data
+        Nowhere,  // no folder to keep the saved files in: they are not kept
     };
     Kind kind = Kind::Working;
     // Where lastgame.inf, highscore.inf and tessolo.ini are kept: the game's
-    // working folder while it plays.
+    // working folder while it plays. Empty for Nowhere.
     QString saveFolder;
     // Where Images/ and wav/ are read from: the save folder itself in a game
     // folder, the installed data otherwise; empty when no data was found.
@@ -47,24 +56,55 @@ struct GameFolder {
 // Whether `folder` holds Images/ and wav/ (spelt in any case).
 bool isGameFolder(const QString& folder);
 
+// Whether `folder` is `outer` or lies inside it, links followed; `folder`
+// need not exist yet.
+bool liesIn(const QString& folder, const QString& outer);
+
 GameFolder chooseGameFolder(const GameFolderPlaces& places);
+
+// Whether the game may keep files in `folder`: a folder (or a link to one)
+// that its owner may read, write and enter, and this process too. The
+// owner's bits count even for root, so a folder closed with mode 000 stays
+// closed.
+bool usableSaveFolder(const QString& folder);
+
+// Readies a folder named on the command line: one that exists must be a
+// folder the game can enter and read (a read-only one plays and keeps
+// nothing); a missing one is made when the folder above it exists and may be
+// written. Empty when ready, else why not, in a few words for the player.
+QString readyNamedFolder(const QString& folder);
 
 // Makes the save folder when it is missing and copies into it, from the data
 // folder, each of `savedFiles` it lacks; a file already there is never
-// touched. Does nothing in a game folder. False when the folder cannot be made.
+// touched. Does nothing in a game folder. False when the folder cannot be had
+// for keeping files (see usableSaveFolder), or cannot be made.
 bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles);
 
 // Plays in `folder`: prepares it, makes its save folder the working folder
 // (so the saved files are read and written there) and points the pictures,
-// pointer and sounds at its data. False when the save folder cannot be made
-// or entered; the working folder is then left as it was.
+// pointer and sounds at its data. Where the save folder cannot be had, or for
+// Nowhere, it plays from the data folder with the saved files not kept (see
+// savedFilesKept) and returns false; the folder it was started from is never
+// written.
 bool enterGameFolder(const GameFolder& folder, const QStringList& savedFiles);
 
+// Whether a save into the game folder keeps the files: false once the game
+// plays with no folder of its own (Nowhere). The storage asks before it
+// writes.
+bool savedFilesKept();
+void setSavedFilesKept(bool kept);
+
+// The player's own folder from the environment: "tessolo" in XDG_DATA_HOME
+// when that is an absolute path (a relative one is ignored, as the XDG rules
+// say), else in HOME's .local/share when HOME is an absolute path; empty when
+// neither is.
+QString playerFolderFor(const QString& home, const QString& xdgDataHome);
+
 // The places of this process: the working folder, the program's folder, the
-// player's folder ("tessolo" in the XDG data home, ~/.local/share/tessolo)
-// and the installed data (share/tessolo beside the program's bin folder
-// first, then "tessolo" in the XDG data folders). Needs the application
-// object for the program's folder.
+// player's folder (above) and the installed data (share/games/tessolo beside
+// the program's games folder first, then where it was configured to go, then
+// "games/tessolo" in the XDG data folders). Needs the application object for
+// the program's folder.
 GameFolderPlaces gameFolderPlaces(const QString& named);
 
 }  // namespace tessolo

@@ -1,6 +1,7 @@
 #include "storage/game_save.h"
 
 #include "core/game_file_check.h"
+#include "core/game_folder.h"
 #include "storage/saved_files.h"
 
 #include <QDeadlineTimer>
@@ -76,6 +77,10 @@ SaveLock::~SaveLock()
 
 bool saveGame(GameState& state, TablesMerge merge, const QString& folder, int lockWaitMilliseconds)
 {
+    // A game with no folder of its own keeps nothing, and writes nothing
+    // (not even the lock) into the folder it reads its defaults from.
+    if (folder.isEmpty() && !savedFilesKept())
+        return false;
     const SaveLock lock(folder, lockWaitMilliseconds);
 
     GameState saved = state;

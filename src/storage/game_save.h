@@ -52,8 +52,10 @@ using TablesMerge = FastestTimes (*)(const FastestTimes& onDisk, const FastestTi
 // recorded entered into them by `merge`; where the tables on disk cannot be
 // read (missing or damaged), from the tables in memory. Once both are
 // written, memory holds the tables saved. Without the lock (see SaveLock)
-// the save goes ahead all the same, `lockWaitMilliseconds` at the latest.
-// Returns whether both were written.
+// the save goes ahead all the same, `lockWaitMilliseconds` at the latest. A
+// game that plays with no folder of its own (core/game_folder.h,
+// savedFilesKept) saves nothing into the working folder. Returns whether both
+// were written.
 bool saveGame(GameState& state, TablesMerge merge, const QString& folder = QString(),
               int lockWaitMilliseconds = kSaveLockWaitMilliseconds);
 

@@ -18,9 +18,9 @@ begin_screen_test "$@"
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "cmake --install failed: $(tail -n 5 "$work/install.log")"
-program=$prefix/bin/tessolo
-data=$prefix/share/tessolo
-[ -x "$program" ] || fail "no program in $prefix/bin"
+program=$prefix/games/tessolo
+data=$prefix/share/games/tessolo
+[ -x "$program" ] || fail "no program in $prefix/games"
 data_sums() { (cd "$data" && find . -type f | sort | xargs sha256sum); }
 data_sums >"$work/data.before"
 

@@ -5,7 +5,13 @@
 #include "app/command_line.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <optional>
 #include <utility>
@@ -61,6 +67,64 @@ TEST(CommandLine, HelpKeepsQtsOptionsOutOfSight)
     const CommandLine line = parseCommandLine({QStringLiteral("tessolo"), QStringLiteral("--help")});
     EXPECT_FALSE(line.text.contains(QLatin1String("platform")));
     EXPECT_FALSE(line.text.contains(QLatin1String("help-all")));
+}
+
+// --game-folder DIR: a missing DIR is made when the folder above can hold it;
+// otherwise the line becomes a FolderError whose one line says why, and the
+// program ends with the status of a bad command line.
+TEST(CommandLine, ANamedFolderIsMadeOrRefusedWithAReason)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const auto at = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
+    QFile file(at("a-file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QDir().mkpath(at("closed"));
+    QDir().mkpath(at("locked-above"));
+    QDir().mkpath(at("read-only"));
+    QDir().mkpath(at("existing"));
+    ::chmod(QFile::encodeName(at("closed")).constData(), 0);
+    ::chmod(QFile::encodeName(at("locked-above")).constData(), 0555);
+    ::chmod(QFile::encodeName(at("read-only")).constData(), 0555);
+    struct Case {
+        const char* folder;
+        bool playable;
+        const char* why;  // part of the line that says why not
+        bool exists;      // afterwards
+    };
+    const Case cases[] = {
+        {"new", true, "", true},
+        {"existing", true, "", true},
+        // A read-only folder plays and keeps nothing, as a read-only game folder does.
+        {"read-only", true, "", true},
+        {"no/such/parent", false, "is not a folder", false},
+        {"a-file", false, "is not a folder", true},
+        {"a-file/below", false, "is not a folder", false},
+        {"closed", false, "cannot be read", true},
+        {"locked-above/new", false, "cannot be written", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        CommandLine line = parseCommandLine({QStringLiteral("tessolo"), QStringLiteral("--game-folder"), at(c.folder)});
+        ASSERT_EQ(line.action, Action::Play);
+        readyGameFolder(line);
+        EXPECT_EQ(line.action, c.playable ? Action::Play : Action::FolderError);
+        EXPECT_TRUE(line.text.contains(QString::fromLatin1(c.why))) << line.text.toStdString();
+        EXPECT_FALSE(line.text.contains(QLatin1Char('\n')));
+        EXPECT_EQ(QFileInfo::exists(at(c.folder)), c.exists);
+        if (c.playable)
+            EXPECT_TRUE(QFileInfo(at(c.folder)).isDir());
+    }
+    // Nothing to ready without the option, or after a usage error.
+    CommandLine plain = parseCommandLine({QStringLiteral("tessolo")});
+    readyGameFolder(plain);
+    EXPECT_EQ(plain.action, Action::Play);
+    CommandLine bad = parseCommandLine({QStringLiteral("tessolo"), QStringLiteral("--bogus")});
+    readyGameFolder(bad);
+    EXPECT_EQ(bad.action, Action::Error);
+    for (const char* name : {"closed", "locked-above", "read-only"})
+        ::chmod(QFile::encodeName(at(name)).constData(), 0755);
 }
 
 struct DisplayCase {

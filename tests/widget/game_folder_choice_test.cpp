@@ -6,8 +6,10 @@
 #include "core/file_resolver.h"
 #include "core/game_folder.h"
 #include "core/game_state.h"
-#include "ui/elements.h"
+#include "fastest/fastest_merge.h"
+#include "storage/game_save.h"
 #include "storage/saved_files.h"
+#include "ui/elements.h"
 
 #include <QColor>
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -63,12 +67,12 @@ protected:
         makeGameFolder(path("beside"), kProgramColour, "Images", "wav");
         put(path("beside/lastgame.inf"), kPortableOptions);
         put(path("beside/highscore.inf"), emptyScores());
-        // An installation: the program in bin, the data in share/tessolo,
+        // An installation: the program in games, the data in share/games/tessolo,
         // its folders spelt in another case than the game names them.
-        QDir().mkpath(path("prefix/bin"));
-        makeGameFolder(path("prefix/share/tessolo"), kInstalledColour, "images", "WAV");
-        put(path("prefix/share/tessolo/lastgame.inf"), kDefaultOptions);
-        put(path("prefix/share/tessolo/highscore.inf"), emptyScores());
+        QDir().mkpath(path("prefix/games"));
+        makeGameFolder(path("prefix/share/games/tessolo"), kInstalledColour, "images", "WAV");
+        put(path("prefix/share/games/tessolo/lastgame.inf"), kDefaultOptions);
+        put(path("prefix/share/games/tessolo/highscore.inf"), emptyScores());
         QDir().mkpath(path("elsewhere"));
         QDir().mkpath(path("home"));
     }
@@ -88,6 +92,7 @@ protected:
     {
         QDir::setCurrent(previousFolder);
         setGameDataFolder(QString());
+        setSavedFilesKept(true);
         gameState() = GameState{};
     }
 
@@ -138,7 +143,7 @@ protected:
         p.program = path(program);
         p.named = QString::fromLatin1(named).isEmpty() ? QString() : path(named);
         p.player = path("home/.local/share/tessolo");
-        p.installed = {path("prefix/bin/../share/tessolo"), path("usr/share/tessolo")};
+        p.installed = {path("prefix/games/../share/games/tessolo"), path("usr/share/games/tessolo")};
         return p;
     }
 
@@ -181,18 +186,18 @@ TEST_F(GameFolderChoice, SavedFilesLandInTheChosenFolderAndPicturesLoadFromItsDa
         QByteArray optionsFound;  // what lastgame.inf holds when the game starts
     };
     const Case cases[] = {
-        {"the working folder is a game folder", "portable", "prefix/bin", "", false, Kind::Working, "portable",
+        {"the working folder is a game folder", "portable", "prefix/games", "", false, Kind::Working, "portable",
          "portable", kPortableColour, kPortableOptions},
         {"the program's own folder is one", "elsewhere", "beside", "", false, Kind::Program, "beside", "beside",
          kProgramColour, kPortableOptions},
-        {"installed, with a fresh home", "elsewhere", "prefix/bin", "", false, Kind::Player,
-         "home/.local/share/tessolo", "prefix/share/tessolo", kInstalledColour, kDefaultOptions},
-        {"--game-folder naming a new folder", "elsewhere", "prefix/bin", "named", false, Kind::Named, "named",
-         "prefix/share/tessolo", kInstalledColour, kDefaultOptions},
-        {"--game-folder naming a game folder", "elsewhere", "prefix/bin", "portable", false, Kind::Named, "portable",
+        {"installed, with a fresh home", "elsewhere", "prefix/games", "", false, Kind::Player,
+         "home/.local/share/tessolo", "prefix/share/games/tessolo", kInstalledColour, kDefaultOptions},
+        {"--game-folder naming a new folder", "elsewhere", "prefix/games", "named", false, Kind::Named, "named",
+         "prefix/share/games/tessolo", kInstalledColour, kDefaultOptions},
+        {"--game-folder naming a game folder", "elsewhere", "prefix/games", "portable", false, Kind::Named, "portable",
          "portable", kPortableColour, kPortableOptions},
-        {"a read-only installation with a writable home", "elsewhere", "prefix/bin", "", true, Kind::Player,
-         "home/.local/share/tessolo", "prefix/share/tessolo", kInstalledColour, kDefaultOptions},
+        {"a read-only installation with a writable home", "elsewhere", "prefix/games", "", true, Kind::Player,
+         "home/.local/share/tessolo", "prefix/share/games/tessolo", kInstalledColour, kDefaultOptions},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -201,7 +206,7 @@ TEST_F(GameFolderChoice, SavedFilesLandInTheChosenFolderAndPicturesLoadFromItsDa
         layOut(QStringLiteral("case%1").arg(++n));
         if (c.readOnlyInstall)
             makeReadOnly(path("prefix"));
-        const QByteArray installedBefore = get(path("prefix/share/tessolo/lastgame.inf"));
+        const QByteArray installedBefore = get(path("prefix/share/games/tessolo/lastgame.inf"));
 
         const GameFolder folder = chooseGameFolder(places(c.working, c.program, c.named));
         EXPECT_EQ(folder.kind, c.kind);
@@ -232,8 +237,8 @@ TEST_F(GameFolderChoice, SavedFilesLandInTheChosenFolderAndPicturesLoadFromItsDa
             EXPECT_FALSE(QFileInfo::exists(path(c.working) + QStringLiteral("/highscore.inf")));
         }
         // The installed defaults stay as they were shipped.
-        EXPECT_EQ(get(path("prefix/share/tessolo/lastgame.inf")), installedBefore);
-        EXPECT_EQ(get(path("prefix/share/tessolo/highscore.inf")), emptyScores());
+        EXPECT_EQ(get(path("prefix/share/games/tessolo/lastgame.inf")), installedBefore);
+        EXPECT_EQ(get(path("prefix/share/games/tessolo/highscore.inf")), emptyScores());
     }
 }
 
@@ -241,7 +246,7 @@ TEST_F(GameFolderChoice, APlayersOwnFilesAreNeverReplacedByTheDefaults)
 {
     const QByteArray own("0\r\n1\r\n0\r\n1\r\n");
     put(path("home/.local/share/tessolo/lastgame.inf"), own);
-    const GameFolder folder = chooseGameFolder(places("elsewhere", "prefix/bin"));
+    const GameFolder folder = chooseGameFolder(places("elsewhere", "prefix/games"));
     ASSERT_EQ(folder.kind, GameFolder::Kind::Player);
     ASSERT_TRUE(enterGameFolder(folder, savedFiles()));
     EXPECT_EQ(get(path("home/.local/share/tessolo/lastgame.inf")), own);
@@ -249,13 +254,13 @@ TEST_F(GameFolderChoice, APlayersOwnFilesAreNeverReplacedByTheDefaults)
     EXPECT_EQ(get(path("home/.local/share/tessolo/highscore.inf")), emptyScores());
     // A second start leaves both as the player left them.
     put(path("home/.local/share/tessolo/highscore.inf"), QByteArray("7\r\n"));
-    ASSERT_TRUE(enterGameFolder(chooseGameFolder(places("elsewhere", "prefix/bin")), savedFiles()));
+    ASSERT_TRUE(enterGameFolder(chooseGameFolder(places("elsewhere", "prefix/games")), savedFiles()));
     EXPECT_EQ(get(path("home/.local/share/tessolo/highscore.inf")), QByteArray("7\r\n"));
 }
 
 TEST_F(GameFolderChoice, TwoPlayersKeepTheirOwnFiles)
 {
-    GameFolderPlaces first = places("elsewhere", "prefix/bin");
+    GameFolderPlaces first = places("elsewhere", "prefix/games");
     GameFolderPlaces second = first;
     second.player = path("other-home/.local/share/tessolo");
     ASSERT_TRUE(enterGameFolder(chooseGameFolder(first), savedFiles()));
@@ -268,7 +273,7 @@ TEST_F(GameFolderChoice, TwoPlayersKeepTheirOwnFiles)
 
 TEST_F(GameFolderChoice, WithNoDataAnywhereThePlayerFolderIsStillUsed)
 {
-    GameFolderPlaces p = places("elsewhere", "prefix/bin");
+    GameFolderPlaces p = places("elsewhere", "prefix/games");
     p.installed = {path("nowhere")};
     const GameFolder folder = chooseGameFolder(p);
     EXPECT_EQ(folder.kind, GameFolder::Kind::Player);
@@ -285,11 +290,136 @@ TEST_F(GameFolderChoice, AFolderNeedsBothImagesAndWav)
     put(path("file-named-wav/Images/x"), "x");
     put(path("file-named-wav/wav"), "not a folder");
     EXPECT_TRUE(isGameFolder(path("portable")));
-    EXPECT_TRUE(isGameFolder(path("prefix/share/tessolo")));  // "images" and "WAV"
+    EXPECT_TRUE(isGameFolder(path("prefix/share/games/tessolo")));  // "images" and "WAV"
     EXPECT_FALSE(isGameFolder(path("only-images")));
     EXPECT_FALSE(isGameFolder(path("only-wav")));
     EXPECT_FALSE(isGameFolder(path("file-named-wav")));
     EXPECT_FALSE(isGameFolder(QString()));
+}
+
+// Where the player has no folder that can be had, the game plays from the
+// installed defaults and keeps nothing: a board's Exit writes no file, in the
+// folder it was started from least of all, and whatever stands in the
+// player's folder's place stays as it was.
+TEST_F(GameFolderChoice, WithNoUsableFolderOfItsOwnTheGamePlaysAndKeepsNothing)
+{
+    struct Case {
+        const char* what;
+        const char* player;  // the player's folder as the environment names it, "" for none
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"no home at all", "", nullptr},
+        {"a file in the player's folder's place", "home/.local/share/tessolo",
+         [this] { put(path("home/.local/share/tessolo"), "not a folder"); }},
+        {"the player's folder closed (mode 000)", "home/.local/share/tessolo",
+         [this] {
+             QDir().mkpath(path("home/.local/share/tessolo"));
+             ::chmod(QFile::encodeName(path("home/.local/share/tessolo")).constData(), 0);
+         }},
+        {"a read-only home", "home/.local/share/tessolo",
+         [this] { ::chmod(QFile::encodeName(path("home")).constData(), 0555); }},
+        {"XDG_DATA_HOME a file", "data-home-file/tessolo",
+         [this] { put(path("data-home-file"), "a file"); }},
+        // An install whose data lies where the player's folder would be
+        // (prefix ~/.local with XDG_DATA_HOME ~/.local/share/games).
+        {"the player's folder is the installed data", "prefix/share/games/tessolo", nullptr},
+        {"the player's folder lies inside the installed data", "prefix/share/games/tessolo/Images", nullptr},
+        {"... through a link", "data-link/tessolo",
+         [this] { QFile::link(path("prefix/share/games"), path("data-link")); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        leave();
+        layOut(QStringLiteral("nowhere%1").arg(++n));
+        put(path("elsewhere/highscore.inf"), "another program's file\r\n");
+        if (c.arrange)
+            c.arrange();
+        const auto snapshot = [this] {
+            QStringList all;
+            QDirIterator it(base, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString entry = it.next();
+                const QFileInfo info(entry);
+                all.append(entry + QLatin1Char(' ') + QString::number(info.permissions(), 8)
+                           + (info.isFile() ? QLatin1Char(' ') + QString::fromLatin1(get(entry).toHex()) : QString()));
+            }
+            all.sort();
+            return all;
+        };
+        const QStringList before = snapshot();
+
+        GameFolderPlaces p = places("elsewhere", "prefix/games");
+        p.player = *c.player ? path(c.player) : QString();
+        const GameFolder folder = chooseGameFolder(p);
+        EXPECT_TRUE(folder.kind == GameFolder::Kind::Nowhere || folder.kind == GameFolder::Kind::Player);
+        EXPECT_EQ(folder.dataFolder, path("prefix/share/games/tessolo"));
+        EXPECT_FALSE(enterGameFolder(folder, savedFiles()));
+        EXPECT_FALSE(savedFilesKept());
+
+        // It plays: the installed pictures, and the defaults read whole, so
+        // the fastest times are recorded while it runs.
+        EXPECT_TRUE(near(shownColour(), kInstalledColour)) << shownColour().name().toStdString();
+        GameState& state = gameState();
+        readSavedFiles(state);
+        EXPECT_EQ(state.loadfailed, 0);
+        EXPECT_EQ(state.soundon, 1);
+        // A board's Exit keeps nothing, and writes nothing anywhere.
+        state.boardsize = 2;
+        state.times.besttime[0][0] = 42;
+        EXPECT_FALSE(saveGame(state, mergeFastestTimes));
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_F(GameFolderChoice, TheInstalledDataIsNeverPlayedIn)
+{
+    // Started in the installed data, which holds Images/ and wav/: the
+    // player's folder all the same.
+    GameFolder folder = chooseGameFolder(places("prefix/share/games/tessolo", "prefix/games"));
+    EXPECT_EQ(folder.kind, GameFolder::Kind::Player);
+    EXPECT_EQ(folder.saveFolder, path("home/.local/share/tessolo"));
+    // Named on the command line, in it or below it: no folder to play in.
+    for (const char* named : {"prefix/share/games/tessolo", "prefix/share/games/tessolo/wav/x"}) {
+        SCOPED_TRACE(named);
+        folder = chooseGameFolder(places("elsewhere", "prefix/games", named));
+        EXPECT_EQ(folder.kind, GameFolder::Kind::Nowhere);
+        EXPECT_TRUE(folder.saveFolder.isEmpty());
+    }
+    // A folder beside it is no part of it.
+    put(path("prefix/share/games/tessolo-mine/x"), "x");
+    EXPECT_FALSE(liesIn(path("prefix/share/games/tessolo-mine"), path("prefix/share/games/tessolo")));
+    EXPECT_TRUE(liesIn(path("prefix/share/games/tessolo/not/yet/made"), path("prefix/share/games/tessolo")));
+    EXPECT_FALSE(liesIn(path("prefix/share/games/tessolo"), path("not-there")));
+}
+
+TEST(PlayerFolder, ComesFromAnAbsoluteXdgDataHomeOrElseHome)
+{
+    struct Case {
+        const char* home;
+        const char* dataHome;
+        const char* player;
+    };
+    const Case cases[] = {
+        {"/home/ann", "", "/home/ann/.local/share/tessolo"},
+        {"/home/ann", "/data/ann", "/data/ann/tessolo"},
+        {"/home/ann/", "/data/ann/", "/data/ann/tessolo"},
+        // A relative XDG_DATA_HOME is ignored, as the XDG rules say.
+        {"/home/ann", "relative/data", "/home/ann/.local/share/tessolo"},
+        {"/home/ann", ".", "/home/ann/.local/share/tessolo"},
+        {"", "/data/ann", "/data/ann/tessolo"},
+        // No home, or a relative one, and no usable XDG_DATA_HOME: none.
+        {"", "", ""},
+        {"", "relative", ""},
+        {"home/ann", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.home) + " | " + c.dataHome);
+        EXPECT_EQ(playerFolderFor(QString::fromLatin1(c.home), QString::fromLatin1(c.dataHome)),
+                  QString::fromLatin1(c.player));
+    }
 }
 
 }  // namespace
