@@ -92,10 +92,10 @@ std::vector<QPixmap> loadScaledPictures(const std::vector<QString>& gameNames, Q
 {
     // Found here, on the window thread. The game's own art takes a fraction
     // of a millisecond to decode, less than a thread takes to start: only
-    // files far larger than that are decoded side by side, a few at a time,
+    // files far larger than that are decoded side by side, two at a time,
     // so that their decoders' memory stays that of a few pictures.
     constexpr qint64 kLargeFile = 256 * 1024;
-    constexpr std::size_t kAtOnce = 4;
+    constexpr std::size_t kAtOnce = 2;
     std::vector<QString> paths;
     bool large = false;
     for (const QString& name : gameNames) {
