@@ -69,33 +69,59 @@ KeyReply BoardKeys::press(BoardKey key, int picture)
     case BoardKey::Take:
         if (lifted_) {
             const int k = *lifted_;
+            if (cursor_.kind == KeyPlace::Kind::Cell && play_.isGiven(cursor_.index)) {
+                reply.refusal = KeyReply::Refusal::GivenCell;
+                break;
+            }
             lifted_.reset();
-            reply.effects = play_.moveTo(k, corner(cursor_));
+            const std::size_t before = play_.history().size();
+            if (cursor_.kind == KeyPlace::Kind::Cell) {
+                if (const std::optional<int> old = play_.pieceInCell(cursor_.index); old && *old != k)
+                    reply.effects = sendHome(*old);
+            }
+            addEffects(reply.effects, play_.moveTo(k, corner(cursor_)));
+            play_.joinMovesSince(before);
         } else if (const std::optional<int> k = pieceUnderCursor(); k && !play_.isLocked(*k)) {
             lifted_ = k;
         }
         break;
     case BoardKey::PutBack:
-        // With nothing lifted Escape is the window's way out.
-        reply.taken = lifted_.has_value();
-        lifted_.reset();
+        // With nothing lifted Escape closes the chooser, as a second "Change
+        // Pictures" does; with that closed too it is the window's way out.
+        if (lifted_) {
+            lifted_.reset();
+        } else if (play_.chooserOpen()) {
+            reply.effects = play_.command(BoardCommand::ToggleChooser);
+        } else {
+            reply.taken = false;
+        }
         break;
     case BoardKey::Picture: {
-        if (cursor_.kind != KeyPlace::Kind::Cell || play_.isGiven(cursor_.index))
+        if (cursor_.kind != KeyPlace::Kind::Cell)
             break;
+        if (play_.isGiven(cursor_.index)) {
+            reply.refusal = KeyReply::Refusal::GivenCell;
+            break;
+        }
         const std::optional<int> k = play_.trayPieceOf(picture);
         if (!k)
             break;
         lifted_.reset();
+        const std::size_t before = play_.history().size();
         // A piece already in the cell makes room: it goes home first.
         if (const std::optional<int> old = play_.pieceInCell(cursor_.index); old && !play_.isLocked(*old))
             reply.effects = sendHome(*old);
         addEffects(reply.effects, play_.moveToCell(*k, cursor_.index));
+        play_.joinMovesSince(before);
         break;
     }
     case BoardKey::Clear:
-        if (cursor_.kind != KeyPlace::Kind::Cell || play_.isGiven(cursor_.index))
+        if (cursor_.kind != KeyPlace::Kind::Cell)
             break;
+        if (play_.isGiven(cursor_.index)) {
+            reply.refusal = KeyReply::Refusal::GivenCell;
+            break;
+        }
         if (const std::optional<int> k = play_.pieceInCell(cursor_.index); k && !play_.isLocked(*k)) {
             lifted_.reset();
             reply.effects = sendHome(*k);

@@ -7,7 +7,11 @@
 // key, and stops at the edges; Up from the grid's top row reaches the nearest
 // place of the tray's bottom row, and Down from there goes back to the cell it
 // came from. Every move a key makes ends in the play's own drop (moveTo), so
-// a key snaps, pushes off and fills the grid exactly as the mouse does.
+// a key snaps, pushes off and fills the grid exactly as the mouse does, with
+// one difference: the keys never leave a piece loose, where only the mouse
+// could reach it. A drop on a given cell is refused (the piece stays lifted),
+// and a drop on a filled cell sends that cell's piece home first, as a digit
+// does; either way one key is one step of the undo history.
 
 #include "board/board_play.h"
 #include "core/twips.h"
@@ -33,7 +37,7 @@ enum class BoardKey : std::uint8_t {
     Up,
     Down,
     Take,     // Space or Return: lift the piece under the cursor, or drop the lifted one
-    PutBack,  // Escape: the lifted piece back where it was
+    PutBack,  // Escape: the lifted piece back where it was, or the chooser closed
     Picture,  // a digit 1..N: a tray piece of that picture into the cell
     Clear,    // Delete or Backspace: the cell's piece home to its tray place
     Undo,
@@ -53,11 +57,14 @@ struct KeyCommand {
 // Return, Escape or digit does not lift, drop or fill over and over.
 std::optional<KeyCommand> boardKeyFor(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat, int n);
 
-// What a key did: whether the board took it (Escape with nothing lifted is
-// the window's way out), and what the play asks of the screen.
+// What a key did: whether the board took it (Escape with nothing lifted and
+// the chooser closed is the window's way out), what the play asks of the
+// screen, and whether it was refused for a reason a player is told.
 struct KeyReply {
     bool taken = false;
     PlayEffects effects;
+    enum class Refusal : std::uint8_t { None, GivenCell };
+    Refusal refusal = Refusal::None;
 };
 
 class BoardKeys {

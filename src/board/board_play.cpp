@@ -166,28 +166,55 @@ PlayEffects BoardPlay::putPiece(int k, TwipPoint corner)
         inCell = inCell || cell.topLeft() == corner;
     if (inCell || isHome(k))
         fx.sounds.push_back(GameSound::Tap);
-    settle(countFilledCells(positions_, cells_));
+    const int filled = countFilledCells(positions_, cells_);
+    // A grid no longer full is not judged a second later.
+    if (filled < cellcount)
+        checkPending_ = false;
+    settle(filled);
     return fx;
 }
 
+namespace {
+
+void addSounds(PlayEffects& into, const PlayEffects& more)
+{
+    into.sounds.insert(into.sounds.end(), more.sounds.begin(), more.sounds.end());
+}
+
+}  // namespace
+
 PlayEffects BoardPlay::undo()
 {
-    if (undo_.empty())
-        return {};
-    const PieceMove move = undo_.back();
-    undo_.pop_back();
-    redo_.push_back(move);
-    return putPiece(move.piece, move.from);
+    PlayEffects fx;
+    bool more = !undo_.empty();
+    while (more) {
+        const PieceMove move = undo_.back();
+        undo_.pop_back();
+        redo_.push_back(move);
+        addSounds(fx, putPiece(move.piece, move.from));
+        more = move.joined && !undo_.empty();
+    }
+    return fx;
 }
 
 PlayEffects BoardPlay::redo()
 {
-    if (redo_.empty())
-        return {};
-    const PieceMove move = redo_.back();
-    redo_.pop_back();
-    undo_.push_back(move);
-    return putPiece(move.piece, move.to);
+    PlayEffects fx;
+    bool more = !redo_.empty();
+    while (more) {
+        const PieceMove move = redo_.back();
+        redo_.pop_back();
+        undo_.push_back(move);
+        addSounds(fx, putPiece(move.piece, move.to));
+        more = !redo_.empty() && redo_.back().joined;
+    }
+    return fx;
+}
+
+void BoardPlay::joinMovesSince(std::size_t size)
+{
+    for (std::size_t i = size + 1; i < undo_.size(); ++i)
+        undo_[i].joined = true;
 }
 
 void BoardPlay::freshHistory()

@@ -62,11 +62,14 @@ enum class DragReply : std::uint8_t {
     Moved,    // raised and centred under the pointer
 };
 
-// One move of the undo history: piece k went from `from` to `to`.
+// One move of the undo history: piece k went from `from` to `to`. A move
+// `joined` to the one before it is undone and redone with it, as one step
+// (a digit on a filled cell sends one piece home and puts another in).
 struct PieceMove {
     int piece = 0;
     TwipPoint from;
     TwipPoint to;
+    bool joined = false;
     friend bool operator==(const PieceMove&, const PieceMove&) = default;
 };
 
@@ -147,12 +150,16 @@ public:
 
     // The undo history of piece moves, by mouse or key. Undoing or redoing a
     // move puts the piece back where the move began or ended; it then counts
-    // as a drop: the verdict goes, and a grid it fills arms the check.
+    // as a drop: the verdict goes, and a grid it fills arms the check. One
+    // that empties a cell cancels a check still waiting (a drag out of the
+    // grid leaves it armed, as it always did).
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
     PlayEffects undo();
     PlayEffects redo();
     std::span<const PieceMove> history() const { return undo_; }
+    // Makes the moves entered since the history held `size` moves one step.
+    void joinMovesSince(std::size_t size);
 
 private:
     // The board's fields.

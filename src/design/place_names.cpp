@@ -63,6 +63,11 @@ std::string pieceName(std::string_view picture, const PiecePlace& place, bool gi
     return name;
 }
 
+std::string emptyTrayPlaceName(int trayPlace)
+{
+    return "Tray place " + std::to_string(trayPlace) + ", empty";
+}
+
 std::string cellRegions(const BoardVariant& variant, Cell cell)
 {
     std::string words;
@@ -128,9 +133,12 @@ BoardWords boardWords(const BoardPlay& play)
     const BoardVariant& v = play.variant();
     const PictureSet& set = pictureCatalogue(v.boardsize)[static_cast<std::size_t>(play.pictureSet())];
     BoardWords words;
-    for (int k = 0; k < v.cellCount(); ++k)
-        words.pieces.push_back(
-            pieceName(pictureName(set, v.pictureOf(k)), piecePlace(v, play.piecePositions(), k), play.isLocked(k)));
+    for (int k = 0; k < v.cellCount(); ++k) {
+        const PiecePlace place = piecePlace(v, play.piecePositions(), k);
+        words.pieces.push_back(pieceName(pictureName(set, v.pictureOf(k)), place, play.isLocked(k)));
+        words.pieceInCell.push_back(place.kind == PiecePlace::Kind::Cell);
+        words.trayPlaces.push_back(play.isHome(k) ? std::string() : emptyTrayPlaceName(k + 1));
+    }
     for (int cell = 0; cell < v.cellCount(); ++cell) {
         const Cell at{cell % v.n, cell / v.n};
         const std::optional<int> k = play.pieceInCell(cell);

@@ -46,6 +46,9 @@ std::string emptyCellName(const BoardVariant& variant, Cell cell);
 // quarter" (", given" for a given cell), read beneath the piece it holds.
 std::string filledCellName(const BoardVariant& variant, Cell cell, std::string_view picture, bool given);
 
+// "Tray place 5, empty": a tray place whose piece is elsewhere.
+std::string emptyTrayPlaceName(int trayPlace);
+
 // The regions of `cell` beyond its row and column, as in an empty cell's
 // name: "orange rectangle", "blue quarter, on a diagonal"; empty for none.
 std::string cellRegions(const BoardVariant& variant, Cell cell);
@@ -53,9 +56,14 @@ std::string cellRegions(const BoardVariant& variant, Cell cell);
 // What a screen reader says for every piece and every cell of the board as
 // `play` has it now: piece k's words at pieces[k], cell k's (r * N + c) at
 // cells[k], in the pictures of the play's set.
+// A piece in a cell is read with its cell, so a filled cell reads once:
+// pieceInCell[k] tells which pieces fold into their cells. A tray place reads
+// as its piece while that lies there (trayPlaces[k] empty), else by itself.
 struct BoardWords {
     std::vector<std::string> pieces;
     std::vector<std::string> cells;
+    std::vector<bool> pieceInCell;
+    std::vector<std::string> trayPlaces;
 };
 BoardWords boardWords(const BoardPlay& play);
 

@@ -33,6 +33,10 @@ void drawFocusFrame(QPainter& painter, const QRect& area, const QColor& colour)
     painter.setBrush(Qt::NoBrush);
     // A two-pixel pen centred on the line 2 pixels in covers pixels 1 and 2.
     painter.drawRect(QRectF(area).adjusted(2, 2, -2, -2));
+    // A dark line inside it keeps the frame in view where its colour is
+    // close to the element's own (yellow on the magenta level button).
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(area).adjusted(3.5, 3.5, -3.5, -3.5));
     painter.restore();
 }
 

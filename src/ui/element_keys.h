@@ -22,7 +22,8 @@ bool isPressKey(const QKeyEvent* event);
 bool showsFocusFrame(const QWidget* element);
 
 // The focus frame: two pixels of `colour` a pixel inside `area`'s edge, so an
-// element's own border stays in view.
+// element's own border stays in view, and a black line inside those, so that
+// the frame stands out at least 3:1 on every colour an element is drawn in.
 void drawFocusFrame(QPainter& painter, const QRect& area, const QColor& colour);
 
 }  // namespace tessolo

@@ -1,6 +1,7 @@
 #include "ui/element_reading.h"
 
 #include "ui/screen_window.h"
+#include "ui/spoken_notices.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -49,6 +50,10 @@ public:
             s.invisible = true;
         if (isPressable(element_.reading()))
             s.focusable = true;
+        if (element_.readerFocused()) {
+            s.focusable = true;
+            s.focused = true;
+        }
         return s;
     }
 
@@ -74,15 +79,25 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
-    QStringList keyBindingsForAction(const QString& action) const override
+private:
+    ReadableElement& element_;
+};
+
+// A line of a window's spoken notices: a notification whose name is its sentence.
+class NoticeAccessible final : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(SpokenNotice* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification), notice_(notice)
     {
-        if (action == pressAction() && isPressable(element_.reading()))
-            return {QStringLiteral("Space"), QStringLiteral("Return")};
-        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? notice_->sentence : QString();
     }
 
 private:
-    ReadableElement& element_;
+    SpokenNotice* notice_;
 };
 
 QAccessibleInterface* readElement(const QString&, QObject* object)
@@ -90,6 +105,10 @@ QAccessibleInterface* readElement(const QString&, QObject* object)
     // A game window reads as a window by its screen's name, not as a filler.
     if (auto* window = qobject_cast<ScreenWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* notices = qobject_cast<SpokenNotices*>(object))
+        return new QAccessibleWidget(notices, QAccessible::StatusBar);
+    if (auto* notice = qobject_cast<SpokenNotice*>(object))
+        return new NoticeAccessible(notice);
     auto* widget = qobject_cast<QWidget*>(object);
     auto* element = dynamic_cast<ReadableElement*>(object);
     if (!widget || !element)
@@ -106,13 +125,52 @@ bool isTabStop(const QWidget* widget)
     return (widget->focusPolicy() & Qt::TabFocus) != 0;
 }
 
+namespace {
+
+void passOnUpdate(QAccessibleEvent* event);
+
+// The game's elements keep their name changes to themselves (see the header);
+// every other update goes on to the platform's reader bridge as it came.
+void filterUpdate(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::NameChanged) {
+        auto* widget = qobject_cast<QWidget*>(event->object());
+        if (widget && dynamic_cast<ReadableElement*>(widget)) {
+            if (widget->hasFocus() && widget->isVisible()) {
+                if (QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(widget))
+                    SpokenNotices::of(widget).say(reading->text(QAccessible::Name));
+            }
+            return;
+        }
+    }
+    passOnUpdate(event);
+}
+
+void passOnUpdate(QAccessibleEvent* event)
+{
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(filterUpdate);
+}
+
+}  // namespace
+
 void installElementReading()
 {
     static const bool installed = [] {
         QAccessible::installFactory(readElement);
+        QAccessible::installUpdateHandler(filterUpdate);
         return true;
     }();
     (void)installed;
+}
+
+void giveReaderFocus(QWidget* element)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(element, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace tessolo

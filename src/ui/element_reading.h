@@ -37,6 +37,9 @@ public:
     virtual QString shownText() const = 0;
     // A press from a key or a screen reader: what a click does.
     virtual void press() = 0;
+    // Whether a screen reader is to take the element for the focus: the board
+    // cursor's place is, while the board window itself holds the keys.
+    virtual bool readerFocused() const { return false; }
 
 protected:
     ~ReadableElement() = default;
@@ -49,6 +52,15 @@ bool isTabStop(const QWidget* widget);
 // Lets Qt's accessibility ask the game's elements (and windows) how they read.
 // Installed once, by the first element or window; it costs nothing until a
 // screen reader asks.
+//
+// Qt 6.4 tells a reader of a new name by sending the object itself where the
+// name belongs, which Orca cannot speak; so the game's elements send no name
+// change of their own, and an element with the keyboard focus whose caption
+// changes ("Change Pictures" to "Show Rules") says its new caption instead.
 void installElementReading();
+
+// Tells a screen reader that `element` now has the focus: the board cursor's
+// place, which readerFocused() reports.
+void giveReaderFocus(QWidget* element);
 
 }  // namespace tessolo

@@ -220,10 +220,8 @@ void PictureElement::paintEvent(QPaintEvent*)
     if (framed_)
         drawFrame(painter, rect());
     if (showsFocusFrame(this)) {
-        // Yellow over any picture, with a black line inside it for a yellow one.
+        // Yellow over any picture, with the frame's black line inside it for a yellow one.
         drawFocusFrame(painter, rect(), QColor(255, 255, 0));
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
 }
 

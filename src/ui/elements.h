@@ -75,6 +75,9 @@ public:
     QString shownText() const override { return {}; }
     // Emits clicked() when the picture is a button.
     void press() override;
+    // Taken by a screen reader for the focus (the board cursor's place).
+    void setReaderFocused(bool focused) { readerFocused_ = focused; }
+    bool readerFocused() const override { return readerFocused_; }
 
     // Shows `gameName` at the element's size; a missing file empties the
     // picture. The file is read when the element is first drawn or its
@@ -108,6 +111,7 @@ private:
     mutable QPixmap picture_;
     mutable std::optional<PendingFile> pending_;
     bool framed_ = false;
+    bool readerFocused_ = false;
     Reading reading_ = Reading::Picture;
     ClickTracker click_;
 };

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QRadioButton>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -54,6 +55,8 @@ void ScreenWindow::keyPressEvent(QKeyEvent* event)
 void ScreenWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (keyPressing_)
+        keysUsed_ = true;
     if (shownOnce_)
         return;
     shownOnce_ = true;
@@ -67,10 +70,20 @@ void ScreenWindow::showEvent(QShowEvent* event)
 
 bool ScreenWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && !keysUsed_ && watched == windowHandle()) {
-        keysUsed_ = true;
-        if (QWidget* focused = focusWidget(); focused && focused != this)
-            focused->update();
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::KeyPress) {
+            // Until the game is back in its event loop, a window shown is one
+            // this key opened.
+            if (!keyPressing_) {
+                keyPressing_ = true;
+                QTimer::singleShot(0, [] { keyPressing_ = false; });
+            }
+            if (!keysUsed_) {
+                keysUsed_ = true;
+                if (QWidget* focused = focusWidget(); focused && focused != this)
+                    focused->update();
+            }
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

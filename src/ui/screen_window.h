@@ -10,7 +10,9 @@
 // arrows move between its options, as on every desktop. Until a screen gives
 // the focus to an element, the window holds it itself, so Space or Return
 // presses nothing until the player asks for an element with Tab. The first
-// key pressed in the window lets its elements show their focus frame.
+// key pressed in the window lets its elements show their focus frame; a
+// window opened by a key (Return on the title's "OK") shows it at once, as
+// the player is at the keys already, while one opened by a click does not.
 
 #include <QColor>
 #include <QSize>
@@ -37,7 +39,8 @@ public:
     // Whether Escape runs the close handler (it does unless told otherwise).
     void setEscapeLeaves(bool leaves) { escapeLeaves_ = leaves; }
 
-    // Whether a key has been pressed in this window since it was made.
+    // Whether a key has been pressed in this window since it was made, or the
+    // window was opened by a key.
     bool keysUsed() const { return keysUsed_; }
 
 protected:
@@ -55,6 +58,8 @@ private:
     bool escapeLeaves_ = true;
     bool keysUsed_ = false;
     bool shownOnce_ = false;
+    // A key press is being handled in some game window right now.
+    static inline bool keyPressing_ = false;
 };
 
 }  // namespace tessolo

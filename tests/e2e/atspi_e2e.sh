@@ -4,9 +4,9 @@
 # start screen and a board is a named button with a Press action; the title's
 # "OK" pressed through AT-SPI opens the start screen, as the screen shows;
 # a level button pressed so opens the board; the verdict of a solved board is
-# an alert a reader is told of as it shows; a piece reads by its picture and
-# place and a cell by its place, its piece or its regions, as they lie before
-# and after the solve; the board's and the start screen's
+# an alert a reader is told of as it shows; a piece in the tray reads by its
+# picture and place, a cell by its place, its piece or its regions, and an
+# empty tray place as such, as they lie before and after the solve; the board's and the start screen's
 # "Exit" and the title's "Exit" pressed so end the game.
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
@@ -87,14 +87,15 @@ read_tree buttons "$board" "Show Rules" "Dice" "Playing cards" "Vehicles"
 read_tree press "$board" "Show Rules"
 # The pieces and cells, by picture and place.
 read_tree named "$board" image '[^,]+, tray place ([1-9]|1[0-6])'
-read_tree named "$board" image '[^,]+ in row [1-4], column [1-4], given'
+# A filled cell reads once, as the cell naming its piece.
+read_tree named "$board" image 'Row [1-4], column [1-4], [^,]+, given, (blue|turquoise|orange|green) quarter(, on a diagonal)?'
 read_tree named "$board" image 'Row [1-4], column [1-4], empty, (blue|turquoise|orange|green) quarter(, on a diagonal)?'
 solve_board 0
 heard_verdict() { grep -Eq '^alert\|Correct in [0-9]+ seconds!!!\|1$' "$work/alerts.txt"; }
 until_true "the verdict's alert" heard_verdict \
     || fail "no reader was told of the verdict; it heard: $(cat "$work/alerts.txt")"
-# The pieces the player put in read where they lie now.
-read_tree named "$board" image '[^,]+ in row [1-4], column [1-4]'
+# The pieces the player put in read in their cells now, their tray places as empty.
+read_tree named "$board" image 'Tray place ([1-9]|1[0-6]), empty'
 read_tree named "$board" image 'Row [1-4], column [1-4], [^,]+, (blue|turquoise|orange|green) quarter(, on a diagonal)?'
 # The new fastest time asks for a name; its row reads as one line.
 on_panel $red "the Fastest Times panel asking for a name"

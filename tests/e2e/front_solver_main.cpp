@@ -73,6 +73,9 @@ double distanceToColour(const QImage& image, const QRect& a, const QColor& colou
 
 constexpr double kSame = 12;   // mean difference of one picture drawn twice
 constexpr double kEmpty = 20;  // mean difference of an empty place from what lies behind it
+// How far left of a place the colour behind it is read: beyond the keyboard
+// cursor's frame, which reaches 4 pixels out of the place it stands on.
+constexpr int kBehind = 6;
 
 bool solve(const BoardVariant& v, std::vector<int>& grid, std::size_t at)
 {
@@ -130,7 +133,7 @@ int main(int argc, char** argv)
     std::vector<bool> inTray(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k) {
         const QRect place = pixels(v.trayRect(k), origin);
-        const QColor behind = image.pixelColor(place.left() - 4, place.center().y());
+        const QColor behind = image.pixelColor(place.left() - kBehind, place.center().y());
         inTray[static_cast<std::size_t>(k)] = distanceToColour(image, middle(place), behind) > kEmpty;
     }
 
@@ -141,7 +144,7 @@ int main(int argc, char** argv)
     std::vector<QRect> unnamed;  // a cell showing each picture not in the tray
     for (int cell = 0; cell < count; ++cell) {
         const QRect place = pixels(v.cellRect(cell), origin);
-        const QColor behind = image.pixelColor(place.left() - 4, place.center().y());
+        const QColor behind = image.pixelColor(place.left() - kBehind, place.center().y());
         if (distanceToColour(image, middle(place), behind) <= kEmpty)
             continue;
         std::optional<int> picture;

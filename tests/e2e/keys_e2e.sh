@@ -87,7 +87,8 @@ solve_by_keys() {
         keys=()
         if [ "$row" -lt 0 ]; then
             row=$r col=$c first=$cell
-            [ "$(pixel $(cell_frame "$cell"))" != "$yellow" ] || fail "the cursor shows before a key"
+            # The board was opened by a key: its cursor shows at once.
+            wait_for $(cell_frame "$cell") $yellow "the cursor on a board opened by a key"
         fi
         while [ "$row" -lt "$r" ]; do keys+=(Down); row=$((row + 1)); done
         while [ "$col" -lt "$c" ]; do keys+=(Right); col=$((col + 1)); done
@@ -125,7 +126,7 @@ play_by_keys() {
     start=$(wait_focus "$title" $front_size "the start screen taking the keys")
 
     # The start screen: level 1 has the focus; the options back along the line.
-    wait_for $frame_level1 $blue "no focus frame on the start screen before a key"
+    wait_for $frame_level1 $yellow "the focus frame at once on the start screen a key opened"
     press shift+Tab
     wait_for $frame_sound $blue "the focus frame on Play Sound"
     press space

@@ -225,9 +225,29 @@ TEST(BoardKeysMoves, ALiftedTrayPieceDropsIntoTheCellUnderTheCursor)
     EXPECT_FALSE(p.press(BoardKey::PutBack).taken);
 }
 
-TEST(BoardKeysMoves, ADropOnAGivenCellIsPushedOffAsTheMouseDropIs)
+// Walks the cursor from the grid to tray place `piece` and lifts its piece.
+void liftFromTray(KeyPlay& p, int piece)
+{
+    p.goTo(0);
+    p.press(BoardKey::Up);
+    while (p.keys->cursor() != tray(piece)) {
+        const int at = p.keys->cursor().index;
+        p.press(at > piece ? BoardKey::Left : BoardKey::Right);
+        if (p.keys->cursor().index == at)
+            p.press(BoardKey::Up);  // the piece lies in a row above
+    }
+    p.press(BoardKey::Take);
+    ASSERT_EQ(p.keys->lifted(), piece);
+    while (p.keys->cursor().kind == KeyPlace::Kind::Tray)
+        p.press(BoardKey::Down);
+}
+
+// The mouse pushes a piece dropped on another off to a loose spot no key
+// reaches; a key drop never leaves one there.
+TEST(BoardKeysMoves, ADropByKeysNeverLeavesAPieceLoose)
 {
     for (int size = 0; size < 3; ++size) {
+        SCOPED_TRACE(size);
         KeyPlay p(size);
         const int given = p.givenCell();
         ASSERT_GE(given, 0);
@@ -235,36 +255,47 @@ TEST(BoardKeysMoves, ADropOnAGivenCellIsPushedOffAsTheMouseDropIs)
         p.goTo(given);
         p.press(BoardKey::Take);
         EXPECT_FALSE(p.keys->lifted());
-        // A tray piece dropped on it lands where the mouse's drop rules put it.
+
+        // A drop on a given cell is refused: the piece stays lifted, nothing moves.
         int piece = 0;
         while (!p.play->isHome(piece))
             ++piece;
-        std::vector<TwipPoint> expected(p.play->piecePositions().begin(), p.play->piecePositions().end());
-        expected[static_cast<std::size_t>(piece)] = p.corner(given);
-        std::vector<TwipRect> cells, homes;
-        for (int k = 0; k < p.v().cellCount(); ++k) {
-            cells.push_back(p.v().cellRect(k));
-            homes.push_back(p.v().trayRect(k));
-        }
-        dropPiece(piece, expected, cells, homes);
-        // Lift it by walking to its tray place.
-        p.goTo(0);
-        p.press(BoardKey::Up);
-        while (p.keys->cursor() != tray(piece)) {
-            const int at = p.keys->cursor().index;
-            p.press(at > piece ? BoardKey::Left : BoardKey::Right);
-            if (p.keys->cursor().index == at)
-                p.press(BoardKey::Up);  // the piece lies in a row above
-        }
-        p.press(BoardKey::Take);
-        ASSERT_EQ(p.keys->lifted(), piece);
-        p.press(BoardKey::Down);
-        while (p.keys->cursor().kind == KeyPlace::Kind::Tray)
-            p.press(BoardKey::Down);
+        const std::vector<TwipPoint> before(p.play->piecePositions().begin(), p.play->piecePositions().end());
+        liftFromTray(p, piece);
         p.goTo(given);
+        const KeyReply refused = p.press(BoardKey::Take);
+        EXPECT_TRUE(refused.taken);
+        EXPECT_EQ(refused.refusal, KeyReply::Refusal::GivenCell);
+        EXPECT_EQ(p.keys->lifted(), piece);
+        EXPECT_EQ(std::vector<TwipPoint>(p.play->piecePositions().begin(), p.play->piecePositions().end()), before);
+        EXPECT_TRUE(p.play->history().empty());
+
+        // A drop on a filled cell sends that cell's piece home and takes its
+        // place; one undo gives both back.
+        const int free = p.freeCells().front();
+        p.goTo(free);
+        p.press(BoardKey::Take);  // the lifted piece into the free cell
+        ASSERT_EQ(p.play->pieceInCell(free), piece);
+        int other = piece + 1;
+        while (!p.play->isHome(other))
+            ++other;
+        liftFromTray(p, other);
+        p.goTo(free);
         p.press(BoardKey::Take);
-        EXPECT_EQ(p.play->piecePosition(piece), expected[static_cast<std::size_t>(piece)]);
-        EXPECT_NE(p.play->piecePosition(piece), p.corner(given));
+        EXPECT_FALSE(p.keys->lifted());
+        EXPECT_EQ(p.play->pieceInCell(free), other);
+        EXPECT_EQ(p.play->piecePosition(piece), p.home(piece));
+        p.press(BoardKey::Undo);
+        EXPECT_EQ(p.play->pieceInCell(free), piece);
+        EXPECT_EQ(p.play->piecePosition(other), p.home(other));
+        // No piece lies anywhere but in a cell or at its home.
+        for (int k = 0; k < p.v().cellCount(); ++k) {
+            const TwipPoint at = p.play->piecePosition(k);
+            bool inCell = false;
+            for (int c = 0; c < p.v().cellCount(); ++c)
+                inCell = inCell || at == p.corner(c);
+            EXPECT_TRUE(inCell || at == p.home(k)) << "piece " << k << " lies loose";
+        }
     }
 }
 
@@ -375,6 +406,66 @@ TEST(BoardKeysVerdicts, UndoAndRedoWalkTheKeysMovesAndARefillArmsTheCheck)
     p.play->command(BoardCommand::StartAgain);
     EXPECT_FALSE(p.play->canUndo());
     EXPECT_FALSE(p.press(BoardKey::Undo).effects.sounds.size());
+}
+
+// A digit on a filled cell moves two pieces, and one Ctrl+Z takes back both.
+TEST(BoardKeysVerdicts, OneKeyIsOneUndoStep)
+{
+    KeyPlay p(0);
+    const int free = p.freeCells().front();
+    const int picture = p.solutionPicture(free);
+    const int other = picture % p.v().n + 1;
+    p.goTo(free);
+    p.press(BoardKey::Picture, picture);
+    const std::vector<TwipPoint> first(p.play->piecePositions().begin(), p.play->piecePositions().end());
+    p.press(BoardKey::Picture, other);
+    const std::vector<TwipPoint> second(p.play->piecePositions().begin(), p.play->piecePositions().end());
+    p.press(BoardKey::Undo);
+    EXPECT_EQ(std::vector<TwipPoint>(p.play->piecePositions().begin(), p.play->piecePositions().end()), first);
+    p.press(BoardKey::Redo);
+    EXPECT_EQ(std::vector<TwipPoint>(p.play->piecePositions().begin(), p.play->piecePositions().end()), second);
+    p.press(BoardKey::Undo);
+    p.press(BoardKey::Undo);
+    EXPECT_FALSE(p.play->pieceInCell(free));
+    EXPECT_FALSE(p.play->canUndo());
+}
+
+// Escape with the chooser open closes it, as a second "Change Pictures"
+// does, and leaves the board; with it closed Escape is the window's again.
+TEST(BoardKeysMoves, EscapeClosesTheChooser)
+{
+    KeyPlay p(1);
+    p.play->command(BoardCommand::ToggleChooser);
+    ASSERT_EQ(p.play->chooserOpen(), true);
+    const KeyReply closed = p.press(BoardKey::PutBack);
+    EXPECT_TRUE(closed.taken);
+    EXPECT_TRUE(closed.effects.chooserToggled);
+    EXPECT_EQ(p.play->chooserOpen(), false);
+    EXPECT_FALSE(p.press(BoardKey::PutBack).taken);
+}
+
+// An undo or redo that empties a cell while the check waits cancels it: no
+// verdict over a grid with an empty cell.
+TEST(BoardKeysVerdicts, AnUndoThatEmptiesACellCancelsTheWaitingCheck)
+{
+    for (const bool redo : {false, true}) {
+        SCOPED_TRACE(redo ? "redo" : "undo");
+        KeyPlay p(0);
+        p.fillByDigits();
+        ASSERT_TRUE(p.play->checkPending());
+        if (redo) {
+            // The last move was a Delete: redoing it empties the cell again.
+            p.press(BoardKey::Clear);
+            p.press(BoardKey::Undo);
+            ASSERT_TRUE(p.play->checkPending());
+            p.press(BoardKey::Redo);
+        } else {
+            p.press(BoardKey::Undo);
+        }
+        EXPECT_FALSE(p.play->checkPending());
+        p.play->checkDue();
+        EXPECT_FALSE(p.play->verdict());
+    }
 }
 
 // How key presses read as the board's keys: which repeat, which need their

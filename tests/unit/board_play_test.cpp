@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"Show solution", {Op::Fill, Op::ShowSolution}, false, Judged::Nothing, false},
         CheckCase{"a picture choice", {Op::Fill, Op::Choose}, false, Judged::Nothing, false},
         CheckCase{"opening the chooser", {Op::Fill, Op::Toggle}, true, Judged::Correct, true},
-        CheckCase{"an undone move leaves it armed", {Op::Fill, Op::Undo}, true, Judged::Wrong, false},
+        CheckCase{"an undone move that empties a cell cancels it", {Op::Fill, Op::Undo}, false, Judged::Nothing, false},
         CheckCase{"an undone move refills the grid", {Op::Fill, Op::Check, Op::TakeOut, Op::Check, Op::Undo}, true,
                   Judged::Correct, false},
         CheckCase{"a redone move refills the grid", {Op::Fill, Op::Undo, Op::Check, Op::Redo}, true, Judged::Correct,

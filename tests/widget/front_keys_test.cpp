@@ -17,10 +17,15 @@
 #include "screens/front/title_screen.h"
 #include "ui/elements.h"
 
+#include "ui/screen_window.h"
+#include "ui/spoken_notices.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace tessolo::testing {
@@ -124,6 +129,10 @@ TEST_F(FrontKeys, SpaceAndReturnOnTheTitleAreAClickOnOk)
         EXPECT_TRUE(onView(registry->start()));
         EXPECT_TRUE(onView(registry->backdrop()));
         EXPECT_EQ(gameState().hidedesktop, 1);
+        // A key opens the start screen with its focus frame on; a click without.
+        const auto* start = qobject_cast<const ScreenWindow*>(registry->start().window());
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->keysUsed(), how != QLatin1String("click"));
         if (heard.isEmpty())
             heard = sounds.played;
         EXPECT_EQ(sounds.played, heard);
@@ -278,6 +287,44 @@ TEST_F(FrontKeys, FastestTimesPanelContinuesOnEscapeAndKeepsTheTypedName)
     EXPECT_FALSE(panel.isLoaded());
 }
 
+// The name box asks with the time and the rank, Return in it does what
+// "Continue" does, and in view mode the tables are said as the panel opens.
+TEST_F(FrontKeys, FastestTimesPanelSpeaksItsPromptAndTables)
+{
+    GameState& state = gameState();
+    state.boardsize = 0;
+    state.level = 0;
+    const auto table = static_cast<std::size_t>(FastestTimes::tableIndex(0, 0));
+    ASSERT_TRUE(insertFastestTime(state.times, static_cast<int>(table), 30, state.newrank));
+    state.times.bestname[table][0] = QStringLiteral("Ann");
+    ASSERT_TRUE(insertFastestTime(state.times, static_cast<int>(table), 42, state.newrank));
+    ASSERT_EQ(state.newrank, 1);
+    FastestTimesScreen& panel = registry->fastestTimes();
+    panel.openNameEntry(0, state.newrank);
+    panel.show();
+    QWidget* w = panel.window();
+    ASSERT_TRUE(waitActive(w));
+    QWidget* box = element(panel, QStringLiteral("Text1_0"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->accessibleName().toStdString(), "42 seconds, second fastest of 4x4 level 1: type your name");
+    for (char letter : {'K', 'i', 'm'})
+        QTest::keyClick(w->windowHandle(), letter);
+    key(w, Qt::Key_Return);
+    EXPECT_FALSE(panel.isLoaded());
+    EXPECT_EQ(state.times.bestname[table][1], QStringLiteral("Kim"));
+
+    panel.setBackground(QColor(Qt::blue));
+    panel.show();
+    w = panel.window();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !SpokenNotices::of(w).said().isEmpty(); }, 2000));
+    const QStringList lines = SpokenNotices::of(w).said().front().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0].toStdString(), "Fastest times of the 4x4 board");
+    EXPECT_EQ(lines[1].toStdString(), "Level 1");
+    EXPECT_EQ(lines[2].toStdString(), "1. Ann, 30 seconds");
+    EXPECT_EQ(lines[3].toStdString(), "2. Kim, 42 seconds");
+}
+
 TEST_F(FrontKeys, FocusFrameOnlyAfterAKeyInThatWindow)
 {
     QWidget* title = showTitle();
@@ -300,13 +347,13 @@ TEST_F(FrontKeys, FocusFrameOnlyAfterAKeyInThatWindow)
     EXPECT_EQ(pixelOf(ok, top), kYellow);
     EXPECT_NE(pixelOf(exit, top), kYellow);
 
-    // The start screen the key opens shows no frame until a key is pressed in it.
+    // The start screen a key opens shows the frame at once: the player is at the keys.
     key(title, Qt::Key_Return);
     QWidget* start = registry->start().window();
     ASSERT_TRUE(waitActive(start));
     auto* level = element<CaptionLabel>(registry->start(), QStringLiteral("Label1_0"));
     ASSERT_TRUE(level->hasFocus());
-    EXPECT_NE(pixelOf(level, top), kYellow);
+    EXPECT_EQ(pixelOf(level, top), kYellow);
     key(start, Qt::Key_Tab, Qt::ShiftModifier);
     auto* sound = element<QCheckBox>(registry->start(), QStringLiteral("Check1"));
     ASSERT_TRUE(sound->hasFocus());
@@ -314,6 +361,39 @@ TEST_F(FrontKeys, FocusFrameOnlyAfterAKeyInThatWindow)
     key(start, Qt::Key_Tab);
     EXPECT_EQ(pixelOf(level, top), kYellow);
     EXPECT_EQ(pixelOf(sound, QPoint(sound->width() / 2, 1)), QColor(Qt::white));
+}
+
+// The contrast of two colours as the web's accessibility guidelines measure it.
+double contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+// The focus frame on each level button, in the level colours blue, magenta
+// and red, has a line that stands out at least 3:1 from the button beside it.
+TEST_F(FrontKeys, TheFocusFrameStandsOutOnEveryLevelColour)
+{
+    QWidget* start = showStart();
+    ASSERT_TRUE(waitActive(start));
+    key(start, Qt::Key_Shift);  // any key: the frame shows from here on
+    for (int level = 0; level < kLevels; ++level) {
+        SCOPED_TRACE(level);
+        auto* button = element<CaptionLabel>(registry->start(), QStringLiteral("Label1_%1").arg(level));
+        button->setFocus();
+        const QImage image = button->grab().toImage();
+        const int y = image.height() / 2;
+        const QColor own = image.pixelColor(6, y);  // the button's colour, clear of the frame and the digit
+        double best = 0;
+        for (int x = 1; x <= 3; ++x)
+            best = std::max(best, contrast(image.pixelColor(x, y), own));
+        EXPECT_GE(best, 3.0) << "on " << own.name().toStdString();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "board/picture_catalogue.h"
 #include "design/place_names.h"
 #include "design/screen_layout.h"
+#include "design/spoken_words.h"
 #include "screens/board/board_window.h"
 #include "core/game_state.h"
 #include "ui/sound_player.h"
@@ -11,6 +12,7 @@
 #include "storage/game_save.h"
 #include "ui/design_elements.h"
 #include "ui/elements.h"
+#include "ui/spoken_notices.h"
 #include "ui/window_placement.h"
 
 #include <QKeyEvent>
@@ -54,7 +56,12 @@ QWidget* BoardScreen::createWindow()
     window->onBackgroundMove = [this] { backgroundMoved(); };
     window->setCloseHandler([this] { commandClicked(kExit); });
     window->onKey = [this](QKeyEvent* event) { return boardKey(event); };
-    window->onFocusChange = [this] { drawKeys(); };
+    window->onFocusChange = [this] {
+        // Qt tells a reader of the window's own focus after this: the
+        // cursor's place takes the reader's focus back after it.
+        readerFocusStale_ = true;
+        drawKeys();
+    };
     for (int i = 0; i < kCommandLabels; ++i) {
         CaptionLabel* label = ui.commands[static_cast<std::size_t>(i)];
         connect(label, &CaptionLabel::clicked, this, [this, i] { commandClicked(i); });
@@ -171,7 +178,11 @@ void BoardScreen::apply(const PlayEffects& fx)
     ui_->commands[kNewPuzzle]->setVisible(play_.newPuzzleOffered());
     ui_->commands[kShowSolution]->setVisible(play_.showSolutionOffered());
     if (const std::optional<Verdict>& verdict = play_.verdict()) {
-        ui_->verdict->setText(QString::fromStdString(verdictCaption(*verdict)));
+        const QString caption = QString::fromStdString(verdictCaption(*verdict));
+        // A reader is told of the verdict as it appears, in the words it shows.
+        if (!ui_->verdict->isVisible() || ui_->verdict->text() != caption)
+            say(caption);
+        ui_->verdict->setText(caption);
         ui_->verdict->show();
     } else {
         ui_->verdict->hide();
@@ -309,6 +320,45 @@ void BoardScreen::drawKeys()
     } else {
         cursor->hide();
     }
+    giveCursorToReader(shown);
+}
+
+void BoardScreen::giveCursorToReader(bool shown)
+{
+    // The cursor's place is the screen reader's focus while the cursor shows:
+    // a cell, a piece at its tray place, or an empty tray place.
+    PictureElement* place = nullptr;
+    if (shown) {
+        const KeyPlace at = keys_.cursor();
+        const auto index = static_cast<std::size_t>(at.index);
+        if (at.kind == KeyPlace::Kind::Cell)
+            place = ui_->cells[index];
+        else if (play_.isHome(at.index) && keys_.lifted() != at.index)
+            place = ui_->pieces[index];
+        else
+            place = ui_->homeSlots[index];
+    }
+    if (place == readerPlace_ && !readerFocusStale_)
+        return;
+    readerFocusStale_ = false;
+    if (readerPlace_)
+        readerPlace_->setReaderFocused(false);
+    readerPlace_ = place;
+    if (!place)
+        return;
+    place->setReaderFocused(true);
+    // Told once the game is back in its event loop, after any focus change
+    // of the window's own that Qt tells of as the key or click ends.
+    QTimer::singleShot(0, place, [this, place] {
+        if (place == readerPlace_)
+            giveReaderFocus(place);
+    });
+}
+
+void BoardScreen::say(const QString& sentence)
+{
+    if (isLoaded())
+        SpokenNotices::of(ui_->window).say(sentence);
 }
 
 void BoardScreen::nameElements()
@@ -320,8 +370,15 @@ void BoardScreen::nameElements()
         if (element->accessibleName() != text)
             element->setAccessibleName(text);
     };
-    for (std::size_t k = 0; k < words.pieces.size(); ++k)
-        rename(ui_->pieces[k], words.pieces[k]);
+    for (std::size_t k = 0; k < words.pieces.size(); ++k) {
+        PieceElement* piece = ui_->pieces[k];
+        rename(piece, words.pieces[k]);
+        piece->setReading(words.pieceInCell[k] ? Reading::Folded : Reading::Picture);
+        PictureElement* home = ui_->homeSlots[k];
+        home->setReading(words.trayPlaces[k].empty() ? Reading::Folded : Reading::Picture);
+        if (!words.trayPlaces[k].empty())
+            rename(home, words.trayPlaces[k]);
+    }
     for (std::size_t cell = 0; cell < words.cells.size(); ++cell)
         rename(ui_->cells[cell], words.cells[cell]);
 }
@@ -376,6 +433,18 @@ void BoardScreen::dropPieceAt(int k, TwipPoint corner)
         apply(play_.moveTo(k, corner));
 }
 
+QString BoardScreen::commandResult(int index) const
+{
+    switch (index) {
+    case kStartAgain: return startAgainSentence();
+    case kNewPuzzle: return newPuzzleSentence();
+    case kShowSolution: return solutionShownSentence();
+    case kChangePictures:
+        return play_.chooserOpen() ? chooserOpenedSentence(variant_.pictureSetCount) : chooserClosedSentence();
+    default: return {};
+    }
+}
+
 void BoardScreen::commandClicked(int index)
 {
     host_.closeFastestTimes();
@@ -403,22 +472,37 @@ void BoardScreen::commandClicked(int index)
     default:
         break;
     }
+    // What the command changed, once it has changed it (Exit leaves the board).
+    if (isLoaded())
+        say(commandResult(index));
 }
 
 void BoardScreen::thumbnailClicked(int index)
 {
-    if (isLoaded())
-        apply(play_.choosePictures(index));
+    if (!isLoaded())
+        return;
+    apply(play_.choosePictures(index));
+    const std::span<const PictureSet> sets = pictureCatalogue(variant_.boardsize);
+    if (index >= 0 && index < variant_.pictureSetCount && index < static_cast<int>(sets.size()))
+        say(picturesChosenSentence(sets[static_cast<std::size_t>(index)].name));
 }
 
 bool BoardScreen::boardKey(QKeyEvent* event)
 {
     if (!isLoaded())
         return false;
+    // The first key pressed shows the cursor, whatever key it is.
+    if (!ui_->keyCursor->isVisible())
+        drawKeys();
+    if (summaryKey(event))
+        return true;
     const std::optional<KeyCommand> move =
         boardKeyFor(event->key(), event->modifiers(), event->isAutoRepeat(), variant_.n);
     if (!move)
         return false;
+    const std::optional<int> liftedBefore = keys_.lifted();
+    const std::vector<TwipPoint> before(play_.piecePositions().begin(), play_.piecePositions().end());
+    const bool chooserWasOpen = play_.chooserOpen();
     const KeyReply reply = keys_.press(move->key, move->picture);
     if (!reply.taken)
         return false;
@@ -426,6 +510,150 @@ bool BoardScreen::boardKey(QKeyEvent* event)
     if (move->key != BoardKey::Undo && move->key != BoardKey::Redo && ui_->window->focusWidget() != ui_->window)
         ui_->window->setFocus(Qt::OtherFocusReason);
     apply(reply.effects);
+    if (chooserWasOpen && !play_.chooserOpen())
+        say(chooserClosedSentence());
+    else
+        say(keyResult(*move, reply, liftedBefore, before));
+    return true;
+}
+
+std::string_view BoardScreen::pictureOfPiece(int k) const
+{
+    const std::span<const PictureSet> sets = pictureCatalogue(variant_.boardsize);
+    const PictureSet& set = sets[static_cast<std::size_t>(std::clamp<int>(play_.pictureSet(), 0, static_cast<int>(sets.size()) - 1))];
+    return pictureName(set, variant_.pictureOf(k));
+}
+
+QString BoardScreen::placeOfPiece(int k) const
+{
+    const PiecePlace place = piecePlace(variant_, play_.piecePositions(), k);
+    if (place.kind == PiecePlace::Kind::Cell)
+        return placedSentence(pictureOfPiece(k), place.cell);
+    return QString::fromStdString(pieceName(pictureOfPiece(k), place, play_.isLocked(k)));
+}
+
+QString BoardScreen::keyResult(const KeyCommand& key, const KeyReply& reply, std::optional<int> liftedBefore,
+                               const std::vector<TwipPoint>& before) const
+{
+    const KeyPlace cursor = keys_.cursor();
+    const Cell cell{cursor.index % variant_.n, cursor.index / variant_.n};
+    if (reply.refusal == KeyReply::Refusal::GivenCell)
+        return givenCellSentence(cell);
+    // The pieces the key moved, where they lie now: the one it put last first.
+    std::vector<int> moved;
+    for (int k = 0; k < variant_.cellCount(); ++k)
+        if (play_.piecePosition(k) != before[static_cast<std::size_t>(k)])
+            moved.push_back(k);
+    auto movedPieces = [&](auto describe) {
+        QStringList parts;
+        for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+            parts << describe(*it);
+        return parts.join(QStringLiteral("; "));
+    };
+    auto putOrHome = [this](int k) {
+        return play_.isHome(k) ? sentHomeSentence(pictureOfPiece(k)) : placeOfPiece(k);
+    };
+    switch (key.key) {
+    case BoardKey::Left:
+    case BoardKey::Right:
+    case BoardKey::Up:
+    case BoardKey::Down:
+        return {};  // the reader says the place the cursor came to
+    case BoardKey::Take:
+        if (!liftedBefore && keys_.lifted())
+            return liftedSentence(pictureOfPiece(*keys_.lifted()));
+        if (!liftedBefore) {
+            if (cursor.kind == KeyPlace::Kind::Cell && play_.isGiven(cursor.index))
+                return givenCellSentence(cell);
+            return nothingHereSentence();
+        }
+        if (moved.empty())
+            return putBackSentence(pictureOfPiece(*liftedBefore));
+        return movedPieces(putOrHome);
+    case BoardKey::PutBack:
+        return liftedBefore ? putBackSentence(pictureOfPiece(*liftedBefore)) : QString();
+    case BoardKey::Picture:
+        if (moved.empty())
+            return noPictureLeftSentence(key.picture);
+        return movedPieces(putOrHome);
+    case BoardKey::Clear:
+        if (moved.empty())
+            return QString::fromStdString(emptyCellName(variant_, cell));
+        return movedPieces(putOrHome);
+    case BoardKey::Undo:
+        if (moved.empty())
+            return nothingToUndoSentence();
+        return undoneSentence(movedPieces([this](int k) { return placeOfPiece(k); }));
+    case BoardKey::Redo:
+        if (moved.empty())
+            return nothingToRedoSentence();
+        return redoneSentence(movedPieces([this](int k) { return placeOfPiece(k); }));
+    }
+    return {};
+}
+
+QString BoardScreen::lineReading(const std::vector<Cell>& cells, const QString& heading) const
+{
+    // What each cell holds, in order, and the pictures none of them holds.
+    std::vector<std::optional<std::string_view>> contents;
+    std::vector<bool> present(static_cast<std::size_t>(variant_.n + 1), false);
+    for (const Cell& at : cells) {
+        const std::optional<int> k = play_.pieceInCell(at.r * variant_.n + at.c);
+        if (k) {
+            contents.emplace_back(pictureOfPiece(*k));
+            present[static_cast<std::size_t>(variant_.pictureOf(*k))] = true;
+        } else {
+            contents.emplace_back(std::nullopt);
+        }
+    }
+    const std::span<const PictureSet> sets = pictureCatalogue(variant_.boardsize);
+    const PictureSet& set = sets[static_cast<std::size_t>(std::clamp<int>(play_.pictureSet(), 0, static_cast<int>(sets.size()) - 1))];
+    std::vector<std::string_view> missing;
+    for (int p = 1; p <= variant_.n; ++p)
+        if (!present[static_cast<std::size_t>(p)])
+            missing.push_back(pictureName(set, p));
+    return lineSummary(heading, contents, missing);
+}
+
+bool BoardScreen::summaryKey(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || event->isAutoRepeat())
+        return false;
+    const int key = event->key();
+    if (key != Qt::Key_R && key != Qt::Key_C && key != Qt::Key_G && key != Qt::Key_T && key != Qt::Key_K
+        && key != Qt::Key_F1)
+        return false;
+    const GameState& game = gameState();
+    const KeyPlace cursor = keys_.cursor();
+    const int n = variant_.n;
+    const Cell at{cursor.index % n, cursor.index / n};
+    QString words;
+    if (key == Qt::Key_T) {
+        words = play_.clockVisible() ? clockSentence(play_.clockFace(), game.level, variant_.boardsize)
+                                     : noClockSentence(game.level, variant_.boardsize);
+    } else if (key == Qt::Key_K || key == Qt::Key_F1) {
+        words = boardKeysSentence(n);
+    } else if (cursor.kind != KeyPlace::Kind::Cell) {
+        words = inTraySentence();
+    } else if (key == Qt::Key_R || key == Qt::Key_C) {
+        std::vector<Cell> line;
+        for (int i = 0; i < n; ++i)
+            line.push_back(key == Qt::Key_R ? Cell{i, at.r} : Cell{at.c, i});
+        words = lineReading(line, key == Qt::Key_R ? rowHeading(at.r) : columnHeading(at.c));
+    } else {
+        // The cursor's coloured region, or else a diagonal it lies on.
+        const RuleRegion* region = nullptr;
+        for (const RuleRegion& r : variant_.judgeRegions) {
+            if (r.fault == RegionFault::RowOrColumn)
+                continue;
+            const bool holds = std::any_of(r.cells.begin(), r.cells.end(),
+                                           [at](Cell c) { return c.c == at.c && c.r == at.r; });
+            if (holds && (!region || (region->fault == RegionFault::Diagonals && r.fault != RegionFault::Diagonals)))
+                region = &r;
+        }
+        words = region ? lineReading(region->cells, regionHeading(variant_, *region)) : noRegionSentence(at);
+    }
+    say(words);
     return true;
 }
 

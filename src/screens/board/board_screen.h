@@ -14,10 +14,12 @@
 #include "screens/board/board_elements.h"
 #include "screens/board/board_host.h"
 #include "core/twips.h"
+#include "ui/elements.h"
 #include "ui/screen.h"
 
 #include <QColor>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -61,6 +63,8 @@ public:
     void commandHovered();
     // A key that reached the board window; true when the board played it.
     bool boardKey(QKeyEvent* event);
+    // A summary key (R, C, G, T, K or F1); true when it was one.
+    bool summaryKey(QKeyEvent* event);
 
     // Puts piece k at `corner` and runs the drop, as a release there would.
     void dropPieceAt(int k, TwipPoint corner);
@@ -79,6 +83,16 @@ private:
     void drawClock();
     void drawKeys();
     void nameElements();
+    void giveCursorToReader(bool shown);
+    // Says `sentence` through the board window's screen reader.
+    void say(const QString& sentence);
+    // What a key did at the cursor, as a player is told it.
+    QString keyResult(const KeyCommand& key, const KeyReply& reply, std::optional<int> liftedBefore,
+                      const std::vector<TwipPoint>& before) const;
+    QString commandResult(int index) const;
+    std::string_view pictureOfPiece(int k) const;
+    QString placeOfPiece(int k) const;
+    QString lineReading(const std::vector<Cell>& cells, const QString& heading) const;
     void enterFastestTime(int16_t time);
     void exitBoard();
     QPixmap markPicture(Cell cell);
@@ -88,6 +102,8 @@ private:
     BoardPlay play_;
     BoardKeys keys_{play_};
     int shownLifted_ = -1;  // the piece drawn lifted over the cursor
+    QPointer<PictureElement> readerPlace_;  // the cursor's place, as a screen reader has the focus
+    bool readerFocusStale_ = false;         // the window's own focus told since
 
     QColor background_;
 

@@ -1,12 +1,14 @@
 #include "screens/fastest/fastest_times_screen.h"
 
 #include "design/screen_layout.h"
+#include "design/spoken_words.h"
 #include "core/game_state.h"
 #include "core/twips.h"
 #include "storage/saved_files.h"
 #include "ui/design_elements.h"
 #include "ui/elements.h"
 #include "ui/screen_window.h"
+#include "ui/spoken_notices.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
@@ -198,6 +200,8 @@ QWidget* FastestTimesScreen::createWindow()
         // code units (an emoji two, a flag four), which the box's own limit counts.
         box->setValidator(new NameLengthValidator(kNameLength, box));
         box->setAccessibleName(QStringLiteral("Your name"));
+        // Return in the name box does what "Continue" does.
+        connect(box, &QLineEdit::returnPressed, this, &FastestTimesScreen::continueClicked);
         placeAt(box, boxPlace.rect);
         box->hide();
         ui.nameBoxes[static_cast<std::size_t>(i)] = box;
@@ -264,6 +268,16 @@ void FastestTimesScreen::formUnload()
 void FastestTimesScreen::setBackground(const QColor& colour)
 {
     window();
+    // In view mode a reader hears the tables as the panel opens, one row a line.
+    QTimer::singleShot(0, ui_->window, [this] {
+        if (!isLoaded() || inNameEntry())
+            return;
+        std::vector<QString> rows;
+        for (int l = 0; l < kLevels; ++l)
+            for (int r = 0; r < FastestTimes::kRanks; ++r)
+                rows.push_back(ui_->names[static_cast<std::size_t>(FastestTimes::kRanks * l + r)]->accessibleName());
+        SpokenNotices::of(ui_->window).say(tablesReading(gameState().boardsize, rows));
+    });
     for (QFrame* frame : ui_->frames)
         setFill(frame, colour);
     ui_->window->setBackground(colour);
@@ -278,6 +292,13 @@ void FastestTimesScreen::openNameEntry(int level, int rank)
     const CaptionLabel* row = ui_->names[static_cast<std::size_t>(FastestTimes::kRanks * level + rank)];
     // Over the row's own name, a little higher so the box's frame surrounds it.
     box->move(box->x(), row->y() - toPixels(60));
+    // The box says the time and the rank it asks a name for.
+    const GameState& state = gameState();
+    if (isBoardSize(state.boardsize)) {
+        const int table = FastestTimes::tableIndex(state.boardsize, level);
+        const int seconds = state.times.besttime[static_cast<std::size_t>(table)][static_cast<std::size_t>(rank)];
+        box->setAccessibleName(namePromptSentence(seconds, rank, state.boardsize, level));
+    }
     box->show();
     box->raise();
     box->setFocus();

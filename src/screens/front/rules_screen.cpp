@@ -2,10 +2,12 @@
 
 #include "board/board_variant.h"
 #include "core/game_state.h"
-#include "ui/sound_player.h"
+#include "design/spoken_words.h"
 #include "screens/front/front_elements.h"
 #include "ui/elements.h"
 #include "ui/screen_window.h"
+#include "ui/sound_player.h"
+#include "ui/spoken_notices.h"
 #include "ui/window_placement.h"
 
 #include <QRadioButton>
@@ -75,6 +77,14 @@ void RulesScreen::formLoad()
     ui_->title->setPictureFile(elementText(design.at("Image1_0")));
     ui_->logo->setPictureFile(elementText(design.at("Image2")));
     showExample(0);
+    sayRule();
+}
+
+void RulesScreen::sayRule()
+{
+    // The rules text is said as the screen opens and as a board is chosen.
+    SpokenNotices::of(ui_->window).say(
+        ruleSentence(ui_->boardName->text(), ui_->ruleText->text()));
 }
 
 void RulesScreen::showExample(int index)

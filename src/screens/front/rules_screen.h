@@ -38,6 +38,8 @@ protected:
 private:
     // The example puzzle and solution of board size `index`, and their names.
     void showExample(int index);
+    // Says the board's name and its rule through the screen reader.
+    void sayRule();
 };
 
 }  // namespace tessolo
