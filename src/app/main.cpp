@@ -9,7 +9,6 @@
 #include "screens/front/title_screen.h"
 #include "storage/saved_files.h"
 #include "ui/fonts.h"
-#include "ui/sound_effect_player.h"
 
 #include <QApplication>
 #include <QDir>
@@ -127,7 +126,6 @@ int main(int argc, char* argv[])
     }
     enterGameFolder(folder);
     tessolo::loadGameFonts();
-    tessolo::useSoundEffects();
 
     tessolo::ScreenRegistry screens;
     screens.title().show();
