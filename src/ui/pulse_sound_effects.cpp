@@ -11,6 +11,7 @@
 #include "ui/sound_effects.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QMetaObject>
@@ -105,26 +106,14 @@ bool sameSpec(const pa_sample_spec& a, const pa_sample_spec& b)
     return a.format == b.format && a.rate == b.rate && a.channels == b.channels;
 }
 
-class PulseSoundEffects final : public QObject, public SoundEffects {
+// All the worker works on, shared with its thread, so that a thread stuck on
+// a server that hangs can be left behind when the game closes, instead of
+// holding the game open.
+class Worker final {
 public:
-    PulseSoundEffects(QObject* owner, void (*failed)()) : QObject(owner), failed_(failed)
-    {
-        worker_ = std::thread([this] { run(); });
-    }
+    explicit Worker(void (*failed)()) : failed_(failed) {}
 
-    ~PulseSoundEffects() override
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            quit_ = true;
-        }
-        wake_.notify_one();
-        worker_.join();
-    }
-
-    QObject* object() override { return this; }
-
-    void prepare(const QStringList& paths) override
+    void prepare(const QStringList& paths)
     {
         {
             const std::lock_guard lock(mutex_);
@@ -135,13 +124,13 @@ public:
         wake_.notify_one();
     }
 
-    bool isLoaded(const QString& path) const override
+    bool isLoaded(const QString& path) const
     {
         const std::lock_guard lock(mutex_);
         return sounds_.contains(path);
     }
 
-    void play(const QString& path) override
+    void play(const QString& path)
     {
         {
             const std::lock_guard lock(mutex_);
@@ -151,7 +140,21 @@ public:
         wake_.notify_one();
     }
 
-    void stop() override { play(QString()); }
+    void quit()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_one();
+    }
+
+    // Whether the thread has finished within `span`.
+    bool finishedWithin(std::chrono::milliseconds span)
+    {
+        std::unique_lock lock(mutex_);
+        return finishedCue_.wait_for(lock, span, [this] { return finished_; });
+    }
 
 private:
     // One step of a sound: a new request is taken up at most this late.
@@ -162,6 +165,8 @@ private:
     // A server that could not be reached is tried again no sooner than this.
     static constexpr std::chrono::seconds kRetry{3};
 
+public:
+    // The thread's whole life: it ends when told to quit.
     void run()
     {
         std::unique_lock lock(mutex_);
@@ -195,8 +200,13 @@ private:
         }
         lock.unlock();
         closeStream();
+        lock.lock();
+        finished_ = true;
+        lock.unlock();
+        finishedCue_.notify_all();
     }
 
+private:
     // The samples of the file at `path`, read on first use; null when it
     // holds no sound this plays. Worker thread only.
     std::shared_ptr<const Samples> samplesOf(const QString& path)
@@ -271,7 +281,7 @@ private:
             return;
         const std::shared_ptr<const Samples> samples = samplesOf(path);
         if (!samples) {
-            QMetaObject::invokeMethod(this, [this] { fail(); }, Qt::QueuedConnection);
+            tellFailed();
             return;
         }
         if (!openStream(samples->spec))
@@ -296,19 +306,21 @@ private:
         return generation_;
     }
 
-    void fail()
+    // The game's beep for a file that holds no sound, on the game's thread.
+    void tellFailed()
     {
-        if (failed_)
-            failed_();
+        if (QCoreApplication* app = QCoreApplication::instance(); app && failed_)
+            QMetaObject::invokeMethod(app, failed_, Qt::QueuedConnection);
     }
 
     void (*failed_)();
-    std::thread worker_;
 
     // Shared with the worker, under the mutex.
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     bool quit_ = false;
+    bool finished_ = false;
+    std::condition_variable finishedCue_;
     bool connectWanted_ = false;
     QString request_;  // empty: silence
     quint64 generation_ = 0;
@@ -321,6 +333,39 @@ private:
     pa_sample_spec streamSpec_{};
     std::optional<std::chrono::steady_clock::time_point> lastFailure_;
     bool toldNoServer_ = false;
+};
+
+class PulseSoundEffects final : public QObject, public SoundEffects {
+public:
+    PulseSoundEffects(QObject* owner, void (*failed)()) : QObject(owner), worker_(std::make_shared<Worker>(failed))
+    {
+        thread_ = std::thread([worker = worker_] { worker->run(); });
+    }
+
+    ~PulseSoundEffects() override
+    {
+        worker_->quit();
+        // A server that hangs in the middle of a write never lets the thread
+        // go: the game closes all the same, and the thread keeps what it
+        // works on alive until the process ends.
+        if (worker_->finishedWithin(kLetGo))
+            thread_.join();
+        else
+            thread_.detach();
+    }
+
+    QObject* object() override { return this; }
+    void prepare(const QStringList& paths) override { worker_->prepare(paths); }
+    bool isLoaded(const QString& path) const override { return worker_->isLoaded(path); }
+    void play(const QString& path) override { worker_->play(path); }
+    void stop() override { worker_->play(QString()); }
+
+private:
+    // Far longer than a step of a sound takes to write.
+    static constexpr std::chrono::milliseconds kLetGo{500};
+
+    std::shared_ptr<Worker> worker_;
+    std::thread thread_;
 };
 
 }  // namespace
