@@ -6,9 +6,16 @@
 // files into elements of the same sizes:
 //   tessolo_floor_title window W H [picture X Y W H FILE]... [label X Y W H TEXT]...
 // It stays free of the game's own libraries, which would count in its start.
+//
+// Built as tessolo_floor_sound it also takes "sound FILE", a WAV file it plays
+// on every click of the window, in the plainest way there is: PulseAudio's
+// simple interface on a thread of its own, the file read whole on the click.
+// It is the floor of the game's peak memory with Play Sound on.
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
@@ -17,10 +24,71 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef TESSOLO_FLOOR_SOUND
+#include <pulse/simple.h>
+
+#include <thread>
+
+namespace {
+
+// Plays the samples of a plain 16-bit or 8-bit PCM WAV file, whole.
+void playWav(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 1};
+    qsizetype at = 12;
+    while (at + 8 <= bytes.size()) {
+        const char* chunk = bytes.constData() + at;
+        quint32 length = 0;
+        std::memcpy(&length, chunk + 4, 4);
+        if (std::memcmp(chunk, "fmt ", 4) == 0 && length >= 16) {
+            quint16 channels = 0, bits = 0;
+            quint32 rate = 0;
+            std::memcpy(&channels, chunk + 10, 2);
+            std::memcpy(&rate, chunk + 12, 4);
+            std::memcpy(&bits, chunk + 22, 2);
+            spec = {bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, rate, static_cast<uint8_t>(channels)};
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            const qsizetype size = std::min<qsizetype>(length, bytes.size() - at - 8);
+            if (pa_simple* stream =
+                    pa_simple_new(nullptr, "floor", PA_STREAM_PLAYBACK, nullptr, "sound", &spec, nullptr, nullptr, nullptr)) {
+                pa_simple_write(stream, chunk + 8, static_cast<size_t>(size), nullptr);
+                pa_simple_drain(stream, nullptr);
+                pa_simple_free(stream);
+            }
+            return;
+        }
+        at += 8 + length + (length & 1);
+    }
+}
+
+class SoundWindow final : public QWidget {
+public:
+    SoundWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {}
+    QString sound;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        if (!sound.isEmpty())
+            std::thread([path = sound] { playWav(path); }).detach();
+    }
+};
+
+}  // namespace
+#endif
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+#ifdef TESSOLO_FLOOR_SOUND
+    SoundWindow window;
+#else
     QWidget window(nullptr, Qt::FramelessWindowHint);
+#endif
     window.setAutoFillBackground(true);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -52,6 +120,11 @@ int main(int argc, char** argv)
                 element->setText(what);
             }
             i += 6;
+#ifdef TESSOLO_FLOOR_SOUND
+        } else if (std::strcmp(kind, "sound") == 0 && i + 1 < argc) {
+            window.sound = QString::fromLocal8Bit(argv[i + 1]);
+            i += 2;
+#endif
         } else {
             std::fputs("usage: tessolo_floor_title window W H [picture X Y W H FILE]... [label X Y W H TEXT]...\n",
                        stderr);

@@ -26,21 +26,6 @@ namespace {
 
 using namespace tessolo;
 
-class FixedRandom final : public RandomSource {
-public:
-    void reseed() override { state_ = (state_ * 2654435761u + 0x9e3779b9u) | 1u; }
-    float rnd() override
-    {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<float>(state_ >> 8) * (1.0f / 16777216.0f);
-    }
-
-private:
-    std::uint32_t state_ = 2463534242u;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -57,7 +42,7 @@ int main(int argc, char** argv)
     }
     const int puzzles = std::max(1, std::atoi(argv[3]));
     const BoardVariant& variant = boardVariant(boardsize);
-    FixedRandom random;
+    SeededRandom random;
     long hints = 0;
     int needNaked = 0;
     std::uint32_t checksum = 0;

@@ -23,23 +23,6 @@ namespace {
 
 using namespace tessolo;
 
-// xorshift32: a few instructions a draw, like the game's own generator;
-// a reseed moves it on by a fixed step instead of reading the clock.
-class FixedRandom final : public RandomSource {
-public:
-    void reseed() override { state_ = (state_ * 2654435761u + 0x9e3779b9u) | 1u; }
-    float rnd() override
-    {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<float>(state_ >> 8) * (1.0f / 16777216.0f);
-    }
-
-private:
-    std::uint32_t state_ = 2463534242u;
-};
-
 // One new puzzle's rules, counted when `counted`, and a checksum of it, never counted.
 std::uint32_t onePuzzle(const BoardVariant& variant, RandomSource& random, int level, bool counted)
 {
@@ -74,7 +57,7 @@ int main(int argc, char** argv)
     }
     const int calls = std::max(1, std::atoi(argv[3]));
     const BoardVariant& variant = boardVariant(boardsize);
-    FixedRandom random;
+    SeededRandom random;
     // One call before counting, so the loader's first-call work is not counted.
     std::uint32_t checksum = onePuzzle(variant, random, level, false);
     for (int i = 0; i < calls; ++i)

@@ -17,7 +17,19 @@
 //                             (the board centred on the screen, as the game
 //                             places it)
 //   drag-at X Y MOVES NAME    the same from a fixed point
+//   (either with "count" after NAME: the moves counted under callgrind, as
+//   NAME.ir, instructions a move)
 //   sleep MS
+//   listen                    starts recording what the sound server plays
+//                             (parec on the null sink "capture")
+//   sound NAME                waits for a sound after the last input: prints
+//                             NAME and the time from the input to the first
+//                             10 ms of the recording louder than -40 dBFS
+//   cg-zero                   zeroes the counts of a program run under
+//                             callgrind (callgrind_control)
+//   cg-count NAME [PER]       dumps them: prints NAME and the instructions
+//                             since the last cg-zero, divided by PER; the
+//                             dumps are $TESSOLO_PROBE_CALLGRIND_OUT.1, .2, ...
 //   wait-exit NAME            waits for the program to end: its peak memory
 //   kill NAME                 ends the program (SIGTERM): its peak memory
 // Every figure is printed as "NAME VALUE UNIT". A window that never comes
@@ -32,6 +44,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +53,7 @@
 #include <iostream>
 #include <map>
 #include <numeric>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sstream>
@@ -114,7 +128,12 @@ private:
 
     bool waitWindow(int w, int h, const std::string& name, Nanos timeout);
     bool settle(const std::string& name, Nanos timeout);
-    bool drag(int x, int y, int moves, const std::string& name, bool probeFirst);
+    bool drag(int x, int y, int moves, const std::string& name, bool probeFirst, bool count = false);
+    bool listen();
+    void readSound();
+    bool waitSound(const std::string& name, Nanos timeout);
+    bool callgrind(const char* what, const std::string& arg);
+    bool countInstructions(const std::string& name, double per);
     // Waits for a whole paint that began after `since`; returns its time or 0.
     Nanos waitPaint(Nanos since, Nanos timeout);
     void endProgram(const std::string& name, bool kill);
@@ -131,6 +150,13 @@ private:
     std::map<xcb_window_t, Window> windows_;
     pid_t child_ = -1;
     bool childEnded_ = false;
+    // The recording of the sound server's sink, 16-bit stereo at 44100 Hz.
+    pid_t recorder_ = -1;
+    int soundFd_ = -1;
+    std::vector<std::int16_t> soundBlock_;
+    Nanos onset_ = 0;  // when the last sound began: a loud block after a quiet one
+    bool wasLoud_ = false;
+    int dumps_ = 0;
 };
 
 bool Probe::connect()
@@ -306,15 +332,135 @@ bool Probe::drain()
 
 void Probe::pump(Nanos until)
 {
+    readSound();
     if (drain() || xcb_connection_has_error(conn_))
         return;
     const Nanos left = until - now();
     if (left <= 0)
         return;
-    pollfd pfd{xcb_get_file_descriptor(conn_), POLLIN, 0};
+    pollfd pfd[2] = {{xcb_get_file_descriptor(conn_), POLLIN, 0}, {soundFd_, POLLIN, 0}};
     timespec wait{static_cast<time_t>(left / 1000000000), static_cast<long>(left % 1000000000)};
-    ppoll(&pfd, 1, &wait, nullptr);
+    ppoll(pfd, soundFd_ >= 0 ? 2 : 1, &wait, nullptr);
+    readSound();
     drain();
+}
+
+bool Probe::listen()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    recorder_ = fork();
+    if (recorder_ < 0)
+        return false;
+    if (recorder_ == 0) {
+        dup2(fds[1], 1);
+        close(fds[0]);
+        close(fds[1]);
+        execlp("parec", "parec", "-d", "capture.monitor", "--latency-msec=5", "--raw", "--format=s16le",
+               "--channels=2", "--rate=44100", static_cast<char*>(nullptr));
+        std::perror("xprobe: parec");
+        _exit(127);
+    }
+    close(fds[1]);
+    soundFd_ = fds[0];
+    fcntl(soundFd_, F_SETFL, fcntl(soundFd_, F_GETFL) | O_NONBLOCK);
+    return true;
+}
+
+void Probe::readSound()
+{
+    if (soundFd_ < 0)
+        return;
+    constexpr std::size_t kBlock = 441 * 2;  // 10 ms of stereo samples
+    std::int16_t buffer[4096];
+    for (;;) {
+        const ssize_t got = read(soundFd_, buffer, sizeof buffer);
+        if (got <= 0)
+            return;
+        const Nanos at = now();
+        for (ssize_t i = 0; i < got / 2; ++i) {
+            soundBlock_.push_back(buffer[i]);
+            if (soundBlock_.size() < kBlock)
+                continue;
+            int peak = 0;
+            for (std::int16_t v : soundBlock_)
+                peak = std::max(peak, std::abs(int{v}));
+            soundBlock_.clear();
+            const bool loud = peak > 328;  // -40 dBFS
+            if (loud && !wasLoud_)
+                onset_ = at;
+            wasLoud_ = loud;
+        }
+    }
+}
+
+bool Probe::waitSound(const std::string& name, Nanos timeout)
+{
+    if (soundFd_ < 0) {
+        std::fprintf(stderr, "xprobe: sound %s without listen\n", name.c_str());
+        return false;
+    }
+    const Nanos deadline = mark_ + timeout;
+    while (onset_ < mark_ && now() < deadline)
+        pump(std::min(deadline, now() + 2000000));
+    if (onset_ < mark_) {
+        std::fprintf(stderr, "xprobe: no sound heard for %s\n", name.c_str());
+        return false;
+    }
+    report(name, toMillis(onset_ - mark_), "ms");
+    return true;
+}
+
+// Runs callgrind_control on the program: callgrind("-z", "") or ("-d", NAME).
+bool Probe::callgrind(const char* what, const std::string& arg)
+{
+    const pid_t control = fork();
+    if (control < 0)
+        return false;
+    if (control == 0) {
+        const std::string pid = std::to_string(child_);
+        const int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 1);
+        if (arg.empty())
+            execlp("callgrind_control", "callgrind_control", what, pid.c_str(), static_cast<char*>(nullptr));
+        else
+            execlp("callgrind_control", "callgrind_control", what, arg.c_str(), pid.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // The program answers only while its events are handled: keep pumping.
+    int status = 0;
+    pid_t done = 0;
+    const Nanos deadline = now() + Nanos{120} * 1000000000;
+    while ((done = waitpid(control, &status, WNOHANG)) == 0 && now() < deadline)
+        pump(now() + 5000000);
+    if (done == 0) {
+        ::kill(control, SIGKILL);
+        waitpid(control, &status, 0);
+        return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool Probe::countInstructions(const std::string& name, double per)
+{
+    const char* out = std::getenv("TESSOLO_PROBE_CALLGRIND_OUT");
+    if (!out || !callgrind("-d", name))
+        return false;
+    const std::string file = std::string(out) + "." + std::to_string(++dumps_);
+    // The dump is written as the command ends; read its totals.
+    for (const Nanos deadline = now() + Nanos{30} * 1000000000; now() < deadline; pump(now() + 50000000)) {
+        std::ifstream dump(file);
+        std::string line;
+        while (std::getline(dump, line)) {
+            if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) {
+                report(name, std::atof(line.c_str() + line.find(':') + 1) / per, "Ir");
+                return true;
+            }
+        }
+    }
+    std::fprintf(stderr, "xprobe: no callgrind dump %s for %s\n", file.c_str(), name.c_str());
+    return false;
 }
 
 void Probe::pumpUntil(Nanos until)
@@ -374,7 +520,7 @@ Nanos Probe::waitPaint(Nanos since, Nanos timeout)
     return lastBatchEnd_ >= since ? lastBatchEnd_ : 0;
 }
 
-bool Probe::drag(int x, int y, int moves, const std::string& name, bool probeFirst)
+bool Probe::drag(int x, int y, int moves, const std::string& name, bool probeFirst, bool count)
 {
     moveTo(x, y);
     pumpUntil(now() + 20000000);
@@ -392,6 +538,8 @@ bool Probe::drag(int x, int y, int moves, const std::string& name, bool probeFir
             return false;
         }
     }
+    if (count && !callgrind("-z", ""))
+        return false;
     std::vector<double> micros;
     micros.reserve(static_cast<std::size_t>(moves));
     int missed = 0;
@@ -411,6 +559,8 @@ bool Probe::drag(int x, int y, int moves, const std::string& name, bool probeFir
             ++missed;
     }
     const Nanos to = now();
+    if (count && !countInstructions(name + ".ir", moves))
+        return false;
     fakeInput(XCB_BUTTON_RELEASE, 1, x + direction * offset, y);
     pumpUntil(now() + quiet_);
     if (micros.empty())
@@ -427,6 +577,13 @@ bool Probe::drag(int x, int y, int moves, const std::string& name, bool probeFir
 
 void Probe::endProgram(const std::string& name, bool kill)
 {
+    if (recorder_ > 0) {
+        ::kill(recorder_, SIGTERM);
+        waitpid(recorder_, nullptr, 0);
+        recorder_ = -1;
+        close(soundFd_);
+        soundFd_ = -1;
+    }
     if (childEnded_)
         return;
     if (kill)
@@ -472,9 +629,21 @@ int Probe::run(std::istream& script)
         } else if (action == "settle") {
             words >> name;
             ok = settle(name, kWindowTimeout);
+        } else if (action == "listen") {
+            ok = listen();
+        } else if (action == "sound") {
+            words >> name;
+            ok = waitSound(name, Nanos{20} * 1000000000);
+        } else if (action == "cg-zero") {
+            ok = callgrind("-z", "");
+        } else if (action == "cg-count") {
+            double per = 1;
+            words >> name >> per;
+            ok = countInstructions(name, per > 0 ? per : 1);
         } else if (action == "drag-piece") {
             int size = 0, moves = 0;
-            words >> size >> moves >> name;
+            std::string flag;
+            words >> size >> moves >> name >> flag;
             const BoardVariant& variant = boardVariant(size);
             const ScreenLayout& board = boardLayout(size);
             const QPoint origin = centredOrigin(QRect(0, 0, screenWidth_, screenHeight_),
@@ -483,14 +652,15 @@ int Probe::run(std::istream& script)
             for (int piece = 0; piece < variant.cellCount() && !ok; ++piece) {
                 const TwipRect r = variant.trayRect(piece);
                 ok = drag(origin.x() + toPixels(r.left + r.width / 2), origin.y() + toPixels(r.top + r.height / 2),
-                          moves, name, true);
+                          moves, name, true, flag == "count");
             }
             if (!ok)
                 std::fprintf(stderr, "xprobe: no tray piece of board %d moved for %s\n", size, name.c_str());
         } else if (action == "drag-at") {
             int x = 0, y = 0, moves = 0;
-            words >> x >> y >> moves >> name;
-            ok = drag(x, y, moves, name, true);
+            std::string flag;
+            words >> x >> y >> moves >> name >> flag;
+            ok = drag(x, y, moves, name, true, flag == "count");
             if (!ok)
                 std::fprintf(stderr, "xprobe: nothing moved at %d, %d for %s\n", x, y, name.c_str());
         } else if (action == "sleep") {

@@ -10,7 +10,6 @@
 #include "screens/front/title_screen.h"
 #include "storage/saved_files.h"
 #include "ui/fonts.h"
-#include "ui/sound_effect_player.h"
 
 #include <QApplication>
 #include <QDir>
@@ -159,7 +158,6 @@ int main(int argc, char* argv[])
     }
     enterGameFolder(folder);
     tessolo::loadGameFonts();
-    tessolo::useSoundEffects();
 
     tessolo::ScreenRegistry screens;
     screens.title().show();

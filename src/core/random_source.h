@@ -61,4 +61,24 @@ private:
     int reseeds_ = 0;
 };
 
+// xorshift32 from a seed of its own: a few instructions a draw, like the
+// board's own generator, and the same draws on every run, so the benchmarks
+// count the same work and a test plays the same puzzles. A reseed moves it on
+// by a fixed step instead of reading the clock.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint32_t seed = 2463534242u) : state_(seed != 0 ? seed : 1u) {}  // xorshift never leaves 0
+    void reseed() override { state_ = (state_ * 2654435761u + 0x9e3779b9u) | 1u; }
+    float rnd() override
+    {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<float>(state_ >> 8) * (1.0f / 16777216.0f);
+    }
+
+private:
+    std::uint32_t state_;
+};
+
 }  // namespace tessolo

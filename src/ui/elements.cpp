@@ -16,6 +16,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace tessolo {
@@ -37,8 +38,9 @@ qreal pictureRatio()
 
 namespace {
 
-// loadScaledPicture for a file already found.
-QPixmap loadScaledPictureAt(const QString& path, QSize size, qreal ratio)
+// The picture of a file already found, at `size` times `ratio`; safe on any
+// thread.
+QImage decodeScaledPicture(const QString& path, QSize size, qreal ratio)
 {
     QFile file;
     if (!openGameFile(file, path, GameFileKind::Picture))
@@ -51,18 +53,72 @@ QPixmap loadScaledPictureAt(const QString& path, QSize size, qreal ratio)
     const QSize stored = reader.size();
     if (!stored.isValid() || stored.width() > kMaxPictureSide || stored.height() > kMaxPictureSide)
         return {};
-    QImage image = reader.read();
-    if (image.isNull() || size.isEmpty())
+    if (size.isEmpty())
         return {};
     const QSize device = ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize();
+    // The game's own art is made at twice its size and is scaled smoothly
+    // from the whole picture, as it has always been drawn. A picture larger
+    // than that is decoded straight to the size it is drawn at (a JPEG
+    // scales down as it decodes), so a photograph of thousands of pixels
+    // costs about what the game's own art does.
+    if (stored.width() > 2 * device.width() && stored.height() > 2 * device.height())
+        reader.setScaledSize(device);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
     if (image.size() != device)
         image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+QPixmap toPicture(QImage image, qreal ratio)
+{
+    if (image.isNull())
+        return {};
     QPixmap picture = QPixmap::fromImage(std::move(image));
     picture.setDevicePixelRatio(ratio);
     return picture;
 }
 
+// loadScaledPicture for a file already found.
+QPixmap loadScaledPictureAt(const QString& path, QSize size, qreal ratio)
+{
+    return toPicture(decodeScaledPicture(path, size, ratio), ratio);
+}
+
 }  // namespace
+
+std::vector<QPixmap> loadScaledPictures(const std::vector<QString>& gameNames, QSize size, qreal ratio)
+{
+    // Found here, on the window thread. The game's own art takes a fraction
+    // of a millisecond to decode, less than a thread takes to start: only
+    // files far larger than that are decoded side by side, two at a time,
+    // so that their decoders' memory stays that of a few pictures.
+    constexpr qint64 kLargeFile = 256 * 1024;
+    constexpr std::size_t kAtOnce = 2;
+    std::vector<QString> paths;
+    bool large = false;
+    for (const QString& name : gameNames) {
+        paths.push_back(resolveGameFile(name));
+        large = large || QFileInfo(paths.back()).size() > kLargeFile;
+    }
+    std::vector<QImage> images(paths.size());
+    const std::size_t lanes = large ? std::min(kAtOnce, paths.size()) : 1;
+    const auto decodeLane = [&](std::size_t lane) {
+        for (std::size_t i = lane; i < paths.size(); i += lanes)
+            images[i] = decodeScaledPicture(paths[i], size, ratio);
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t lane = 1; lane < lanes; ++lane)
+        threads.emplace_back(decodeLane, lane);
+    decodeLane(0);
+    for (std::thread& thread : threads)
+        thread.join();
+    std::vector<QPixmap> pictures;
+    for (QImage& image : images)
+        pictures.push_back(toPicture(std::move(image), ratio));
+    return pictures;
+}
 
 QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio)
 {
@@ -70,6 +126,33 @@ QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio)
 }
 
 // ---------------------------------------------------------------- pictures
+
+namespace {
+
+// The thin single-line frame of a piece, a cell or a home slot. A piece is
+// repainted on every move of a drag, and a stroked rectangle goes through the
+// general path rasterizer: at a ratio of 1 the same pixels are four filled
+// lines. At other ratios the stroke lands on device pixels no simple rule
+// gives, so it is drawn as it always was.
+void drawFrame(QPainter& painter, const QRect& area)
+{
+    if (painter.device()->devicePixelRatio() == 1.0 && area.width() > 0 && area.height() > 0) {
+        const int w = area.width();
+        const int h = area.height();
+        const int x = area.left();
+        const int y = area.top();
+        painter.fillRect(x, y, w, 1, Qt::black);
+        painter.fillRect(x, y + h - 1, w, 1, Qt::black);
+        painter.fillRect(x, y + 1, 1, std::max(0, h - 2), Qt::black);
+        painter.fillRect(x + w - 1, y + 1, 1, std::max(0, h - 2), Qt::black);
+        return;
+    }
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace
 
 PictureElement::PictureElement(QWidget* parent, const QString& name, const TwipRect& rect, bool framed)
     : QWidget(parent), framed_(framed)
@@ -134,11 +217,8 @@ void PictureElement::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!shown.isNull())
         painter.drawPixmap(rect(), shown);
-    if (framed_) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (framed_)
+        drawFrame(painter, rect());
     if (showsFocusFrame(this)) {
         // Yellow over any picture, with the frame's black line inside it for a yellow one.
         drawFocusFrame(painter, rect(), QColor(255, 255, 0));

@@ -24,6 +24,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 namespace tessolo {
 
@@ -43,6 +44,11 @@ qreal pictureRatio();
 // pixel. A missing or unreadable file gives a null pixmap, which the elements
 // show as an empty picture.
 QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio = pictureRatio());
+// The same for several pictures of one size at once; large files are decoded
+// side by side on threads of their own, so that a board of photographs opens
+// in about the time of a few of them.
+std::vector<QPixmap> loadScaledPictures(const std::vector<QString>& gameNames, QSize size,
+                                        qreal ratio = pictureRatio());
 
 // A click on an element: the left button pressed and released on it.
 class ClickTracker {

@@ -1,14 +1,16 @@
 #pragma once
-// What the game asks of its sound plugin. Qt Multimedia and the libraries it
-// draws in are large and slow to relocate, and most games are played without
-// sound, so the player of Qt's sound effects lives in a plugin of the game's
-// own (tessolo-sound) that the game loads on its first sound.
+// What the game asks of its sound plugin (tessolo-sound). The plugin plays
+// through PulseAudio's simple interface, whose libraries the game maps only
+// when Play Sound is on: loaded in the background once the title is on view,
+// or on the first sound, never with Play Sound off.
 //
-// The game resolves the file and checks it is a whole sound before it asks;
-// the plugin keeps one effect per file, so that a click costs no file read.
+// The game resolves each file and checks it is a whole sound before it asks;
+// the plugin keeps every file it has read as decoded samples, so that a sound
+// costs no file read and starts as quickly the first time as the next.
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtPlugin>
 
 namespace tessolo {
@@ -18,24 +20,28 @@ public:
     virtual ~SoundEffects() = default;
     // The object the application owns, gone when the application is.
     virtual QObject* object() = 0;
-    // Whether the file at `path` is loaded already and needs no checking.
+    // Reaches the sound server and reads these files, in the background, so
+    // that none of that waits for the first sound.
+    virtual void prepare(const QStringList& paths) = 0;
+    // Whether the file at `path` is read already and needs no checking.
     virtual bool isLoaded(const QString& path) const = 0;
-    // Plays the file at `path` at once, or as soon as it is loaded, and stops
+    // Plays the file at `path` at once, or as soon as it is read, and stops
     // the sound still playing. Never waits for the sound.
     virtual void play(const QString& path) = 0;
-    // Stops the sound playing, and one still waiting to load.
+    // Stops the sound playing, and one still waiting to be read.
     virtual void stop() = 0;
 };
 
 class SoundEffectsPlugin {
 public:
     virtual ~SoundEffectsPlugin() = default;
-    // A player owned by `owner`; `failed` is called when a sound it was asked
-    // for turns out not to play, so that the game gives the default sound.
+    // A player owned by `owner`; `failed` is called, on the thread of
+    // `owner`, when a sound it was asked for turns out not to play, so that
+    // the game gives the default sound.
     virtual SoundEffects* create(QObject* owner, void (*failed)()) = 0;
 };
 
 }  // namespace tessolo
 
-#define TESSOLO_SOUND_EFFECTS_IID "tessolo.SoundEffectsPlugin/1"
+#define TESSOLO_SOUND_EFFECTS_IID "tessolo.SoundEffectsPlugin/2"
 Q_DECLARE_INTERFACE(tessolo::SoundEffectsPlugin, TESSOLO_SOUND_EFFECTS_IID)

@@ -23,8 +23,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/sound_player.h"
-#include "ui/sound_effect_player.h"
+#include "ui/sound_player.h"
 
 namespace {
 
@@ -82,7 +81,6 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
-    tessolo::useSoundEffects();
     if (!QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "no folder %s\n", argv[1]);
         return 2;

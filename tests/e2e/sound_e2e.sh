@@ -107,6 +107,24 @@ for bad in 'wav\nothere.wav' 'nowhere\click.wav' 'wav' 'wav\broken.wav' 'wav\emp
     [ "$peak" -ge 100 ] || fault "no click after $bad"
 done
 
+# A server that stops answering in the middle of a sound does not hold the
+# player open when it ends.
+rm -f "$work/hung.rc"
+(
+    rc=0
+    timeout 30 "$player" "$folder" 'wav\fanf3.wav' +1500 >"$work/play.log" 2>&1 || rc=$?
+    echo "$rc" >"$work/hung.rc"
+) &
+hung=$!
+playing() { pactl list short sink-inputs 2>/dev/null | grep -q .; }
+until_true "the fanfare to start" playing || fault "the fanfare never reached the server"
+kill -STOP "$pulse_pid"
+until_true "the player to end beside a hung server" test -s "$work/hung.rc" || true
+kill -CONT "$pulse_pid"
+wait "$hung" 2>/dev/null || true
+rc=$(cat "$work/hung.rc" 2>/dev/null || echo none)
+[ "$rc" = 0 ] || { fault "beside a hung sound server the player ended with status $rc"; cat "$work/play.log" >&2; }
+
 # With no sound server at all the player returns at once and nothing hangs.
 stop "$pulse_pid"
 pulse_pid=

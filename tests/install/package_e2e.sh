@@ -28,7 +28,7 @@ deb=$(find "$work/package" -maxdepth 1 -name 'tessolo_*.deb' | head -n 1)
 [ -n "$deb" ] || fail "no tessolo_*.deb built"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6multimedia6 libqt6gui6 libc6 fonts-liberation2; do
+for needed in libqt6widgets6 libpulse0 libqt6gui6 libc6 fonts-liberation2; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tessolo ] || fail "the package is not named tessolo"

@@ -130,8 +130,9 @@ TEST(CommandLine, ANamedFolderIsMadeOrRefusedWithAReason)
         EXPECT_TRUE(line.text.contains(QString::fromLatin1(c.why))) << line.text.toStdString();
         EXPECT_FALSE(line.text.contains(QLatin1Char('\n')));
         EXPECT_EQ(QFileInfo::exists(at(c.folder)), c.exists);
-        if (c.playable)
+        if (c.playable) {
             EXPECT_TRUE(QFileInfo(at(c.folder)).isDir());
+        }
     }
     // Nothing to ready without the option, or after a usage error.
     CommandLine plain = parseCommandLine({QStringLiteral("tessolo")});

@@ -192,23 +192,6 @@ TEST(HintWords, PicturesAndGroupsAsASentenceNamesThem)
     EXPECT_EQ(withTimeNote(QStringLiteral("Look at row 2."), false).toStdString(), "Look at row 2.");
 }
 
-// A few instructions a draw, and a seed of its own, so every run plays the same puzzles.
-class XorShift final : public RandomSource {
-public:
-    explicit XorShift(std::uint32_t seed) : state_(seed | 1u) {}
-    void reseed() override { state_ = (state_ * 2654435761u + 0x9e3779b9u) | 1u; }
-    float rnd() override
-    {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<float>(state_ >> 8) * (1.0f / 16777216.0f);
-    }
-
-private:
-    std::uint32_t state_;
-};
-
 TEST(HintSolver, HintsAloneSolveEveryGeneratedPuzzle)
 {
     // Each hint followed at once (its third stage) until the check judges the
@@ -219,7 +202,7 @@ TEST(HintSolver, HintsAloneSolveEveryGeneratedPuzzle)
         for (int level = 0; level < kLevels; ++level) {
             GameState game;
             game.level = static_cast<int16_t>(level);
-            BoardPlay play(v, game, std::make_unique<XorShift>(static_cast<std::uint32_t>(size * 7919 + level + 1)));
+            BoardPlay play(v, game, std::make_unique<SeededRandom>(static_cast<std::uint32_t>(size * 7919 + level + 1)));
             play.load();
             int naked = 0;
             for (int puzzle = 0; puzzle < kPuzzles; ++puzzle) {
@@ -251,7 +234,7 @@ TEST(HintSolver, HintsAloneSolveEveryGeneratedPuzzle)
 TEST(HintSolver, FollowingAWrongPieceHintSendsItHomeInOneUndoStep)
 {
     GameState game;
-    BoardPlay play(boardVariant(0), game, std::make_unique<XorShift>(5));
+    BoardPlay play(boardVariant(0), game, std::make_unique<SeededRandom>(5));
     play.load();
     const std::vector<int16_t> solution = play.solutionPictures();
     int empty = 0;
@@ -277,7 +260,7 @@ TEST(HintSolver, AHintKeepsThePuzzleFromTheFastestTimesUntilANewPuzzle)
 {
     GameState game;
     game.timerson = 1;
-    BoardPlay play(boardVariant(1), game, std::make_unique<XorShift>(9));
+    BoardPlay play(boardVariant(1), game, std::make_unique<SeededRandom>(9));
     play.load();
     EXPECT_TRUE(play.mayRecordTime());
     play.noteHint();

@@ -6,7 +6,7 @@
 #include "screens/board/board_host.h"
 #include "screens/board/board_screen.h"
 #include "core/game_state.h"
-#include "core/sound_player.h"
+#include "ui/sound_player.h"
 #include "core/twips.h"
 #include "ui/elements.h"
 

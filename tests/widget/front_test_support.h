@@ -7,7 +7,7 @@
 #include "app/screen_registry.h"
 #include "core/file_resolver.h"
 #include "core/game_state.h"
-#include "core/sound_player.h"
+#include "ui/sound_player.h"
 #include "storage/saved_files.h"
 #include "ui/screen.h"
 

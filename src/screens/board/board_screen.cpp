@@ -8,7 +8,7 @@
 #include "screens/board/board_help.h"
 #include "screens/board/board_window.h"
 #include "core/game_state.h"
-#include "core/sound_player.h"
+#include "ui/sound_player.h"
 #include "fastest/fastest_insert.h"
 #include "fastest/fastest_merge.h"
 #include "storage/game_save.h"
@@ -109,6 +109,7 @@ void BoardScreen::formUnload()
     if (menu_)
         menu_->close();
     markCache_.clear();
+    pieceSet_ = {};
 }
 
 // ---------------------------------------------------------------- load
@@ -168,9 +169,16 @@ void BoardScreen::setpicture()
     const int set = play_.pictureSet();
     const PictureSet& pictures = sets[static_cast<std::size_t>(set)];
     const QSize size = ui_->pieces[0]->size();
-    // One file read per picture number; the leader's copies share its pixmap.
+    const qreal ratio = pictureRatio();
+    // One file read per picture number and visit; the leader's copies share its pixmap.
+    if (pieceSet_.set != set || pieceSet_.size != size || pieceSet_.ratio != ratio) {
+        std::vector<QString> files;
+        for (int p = 1; p <= n; ++p)
+            files.push_back(fromView(pictures.pictures[static_cast<std::size_t>(p - 1)]));
+        pieceSet_ = {set, size, ratio, loadScaledPictures(files, size, ratio)};
+    }
     for (int p = 1; p <= n; ++p) {
-        const QPixmap picture = loadScaledPicture(fromView(pictures.pictures[static_cast<std::size_t>(p - 1)]), size);
+        const QPixmap& picture = pieceSet_.pictures[static_cast<std::size_t>(p - 1)];
         for (int copy = 0; copy < n; ++copy)
             ui_->pieces[static_cast<std::size_t>((p - 1) * n + copy)]->setPicture(picture);
     }
@@ -255,6 +263,27 @@ void BoardScreen::drawMarks()
     const BoardVariant& v = variant_;
     for (PictureElement* mark : ui_->marks)
         mark->hide();
+    // The mark files not read yet this visit, read together.
+    if (v.markPictures != MarkPictures::BuiltIn) {
+        std::vector<std::string> missing;
+        for (int k = 0; k < v.cellCount(); ++k) {
+            if (!play_.isGiven(k))
+                continue;
+            const std::string file = v.markFile({k % v.n, k / v.n});
+            const auto known = [&](const std::string& name) { return name == file; };
+            if (std::none_of(markCache_.begin(), markCache_.end(), [&](const auto& m) { return known(m.first); }) &&
+                std::none_of(missing.begin(), missing.end(), known))
+                missing.push_back(file);
+        }
+        std::vector<QString> names;
+        for (const std::string& file : missing)
+            names.push_back(QString::fromStdString(file));
+        const int size = toPixels(v.markSize);
+        const std::vector<QPixmap> read = loadScaledPictures(names, {size, size});
+        for (std::size_t i = 0; i < missing.size(); ++i)
+            // A missing mark file leaves the design's own mark.
+            markCache_.emplace_back(missing[i], read[i].isNull() ? builtInMark_ : read[i]);
+    }
     for (int r = 0; r < v.n; ++r) {
         for (int c = 0; c < v.n; ++c) {
             const int k = v.n * r + c;

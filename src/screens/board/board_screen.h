@@ -150,6 +150,15 @@ private:
     std::vector<int16_t> hintPosition_;
     int hintStage_ = 0;
     bool firstHint_ = false;  // the hint on view is the puzzle's first: it carries the note
+    // The pieces' pictures of the set on view, one a picture number, decoded
+    // once a visit: a New Puzzle of the same set reads no file.
+    struct PieceSet {
+        int set = -1;
+        QSize size;
+        qreal ratio = 0;
+        std::vector<QPixmap> pictures;
+    };
+    PieceSet pieceSet_;
 };
 
 }  // namespace tessolo

@@ -2,11 +2,11 @@
 
 #include "board/board_variant.h"
 #include "core/game_state.h"
-#include "core/sound_player.h"
 #include "design/spoken_words.h"
 #include "screens/front/front_elements.h"
 #include "ui/elements.h"
 #include "ui/screen_window.h"
+#include "ui/sound_player.h"
 #include "ui/spoken_notices.h"
 #include "ui/window_placement.h"
 

@@ -3,7 +3,7 @@
 #include "board/board_variant.h"
 #include "core/game_file_check.h"
 #include "core/game_state.h"
-#include "core/sound_player.h"
+#include "ui/sound_player.h"
 #include "screens/front/backdrop.h"
 #include "screens/front/front_elements.h"
 #include "screens/front/front_host.h"
@@ -191,6 +191,7 @@ void StartScreen::playSoundClicked()
     // Turning sound off clicks; turning it on does not.
     playSound(state, GameSound::Tap);
     state.soundon = ui_->playSound->isChecked() ? 1 : 0;
+    prepareSounds(state);
 }
 
 void StartScreen::timersOnClicked()

@@ -1,7 +1,7 @@
 #include "screens/front/title_screen.h"
 
 #include "core/game_state.h"
-#include "core/sound_player.h"
+#include "ui/sound_player.h"
 #include "screens/front/backdrop.h"
 #include "screens/front/front_elements.h"
 #include "screens/front/front_host.h"
@@ -76,6 +76,8 @@ void TitleScreen::formLoad()
     readSavedFiles(state);
     if (!picturesLoaded)
         state.loadfailed = 1;
+    // With Play Sound on, OK's click should not wait for the sound path.
+    prepareSoundsOnView(ui_->window, state);
 }
 
 void TitleScreen::setOkCaption(const QString& caption)
