@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "core/game_folder.h"
+#include "core/languages.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -40,24 +41,35 @@ CommandLine parseCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     // Qt's options are single-dash words ("-platform xcb").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats\n"
-                       "in any row, column or coloured region.\n\n"
-                       "Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its\n"
-                       "options and fastest times there; an installed game keeps them in the player's own folder."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats\n"
+        "in any row, column or coloured region.\n\n"
+        "Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its\n"
+        "options and fastest times there; an installed game keeps them in the player's own folder.\n\n"
+        "It speaks the desktop's language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is\n"
+        "German, French or Spanish, and English otherwise."));
     // Qt's own help option would offer --help-all, Qt's options, which mean
     // nothing to a player.
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  QCoreApplication::translate("CommandLine", "Show this help and exit."));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     QCoreApplication::translate("CommandLine", "Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
     const QCommandLineOption gameFolder(QStringList{QStringLiteral("game-folder")},
-                                        QStringLiteral("Play in DIR (made when missing): its saved files, and its "
-                                                       "pictures and sounds when it holds them."),
-                                        QStringLiteral("DIR"));
+                                        QCoreApplication::translate("CommandLine",
+                                                                    "Play in DIR (made when missing): its saved "
+                                                                    "files, and its pictures and sounds when it "
+                                                                    "holds them."),
+                                        QCoreApplication::translate("CommandLine", "DIR"));
     parser.addOption(gameFolder);
+    const QCommandLineOption language(
+        QStringList{QStringLiteral("language")},
+        QCoreApplication::translate("CommandLine", "Speak the language CODE: de (German), fr (French), es "
+                                                   "(Spanish) or en (English), whatever the desktop's."),
+        QCoreApplication::translate("CommandLine", "CODE"));
+    parser.addOption(language);
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
@@ -67,7 +79,10 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
 
     CommandLine line;
-    if (!parser.parse(arguments)) {
+    // Read first: the help and the errors come in the language asked for.
+    const bool parsed = parser.parse(arguments);
+    line.language = parser.value(language);
+    if (!parsed) {
         line.action = CommandLine::Action::Error;
         line.text = parser.errorText();
         return line;
@@ -75,8 +90,13 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (parser.isSet(help)) {
         line.action = CommandLine::Action::Help;
         line.text = parser.helpText();
-        // Without the application object Qt cannot name the program.
+        // Without the application object Qt cannot name the program, and with
+        // one (for a translated help) it names it by its whole path.
         line.text.replace(QLatin1String("<executable_name>"), QLatin1String("tessolo"));
+        const qsizetype usageEnd = line.text.indexOf(QLatin1Char('\n'));
+        if (QCoreApplication::instance() && usageEnd > 0)
+            line.text.replace(0, usageEnd,
+                              line.text.left(usageEnd).replace(arguments.constFirst(), QLatin1String("tessolo")));
         return line;
     }
     if (parser.isSet(version)) {
@@ -86,14 +106,20 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     if (!parser.positionalArguments().isEmpty()) {
         line.action = CommandLine::Action::Error;
-        line.text = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        line.text = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                        .arg(parser.positionalArguments().constFirst());
+        return line;
+    }
+    if (parser.isSet(language) && spokenLanguage(line.language).isEmpty()) {
+        line.action = CommandLine::Action::Error;
+        line.text = QCoreApplication::translate("CommandLine", "--language takes de, fr, es or en.");
         return line;
     }
     if (parser.isSet(gameFolder)) {
         line.gameFolder = parser.value(gameFolder);
         if (line.gameFolder.isEmpty()) {
             line.action = CommandLine::Action::Error;
-            line.text = QStringLiteral("--game-folder needs a folder.");
+            line.text = QCoreApplication::translate("CommandLine", "--game-folder needs a folder.");
             return line;
         }
     }
@@ -114,8 +140,9 @@ void readyGameFolder(CommandLine& line)
 
 QString installedFolderMessage(const QString& folder)
 {
-    return QStringLiteral("cannot play in the game folder: %1 holds the installed game, which is not a player's; "
-                          "name a folder of your own.")
+    return QCoreApplication::translate("CommandLine",
+                                       "cannot play in the game folder: %1 holds the installed game, which is not a "
+                                       "player's; name a folder of your own.")
         .arg(folder);
 }
 

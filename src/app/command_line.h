@@ -1,6 +1,6 @@
 #pragma once
 // What the player may ask of the program on its command line: --help,
-// --version and --game-folder DIR. Qt's own options (-platform, -style, ...)
+// --version, --game-folder DIR and --language LANG. Qt's own options (-platform, -style, ...)
 // are taken too and left for Qt. The answer is worked out before any window
 // exists, so --help and --version need no display.
 
@@ -16,11 +16,13 @@ struct CommandLine {
     enum class Action { Play, Help, Version, Error, FolderError };
     Action action = Action::Play;
     QString gameFolder;          // --game-folder DIR, or empty
+    QString language;            // --language LANG, or empty
     bool platformNamed = false;  // -platform given: Qt's choice of display
     QString text;                // what to print for Help, Version and Error
 };
 
-// `arguments` as main receives them, the program's name first.
+// `arguments` as main receives them, the program's name first. The texts are
+// in the language of the translations installed, when the application exists.
 CommandLine parseCommandLine(const QStringList& arguments);
 
 // Readies the folder --game-folder names (see core/game_folder.h,

@@ -6,6 +6,7 @@
 #include "app/display_guard.h"
 #include "app/screen_registry.h"
 #include "core/game_folder.h"
+#include "core/languages.h"
 #include "screens/front/title_screen.h"
 #include "storage/saved_files.h"
 #include "ui/fonts.h"
@@ -53,6 +54,17 @@ QIcon gameIcon()
     return icon;
 }
 
+// Speaks `language` (English, with no translation, when it is empty), with
+// the translations of the game's data or those beside the program.
+void speak(const QString& language, const tessolo::GameFolder& folder)
+{
+    if (language.isEmpty())
+        return;
+    const QStringList folders = tessolo::translationFolders(folder.dataFolder, QCoreApplication::applicationDirPath());
+    if (!tessolo::installTranslations(language, folders))
+        std::fprintf(stderr, "tessolo: no translation into '%s' found; playing in English\n", qPrintable(language));
+}
+
 // Plays in the chosen folder; says so, on one line, when the options and
 // fastest times cannot be kept.
 void enterGameFolder(const tessolo::GameFolder& folder)
@@ -60,15 +72,21 @@ void enterGameFolder(const tessolo::GameFolder& folder)
     const QStringList savedFiles{QString::fromLatin1(tessolo::kLastGameFile),
                                  QString::fromLatin1(tessolo::kHighScoreFile)};
     if (!tessolo::enterGameFolder(folder, savedFiles)) {
-        if (folder.saveFolder.isEmpty())
-            std::fprintf(stderr, "tessolo: no folder of your own to keep the options and fastest times in "
-                                 "(HOME or XDG_DATA_HOME); this game keeps nothing\n");
-        else
-            std::fprintf(stderr, "tessolo: cannot keep the options and fastest times in %s; this game keeps nothing\n",
-                         qPrintable(QDir::toNativeSeparators(folder.saveFolder)));
+        const QString message =
+            folder.saveFolder.isEmpty()
+                ? QCoreApplication::translate("CommandLine",
+                                              "no folder of your own to keep the options and fastest times in "
+                                              "(HOME or XDG_DATA_HOME); this game keeps nothing")
+                : QCoreApplication::translate("CommandLine",
+                                              "cannot keep the options and fastest times in %1; this game keeps "
+                                              "nothing")
+                      .arg(QDir::toNativeSeparators(folder.saveFolder));
+        std::fprintf(stderr, "tessolo: %s\n", qPrintable(message));
     }
     if (folder.dataFolder.isEmpty())
-        std::fprintf(stderr, "tessolo: no pictures or sounds found (a folder holding Images/ and wav/)\n");
+        std::fprintf(stderr, "tessolo: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "CommandLine", "no pictures or sounds found (a folder holding Images/ and wav/)")));
 }
 
 }  // namespace
@@ -81,7 +99,20 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSOLO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSOLO_APP_ID));
 
-    tessolo::CommandLine line = tessolo::parseCommandLine(argumentsOf(argc, argv));
+    const QStringList arguments = argumentsOf(argc, argv);
+    tessolo::CommandLine line = tessolo::parseCommandLine(arguments);
+    const QString language = tessolo::chooseLanguage(line.language);
+    QString tryHelp = QStringLiteral("Try 'tessolo --help'.");
+    if (line.action != tessolo::CommandLine::Action::Play && line.action != tessolo::CommandLine::Action::Version
+        && !language.isEmpty()) {
+        // The help and the errors in the player's language: the translations
+        // lie with the game's data, found as a game would find them, and an
+        // application object of a moment reads them.
+        QCoreApplication reader(argc, argv);
+        speak(language, tessolo::chooseGameFolder(tessolo::gameFolderPlaces(line.gameFolder)));
+        line = tessolo::parseCommandLine(arguments);
+        tryHelp = QCoreApplication::translate("CommandLine", "Try 'tessolo --help'.");
+    }
     tessolo::readyGameFolder(line);
     switch (line.action) {
     case tessolo::CommandLine::Action::Help:
@@ -89,7 +120,7 @@ int main(int argc, char* argv[])
         std::fputs(qPrintable(line.text), stdout);
         return 0;
     case tessolo::CommandLine::Action::Error:
-        std::fprintf(stderr, "tessolo: %s\nTry 'tessolo --help'.\n", qPrintable(line.text));
+        std::fprintf(stderr, "tessolo: %s\n%s\n", qPrintable(line.text), qPrintable(tryHelp));
         return tessolo::kBadCommandLineStatus;
     case tessolo::CommandLine::Action::FolderError:
         std::fprintf(stderr, "tessolo: %s\n", qPrintable(line.text));
@@ -120,6 +151,7 @@ int main(int argc, char* argv[])
     // hands over to the next there may be a moment with no window on view.
     app.setQuitOnLastWindowClosed(false);
     const tessolo::GameFolder folder = tessolo::chooseGameFolder(tessolo::gameFolderPlaces(line.gameFolder));
+    speak(language, folder);
     if (!line.gameFolder.isEmpty() && folder.kind == tessolo::GameFolder::Kind::Nowhere) {
         std::fprintf(stderr, "tessolo: %s\n", qPrintable(tessolo::installedFolderMessage(line.gameFolder)));
         return tessolo::kBadCommandLineStatus;

@@ -1,5 +1,7 @@
 #include "board/picture_catalogue.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstddef>
 #include <cstdlib>
@@ -12,23 +14,70 @@ namespace {
 
 // What the pictures of each theme show, in the order of the theme's files, as
 // a player would name them aloud. A board of N pictures takes the first N.
-constexpr std::string_view kPolyhedraNames[]{"Great stellated dodecahedron", "Great icosahedron",
-                                              "Small stellated dodecahedron", "Ten tetrahedra",
-                                              "Five tetrahedra",              "Great dodecahedron"};
-constexpr std::string_view kCardNames[]{"Ace of clubs", "Ace of spades", "Ace of diamonds", "Ace of hearts"};
-constexpr std::string_view kDiceNames[]{"One", "Two", "Three", "Four", "Five", "Six"};
-constexpr std::string_view kFaceNames[]{"Zumi", "Bim", "Moustache", "Skippy", "Scruff"};
-constexpr std::string_view kFlagNames[]{"British flag", "American flag", "South African flag",
-                                        "German flag",  "Australian flag", "French flag"};
-constexpr std::string_view kPatternNames[]{"Red dots", "Blue stripes", "Green tiles", "Orange triangles",
-                                           "Silver chain"};
-constexpr std::string_view kShapeNames[]{"Blue hexagon", "Green triangle",   "Yellow star",
-                                         "Red square",   "Purple rectangle", "Orange ring"};
-constexpr std::string_view kVehicleNames[]{"Ambulance", "Fire engine", "Police car", "Sailing boat"};
-constexpr std::string_view kNumberNames[]{"Number 1", "Number 2", "Number 3",
-                                          "Number 4", "Number 5", "Number 6"};
-constexpr std::string_view kLetterNames[]{"Letter A", "Letter B", "Letter C",
-                                          "Letter D", "Letter E", "Letter F"};
+constexpr std::string_view kPolyhedraNames[]{
+    QT_TRANSLATE_NOOP("Pictures", "Great stellated dodecahedron"),
+    QT_TRANSLATE_NOOP("Pictures", "Great icosahedron"),
+    QT_TRANSLATE_NOOP("Pictures", "Small stellated dodecahedron"),
+    QT_TRANSLATE_NOOP("Pictures", "Ten tetrahedra"),
+    QT_TRANSLATE_NOOP("Pictures", "Five tetrahedra"),
+    QT_TRANSLATE_NOOP("Pictures", "Great dodecahedron")};
+constexpr std::string_view kCardNames[]{
+    QT_TRANSLATE_NOOP("Pictures", "Ace of clubs"),
+    QT_TRANSLATE_NOOP("Pictures", "Ace of spades"),
+    QT_TRANSLATE_NOOP("Pictures", "Ace of diamonds"),
+    QT_TRANSLATE_NOOP("Pictures", "Ace of hearts")};
+constexpr std::string_view kDiceNames[]{
+    QT_TRANSLATE_NOOP("Pictures", "One"),
+    QT_TRANSLATE_NOOP("Pictures", "Two"),
+    QT_TRANSLATE_NOOP("Pictures", "Three"),
+    QT_TRANSLATE_NOOP("Pictures", "Four"),
+    QT_TRANSLATE_NOOP("Pictures", "Five"),
+    QT_TRANSLATE_NOOP("Pictures", "Six")};
+constexpr std::string_view kFaceNames[]{
+    QT_TRANSLATE_NOOP("Pictures", "Zumi"),
+    QT_TRANSLATE_NOOP("Pictures", "Bim"),
+    QT_TRANSLATE_NOOP("Pictures", "Moustache"),
+    QT_TRANSLATE_NOOP("Pictures", "Skippy"),
+    QT_TRANSLATE_NOOP("Pictures", "Scruff")};
+constexpr std::string_view kFlagNames[]{
+    QT_TRANSLATE_NOOP("Pictures", "British flag"),
+    QT_TRANSLATE_NOOP("Pictures", "American flag"),
+    QT_TRANSLATE_NOOP("Pictures", "South African flag"),
+    QT_TRANSLATE_NOOP("Pictures", "German flag"),
+    QT_TRANSLATE_NOOP("Pictures", "Australian flag"),
+    QT_TRANSLATE_NOOP("Pictures", "French flag")};
+constexpr std::string_view kPatternNames[]{
+    QT_TRANSLATE_NOOP("Pictures", "Red dots"),
+    QT_TRANSLATE_NOOP("Pictures", "Blue stripes"),
+    QT_TRANSLATE_NOOP("Pictures", "Green tiles"),
+    QT_TRANSLATE_NOOP("Pictures", "Orange triangles"),
+    QT_TRANSLATE_NOOP("Pictures", "Silver chain")};
+constexpr std::string_view kShapeNames[]{
+    QT_TRANSLATE_NOOP("Pictures", "Blue hexagon"),
+    QT_TRANSLATE_NOOP("Pictures", "Green triangle"),
+    QT_TRANSLATE_NOOP("Pictures", "Yellow star"),
+    QT_TRANSLATE_NOOP("Pictures", "Red square"),
+    QT_TRANSLATE_NOOP("Pictures", "Purple rectangle"),
+    QT_TRANSLATE_NOOP("Pictures", "Orange ring")};
+constexpr std::string_view kVehicleNames[]{
+    QT_TRANSLATE_NOOP("Pictures", "Ambulance"),
+    QT_TRANSLATE_NOOP("Pictures", "Fire engine"),
+    QT_TRANSLATE_NOOP("Pictures", "Police car"),
+    QT_TRANSLATE_NOOP("Pictures", "Sailing boat")};
+constexpr std::string_view kNumberNames[]{
+    QT_TRANSLATE_NOOP("Pictures", "Number 1"),
+    QT_TRANSLATE_NOOP("Pictures", "Number 2"),
+    QT_TRANSLATE_NOOP("Pictures", "Number 3"),
+    QT_TRANSLATE_NOOP("Pictures", "Number 4"),
+    QT_TRANSLATE_NOOP("Pictures", "Number 5"),
+    QT_TRANSLATE_NOOP("Pictures", "Number 6")};
+constexpr std::string_view kLetterNames[]{
+    QT_TRANSLATE_NOOP("Pictures", "Letter A"),
+    QT_TRANSLATE_NOOP("Pictures", "Letter B"),
+    QT_TRANSLATE_NOOP("Pictures", "Letter C"),
+    QT_TRANSLATE_NOOP("Pictures", "Letter D"),
+    QT_TRANSLATE_NOOP("Pictures", "Letter E"),
+    QT_TRANSLATE_NOOP("Pictures", "Letter F")};
 
 // A theme: its folder under Images, the set's name as a player says it, the
 // name of its thumbnail's file, what its pictures show to the art that draws
@@ -44,18 +93,18 @@ struct Theme {
 };
 
 const std::array<Theme, 10> kThemes{{
-    {"polyhedra", "Polyhedra", "polyhedra", {"greatstell", "greaticos", "smallstell", "tetra10", "tetra5", "greatdodec"},
+    {"polyhedra", QT_TRANSLATE_NOOP("Pictures", "Polyhedra"), "polyhedra", {"greatstell", "greaticos", "smallstell", "tetra10", "tetra5", "greatdodec"},
      kPolyhedraNames, true},
-    {"cards", "Playing cards", "cards", {"clubs", "spades", "diamonds", "hearts"}, kCardNames},
-    {"dice", "Dice", "dice", {"1", "2", "3", "4", "5", "6"}, kDiceNames},
-    {"faces", "Faces", "faces", {"zumi", "bim", "moustache", "skippy", "scruff"}, kFaceNames},
-    {"flags", "Flags", "flags", {"uk", "usa", "sa", "germany", "australia", "france"}, kFlagNames},
-    {"patterns", "Patterns", "patterns", {"dots", "stripes", "tiles", "triangles", "link"}, kPatternNames},
-    {"shapes", "Shapes", "shapes", {"polygon", "triangle", "star", "square", "rectangle", "doughnut"}, kShapeNames},
-    {"vehicles", "Vehicles", "vehicles", {"ambulance", "fire", "police", "boat"}, kVehicleNames},
+    {"cards", QT_TRANSLATE_NOOP("Pictures", "Playing cards"), "cards", {"clubs", "spades", "diamonds", "hearts"}, kCardNames},
+    {"dice", QT_TRANSLATE_NOOP("Pictures", "Dice"), "dice", {"1", "2", "3", "4", "5", "6"}, kDiceNames},
+    {"faces", QT_TRANSLATE_NOOP("Pictures", "Faces"), "faces", {"zumi", "bim", "moustache", "skippy", "scruff"}, kFaceNames},
+    {"flags", QT_TRANSLATE_NOOP("Pictures", "Flags"), "flags", {"uk", "usa", "sa", "germany", "australia", "france"}, kFlagNames},
+    {"patterns", QT_TRANSLATE_NOOP("Pictures", "Patterns"), "patterns", {"dots", "stripes", "tiles", "triangles", "link"}, kPatternNames},
+    {"shapes", QT_TRANSLATE_NOOP("Pictures", "Shapes"), "shapes", {"polygon", "triangle", "star", "square", "rectangle", "doughnut"}, kShapeNames},
+    {"vehicles", QT_TRANSLATE_NOOP("Pictures", "Vehicles"), "vehicles", {"ambulance", "fire", "police", "boat"}, kVehicleNames},
     // The thumbnails of the numbers and the letters are singular, unlike their folders.
-    {"numbers", "Numbers", "number", {"1", "2", "3", "4", "5", "6"}, kNumberNames},
-    {"letters", "Letters", "letter", {"A", "B", "C", "D", "E", "F"}, kLetterNames},
+    {"numbers", QT_TRANSLATE_NOOP("Pictures", "Numbers"), "number", {"1", "2", "3", "4", "5", "6"}, kNumberNames},
+    {"letters", QT_TRANSLATE_NOOP("Pictures", "Letters"), "letter", {"A", "B", "C", "D", "E", "F"}, kLetterNames},
 }};
 
 const Theme& theme(std::string_view folder)

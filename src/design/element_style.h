@@ -35,6 +35,9 @@ struct ElementStyle {
     TextAlign align = TextAlign::TopLeft;
     bool border = false;   // a thin single-line border
     bool wordWrap = true;  // words that do not fit the line go on to the next
+    // The smallest type its words may shrink to where a translation would not
+    // fit at the designed size; 0: they keep their size.
+    double minPoints = 0;
 };
 
 // A command: yellow words centred on black in a thin border.

@@ -1,6 +1,10 @@
 #include "design/hint_words.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QtGlobal>
+
+#include <array>
 
 namespace tessolo {
 
@@ -11,9 +15,40 @@ QString fromView(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Every sentence is written whole with its blanks, for a translator to order;
+// a picture comes in as a whole phrase, a group as one a sentence may start
+// with or put after a word ("Look at ...").
+QString hints(const char* sentence)
+{
+    return QCoreApplication::translate("Hints", sentence);
+}
+
 QString cellName(Cell cell)
 {
-    return QStringLiteral("row %1, column %2").arg(cell.r + 1).arg(cell.c + 1);
+    return hints(QT_TRANSLATE_NOOP("Hints", "row %1, column %2")).arg(cell.r + 1).arg(cell.c + 1);
+}
+
+// A coloured region by name, whole: the colour's word agrees with the region's.
+QString regionName(std::string_view colour, RegionFault fault)
+{
+    struct Named {
+        std::string_view colour;
+        const char* quarter;
+        const char* rectangle;
+    };
+    static constexpr std::array<Named, 6> names{{
+        {"blue", QT_TRANSLATE_NOOP("Hints", "the blue quarter"), QT_TRANSLATE_NOOP("Hints", "the blue rectangle")},
+        {"turquoise", QT_TRANSLATE_NOOP("Hints", "the turquoise quarter"),
+         QT_TRANSLATE_NOOP("Hints", "the turquoise rectangle")},
+        {"orange", QT_TRANSLATE_NOOP("Hints", "the orange quarter"), QT_TRANSLATE_NOOP("Hints", "the orange rectangle")},
+        {"green", QT_TRANSLATE_NOOP("Hints", "the green quarter"), QT_TRANSLATE_NOOP("Hints", "the green rectangle")},
+        {"red", QT_TRANSLATE_NOOP("Hints", "the red quarter"), QT_TRANSLATE_NOOP("Hints", "the red rectangle")},
+        {"pink", QT_TRANSLATE_NOOP("Hints", "the pink quarter"), QT_TRANSLATE_NOOP("Hints", "the pink rectangle")},
+    }};
+    for (const Named& n : names)
+        if (n.colour == colour)
+            return hints(fault == RegionFault::Quarters ? n.quarter : n.rectangle);
+    return {};
 }
 
 // "A", "A and B", "A, B and C".
@@ -23,7 +58,9 @@ QString listOf(const QStringList& items)
         return {};
     QString list = items.front();
     for (qsizetype i = 1; i < items.size(); ++i)
-        list = (i + 1 == items.size() ? QStringLiteral("%1 and %2") : QStringLiteral("%1, %2")).arg(list, items[i]);
+        list = (i + 1 == items.size() ? hints(QT_TRANSLATE_NOOP("Hints", "%1 and %2"))
+                                      : hints(QT_TRANSLATE_NOOP("Hints", "%1, %2")))
+                   .arg(list, items[i]);
     return list;
 }
 
@@ -41,41 +78,51 @@ QString groupName(const BoardVariant& variant, int group)
     const GroupPlace place = groupPlace(variant, group);
     switch (place.kind) {
     case GroupPlace::Kind::Row:
-        return QStringLiteral("row %1").arg(place.number);
+        return hints(QT_TRANSLATE_NOOP("Hints", "row %1")).arg(place.number);
     case GroupPlace::Kind::Column:
-        return QStringLiteral("column %1").arg(place.number);
+        return hints(QT_TRANSLATE_NOOP("Hints", "column %1")).arg(place.number);
     case GroupPlace::Kind::Block: {
         const std::string_view colour = variant.regionColours.at(static_cast<std::size_t>(place.number - 1)).name;
-        const QString name = colour.empty() ? QString::number(place.number) : fromView(colour);
         const RegionFault fault = variant.judgeRegions[static_cast<std::size_t>(group)].fault;
-        return (fault == RegionFault::Quarters ? QStringLiteral("the %1 quarter") : QStringLiteral("the %1 rectangle"))
+        const QString named = regionName(colour, fault);
+        if (!named.isEmpty())
+            return named;
+        const QString name = colour.empty() ? QString::number(place.number) : fromView(colour);
+        return (fault == RegionFault::Quarters ? hints(QT_TRANSLATE_NOOP("Hints", "the %1 quarter"))
+                                               : hints(QT_TRANSLATE_NOOP("Hints", "the %1 rectangle")))
             .arg(name);
     }
     case GroupPlace::Kind::Diagonal:
-        return place.number == 1 ? QStringLiteral("the diagonal from the top left")
-                                 : QStringLiteral("the diagonal from the top right");
+        return place.number == 1 ? hints(QT_TRANSLATE_NOOP("Hints", "the diagonal from the top left"))
+                                 : hints(QT_TRANSLATE_NOOP("Hints", "the diagonal from the top right"));
     }
     return {};
 }
 
 QString pictureInSentence(const PictureSet& set, int picture)
 {
-    const QString name = fromView(pictureName(set, picture));
+    const QString english = fromView(pictureName(set, picture));
+    const QString name = QCoreApplication::translate("Pictures", english.toUtf8().constData());
     // Faces have names of their own, and a flag keeps its country's capital.
     if (set.theme == "faces")
         return name;
+    // In another language a picture comes in by its whole name, as a title,
+    // so that no word of the sentence need agree with it ("das Bild
+    // „Gelber Stern“").
+    if (name != english)
+        return hints(QT_TRANSLATE_NOOP("Hints", "the picture %1")).arg(name);
     if (set.theme == "flags")
-        return QStringLiteral("the %1").arg(name);
+        return hints(QT_TRANSLATE_NOOP("Hints", "the %1")).arg(name);
     QString lower = name;
     if (!lower.isEmpty())
         lower[0] = lower[0].toLower();
-    return QStringLiteral("the %1").arg(lower);
+    return hints(QT_TRANSLATE_NOOP("Hints", "the %1")).arg(lower);
 }
 
 QString hintPointer(const BoardVariant& variant, const Hint& hint)
 {
     const QString place = hint.pointsAtGroup() ? groupName(variant, hint.group) : cellName(hint.cell);
-    return QStringLiteral("Look at %1.").arg(place);
+    return hints(QT_TRANSLATE_NOOP("Hints", "Look at %1.")).arg(place);
 }
 
 QString hintReason(const BoardVariant& variant, const PictureSet& set, const Hint& hint)
@@ -83,10 +130,10 @@ QString hintReason(const BoardVariant& variant, const PictureSet& set, const Hin
     const QString picture = pictureInSentence(set, hint.picture);
     switch (hint.kind) {
     case HintKind::RuleBroken:
-        return QStringLiteral("Take %1 out of %2: %3 already has one, in %4.")
+        return hints(QT_TRANSLATE_NOOP("Hints", "Take %1 out of %2: %3 already has one, in %4."))
             .arg(picture, cellName(hint.cell), groupName(variant, hint.group), cellName(hint.other));
     case HintKind::NotInSolution:
-        return QStringLiteral("Take %1 out of %2: the puzzle cannot be finished with it there.")
+        return hints(QT_TRANSLATE_NOOP("Hints", "Take %1 out of %2: the puzzle cannot be finished with it there."))
             .arg(picture, cellName(hint.cell));
     case HintKind::NakedSingle: {
         QStringList reasons;
@@ -94,9 +141,10 @@ QString hintReason(const BoardVariant& variant, const PictureSet& set, const Hin
             QStringList pictures;
             for (int p : group.pictures)
                 pictures << pictureInSentence(set, p);
-            reasons << QStringLiteral("%1 has %2").arg(groupName(variant, group.group), listOf(pictures));
+            reasons << hints(QT_TRANSLATE_NOOP("Hints", "%1 has %2")).arg(groupName(variant, group.group), listOf(pictures));
         }
-        return QStringLiteral("Only %1 fits in %2: %3.").arg(picture, cellName(hint.cell), reasons.join(QStringLiteral(", ")));
+        return hints(QT_TRANSLATE_NOOP("Hints", "Only %1 fits in %2: %3."))
+            .arg(picture, cellName(hint.cell), reasons.join(QStringLiteral(", ")));
     }
     case HintKind::HiddenSingle: {
         QStringList groups;
@@ -106,14 +154,14 @@ QString hintReason(const BoardVariant& variant, const PictureSet& set, const Hin
                 groups << name;
         }
         if (groups.isEmpty())
-            return QStringLiteral("In %1, %2 can only go in %3: it is the only empty cell.")
+            return hints(QT_TRANSLATE_NOOP("Hints", "In %1, %2 can only go in %3: it is the only empty cell."))
                 .arg(groupName(variant, hint.group), picture, cellName(hint.cell));
-        return (groups.size() == 1 ? QStringLiteral("In %1, %2 can only go in %3: %4 already has one.")
-                                   : QStringLiteral("In %1, %2 can only go in %3: %4 already have one."))
+        return (groups.size() == 1 ? hints(QT_TRANSLATE_NOOP("Hints", "In %1, %2 can only go in %3: %4 already has one."))
+                                   : hints(QT_TRANSLATE_NOOP("Hints", "In %1, %2 can only go in %3: %4 already have one.")))
             .arg(groupName(variant, hint.group), picture, cellName(hint.cell), listOf(groups));
     }
     case HintKind::FromSolution:
-        return QStringLiteral("%1 goes in %2.").arg(capitalised(picture), cellName(hint.cell));
+        return hints(QT_TRANSLATE_NOOP("Hints", "%1 goes in %2.")).arg(capitalised(picture), cellName(hint.cell));
     }
     return {};
 }
@@ -121,13 +169,13 @@ QString hintReason(const BoardVariant& variant, const PictureSet& set, const Hin
 QString hintDoneSentence(const PictureSet& set, const Hint& hint)
 {
     const QString picture = capitalised(pictureInSentence(set, hint.picture));
-    return hint.places() ? QStringLiteral("%1 is now in %2.").arg(picture, cellName(hint.cell))
-                         : QStringLiteral("%1 went back to the tray.").arg(picture);
+    return hint.places() ? hints(QT_TRANSLATE_NOOP("Hints", "%1 is now in %2.")).arg(picture, cellName(hint.cell))
+                         : hints(QT_TRANSLATE_NOOP("Hints", "%1 went back to the tray.")).arg(picture);
 }
 
 QString hintTimeNote()
 {
-    return QStringLiteral("After a hint, no fastest time is recorded for this puzzle.");
+    return hints(QT_TRANSLATE_NOOP("Hints", "After a hint, no fastest time is recorded for this puzzle."));
 }
 
 QString withTimeNote(const QString& text, bool first)

@@ -3,6 +3,9 @@
 #include "board/board_play.h"
 #include "board/picture_catalogue.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <algorithm>
 #include <array>
 
@@ -16,9 +19,50 @@ bool holds(const RuleRegion& region, Cell cell)
                        [cell](Cell c) { return c.c == cell.c && c.r == cell.r; });
 }
 
-std::string rowAndColumn(Cell cell)
+// Every sentence is written whole with its blanks (%1, %2, ...), so a
+// translator may order it as the language does; a picture's name is put in
+// as a whole phrase of its own, its words agreeing among themselves.
+QString words(const char* sentence)
 {
-    return "row " + std::to_string(cell.r + 1) + ", column " + std::to_string(cell.c + 1);
+    return QCoreApplication::translate("Places", sentence);
+}
+
+QString pictureWords(std::string_view picture)
+{
+    return QCoreApplication::translate("Pictures", std::string(picture).c_str());
+}
+
+std::string joined(QString name, const std::string& regions)
+{
+    if (!regions.empty())
+        name = words(QT_TRANSLATE_NOOP("Places", "%1, %2")).arg(name, QString::fromStdString(regions));
+    return name.toStdString();
+}
+
+// A coloured region's name, whole: the colour's word agrees with the region's.
+QString regionWords(std::string_view colour, RegionFault fault)
+{
+    struct Named {
+        std::string_view colour;
+        const char* quarter;
+        const char* rectangle;
+    };
+    static constexpr std::array<Named, 7> names{{
+        {"blue", QT_TRANSLATE_NOOP("Places", "blue quarter"), QT_TRANSLATE_NOOP("Places", "blue rectangle")},
+        {"turquoise", QT_TRANSLATE_NOOP("Places", "turquoise quarter"),
+         QT_TRANSLATE_NOOP("Places", "turquoise rectangle")},
+        {"orange", QT_TRANSLATE_NOOP("Places", "orange quarter"), QT_TRANSLATE_NOOP("Places", "orange rectangle")},
+        {"green", QT_TRANSLATE_NOOP("Places", "green quarter"), QT_TRANSLATE_NOOP("Places", "green rectangle")},
+        {"red", QT_TRANSLATE_NOOP("Places", "red quarter"), QT_TRANSLATE_NOOP("Places", "red rectangle")},
+        {"pink", QT_TRANSLATE_NOOP("Places", "pink quarter"), QT_TRANSLATE_NOOP("Places", "pink rectangle")},
+        {"coloured", QT_TRANSLATE_NOOP("Places", "coloured quarter"),
+         QT_TRANSLATE_NOOP("Places", "coloured rectangle")},
+    }};
+    const Named* named = &names.back();
+    for (const Named& n : names)
+        if (n.colour == colour)
+            named = &n;
+    return words(fault == RegionFault::Quarters ? named->quarter : named->rectangle);
 }
 
 }  // namespace
@@ -46,35 +90,33 @@ PiecePlace piecePlace(const BoardVariant& variant, std::span<const TwipPoint> pi
 
 std::string pieceName(std::string_view picture, const PiecePlace& place, bool given)
 {
-    std::string name(picture);
+    const QString name = pictureWords(picture);
     switch (place.kind) {
     case PiecePlace::Kind::Cell:
-        name += " in " + rowAndColumn(place.cell);
-        if (given)
-            name += ", given";
-        break;
+        return (given ? words(QT_TRANSLATE_NOOP("Places", "%1 in row %2, column %3, given"))
+                      : words(QT_TRANSLATE_NOOP("Places", "%1 in row %2, column %3")))
+            .arg(name)
+            .arg(place.cell.r + 1)
+            .arg(place.cell.c + 1)
+            .toStdString();
     case PiecePlace::Kind::Tray:
-        name += ", tray place " + std::to_string(place.trayPlace);
-        break;
+        return words(QT_TRANSLATE_NOOP("Places", "%1, tray place %2")).arg(name).arg(place.trayPlace).toStdString();
     case PiecePlace::Kind::Loose:
-        name += ", not in a cell";
         break;
     }
-    return name;
+    return words(QT_TRANSLATE_NOOP("Places", "%1, not in a cell")).arg(name).toStdString();
 }
 
 std::string emptyTrayPlaceName(int trayPlace)
 {
-    return "Tray place " + std::to_string(trayPlace) + ", empty";
+    return words(QT_TRANSLATE_NOOP("Places", "Tray place %1, empty")).arg(trayPlace).toStdString();
 }
 
 std::string cellRegions(const BoardVariant& variant, Cell cell)
 {
-    std::string words;
-    auto add = [&words](std::string_view part) {
-        if (!words.empty())
-            words += ", ";
-        words += part;
+    QString list;
+    auto add = [&list](const QString& part) {
+        list = list.isEmpty() ? part : words(QT_TRANSLATE_NOOP("Places", "%1, %2")).arg(list, part);
     };
     int diagonals = 0;
     for (const RuleRegion& region : variant.judgeRegions) {
@@ -84,9 +126,8 @@ std::string cellRegions(const BoardVariant& variant, Cell cell)
         case RegionFault::Quarters:
         case RegionFault::Rectangles: {
             const int block = variant.blockOf(cell);
-            std::string part(block >= 0 ? variant.regionColours[static_cast<std::size_t>(block)].name : "coloured");
-            part += region.fault == RegionFault::Quarters ? " quarter" : " rectangle";
-            add(part);
+            add(regionWords(block >= 0 ? variant.regionColours[static_cast<std::size_t>(block)].name : "coloured",
+                            region.fault));
             break;
         }
         case RegionFault::Diagonals:
@@ -97,35 +138,26 @@ std::string cellRegions(const BoardVariant& variant, Cell cell)
         }
     }
     if (diagonals == 1)
-        add("on a diagonal");
+        add(words(QT_TRANSLATE_NOOP("Places", "on a diagonal")));
     else if (diagonals > 1)
-        add("on both diagonals");
-    return words;
+        add(words(QT_TRANSLATE_NOOP("Places", "on both diagonals")));
+    return list.toStdString();
 }
 
 std::string emptyCellName(const BoardVariant& variant, Cell cell)
 {
-    std::string name = rowAndColumn(cell);
-    name[0] = 'R';
-    name += ", empty";
-    const std::string regions = cellRegions(variant, cell);
-    if (!regions.empty())
-        name += ", " + regions;
-    return name;
+    return joined(words(QT_TRANSLATE_NOOP("Places", "Row %1, column %2, empty")).arg(cell.r + 1).arg(cell.c + 1),
+                  cellRegions(variant, cell));
 }
 
 std::string filledCellName(const BoardVariant& variant, Cell cell, std::string_view picture, bool given)
 {
-    std::string name = rowAndColumn(cell);
-    name[0] = 'R';
-    name += ", ";
-    name += picture;
-    if (given)
-        name += ", given";
-    const std::string regions = cellRegions(variant, cell);
-    if (!regions.empty())
-        name += ", " + regions;
-    return name;
+    const QString name = (given ? words(QT_TRANSLATE_NOOP("Places", "Row %1, column %2, %3, given"))
+                                : words(QT_TRANSLATE_NOOP("Places", "Row %1, column %2, %3")))
+                             .arg(cell.r + 1)
+                             .arg(cell.c + 1)
+                             .arg(pictureWords(picture));
+    return joined(name, cellRegions(variant, cell));
 }
 
 BoardWords boardWords(const BoardPlay& play)

@@ -4,6 +4,9 @@
 #include "board/board_variant.h"
 #include "board/picture_catalogue.h"
 
+#include <QCoreApplication>
+#include <QtGlobal>
+
 #include <array>
 #include <optional>
 #include <utility>
@@ -20,7 +23,7 @@ constexpr int kFrontHeight = 8250;
 
 // The publishers' line at the foot of the title and start screens: one
 // centred line, blue, Arial 9 pt.
-const std::string kNotice = "Tessolo \u00A9 Tessolo Games. A picture puzzle for one player.";
+const std::string kNotice = QT_TRANSLATE_NOOP("Design", "Tessolo © Tessolo Games. A picture puzzle for one player.");
 constexpr ElementStyle kNoticeStyle{
     .points = 9, .bold = false, .text = kFrontBlue, .align = TextAlign::TopCentre, .wordWrap = false};
 
@@ -28,6 +31,14 @@ constexpr ElementStyle kNoticeStyle{
 constexpr ElementStyle blueWords(double points, bool bold, TextAlign align = TextAlign::TopLeft, bool wrap = true)
 {
     return {.points = points, .bold = bold, .text = kFrontBlue, .align = align, .wordWrap = wrap};
+}
+
+// A style whose words may shrink to `minPoints` where a translation would
+// not fit at the designed size.
+constexpr ElementStyle shrinksTo(ElementStyle style, double minPoints)
+{
+    style.minPoints = minPoints;
+    return style;
 }
 
 constexpr RgbColour rgbColour(Rgb c)
@@ -38,6 +49,15 @@ constexpr RgbColour rgbColour(Rgb c)
 std::string level(int index)
 {
     return std::to_string(index + 1);
+}
+
+// The Fastest Times panel's heading of a level, whole, for a translator.
+std::string levelHeading(int index)
+{
+    static constexpr std::array<const char*, kLevels> headings{
+        QT_TRANSLATE_NOOP("Design", "Level 1"), QT_TRANSLATE_NOOP("Design", "Level 2"),
+        QT_TRANSLATE_NOOP("Design", "Level 3")};
+    return headings[static_cast<std::size_t>(index)];
 }
 
 // What the boards place differently.
@@ -66,9 +86,10 @@ const BoardPlaces& boardPlaces(int boardsize)
          .changePicturesTop = 5760,
          .fastestTimesTop = 8880,
          .ruleText = {300, 6540, 4905, 4155},
-         .rule = "Drag and drop the pictures into the grid so that all the pictures in each row are "
-                  "different, all the pictures in each column are different, all the pictures in each "
-                  "diagonal are different and all the pictures in each quarter are different.",
+         .rule = QT_TRANSLATE_NOOP("Design",
+                                   "Drag and drop the pictures into the grid so that all the pictures in each row are "
+                                   "different, all the pictures in each column are different, all the pictures in each "
+                                   "diagonal are different and all the pictures in each quarter are different."),
          .verdictTop = 3480,
          .verdictPoints = 26.25,
          .thumbnails = kThumbnails8},
@@ -77,9 +98,10 @@ const BoardPlaces& boardPlaces(int boardsize)
          .changePicturesTop = 5880,
          .fastestTimesTop = 9120,
          .ruleText = {180, 6600, 5265, 3075},
-         .rule = "Drag and drop the pictures into the grid so that all the pictures in each row are "
-                  "different, all the pictures in each column are different and all the pictures along "
-                  "each diagonal are different.",
+         .rule = QT_TRANSLATE_NOOP("Design",
+                                   "Drag and drop the pictures into the grid so that all the pictures in each row are "
+                                   "different, all the pictures in each column are different and all the pictures along "
+                                   "each diagonal are different."),
          .verdictTop = 3240,
          .verdictPoints = 26.25,
          .thumbnails = kThumbnails8},
@@ -88,9 +110,10 @@ const BoardPlaces& boardPlaces(int boardsize)
          .changePicturesTop = 5520,
          .fastestTimesTop = 9000,
          .ruleText = {300, 6240, 4785, 3435},
-         .rule = "Drag and drop the pictures into the grid so that all the pictures in each row are "
-                  "different, all the pictures in each column are different and all the pictures in "
-                  "each of the six coloured rectangles are different.",
+         .rule = QT_TRANSLATE_NOOP("Design",
+                                   "Drag and drop the pictures into the grid so that all the pictures in each row are "
+                                   "different, all the pictures in each column are different and all the pictures in "
+                                   "each of the six coloured rectangles are different."),
          .verdictTop = 3525,
          .verdictPoints = 24.0,
          .thumbnails = {{240, 6840}, {1560, 6840}, {2880, 6840}, {4200, 6840}, {1560, 8160}, {2880, 8160}}},
@@ -105,8 +128,8 @@ ScreenLayout makeTitle()
                 {"Image1_0", ElementKind::Picture, {240, 120, 6000, 2160}, "Images\\tessolo.jpg"},
                 {"Image1_1", ElementKind::Picture, {1440, 2760, 3600, 3600}, "Images\\opening3.jpg"},
                 {"Image2", ElementKind::Picture, {5220, 6240, 1005, 1425}, "Images\\logo4.jpg"},
-                {"Label5", ElementKind::Command, {1560, 7080, 1575, 600}, "OK", commandStyle(Face::ArialRounded, 20.25)},
-                {"Label7", ElementKind::Command, {3360, 7080, 1575, 600}, "Exit", commandStyle(Face::ArialRounded, 20.25)},
+                {"Label5", ElementKind::Command, {1560, 7080, 1575, 600}, QT_TRANSLATE_NOOP("Design", "OK"), commandStyle(Face::ArialRounded, 20.25)},
+                {"Label7", ElementKind::Command, {3360, 7080, 1575, 600}, QT_TRANSLATE_NOOP("Design", "Exit"), commandStyle(Face::ArialRounded, 20.25)},
                 {"Label2", ElementKind::Caption, {120, 7920, 6255, 255}, kNotice, kNoticeStyle},
             }};
 }
@@ -128,22 +151,22 @@ ScreenLayout makeStart()
                    {
                        {"Image1_0", ElementKind::Picture, {1080, 120, 4170, 1500}, "Images\\tessolo3.jpg"},
                        {"Image2", ElementKind::Picture, {4320, 1800, 1500, 2085}, "Images\\logo2.jpg"},
-                       {"Label2_1", ElementKind::Caption, {120, 1620, 3960, 600}, "Board Size", kStartHeading},
+                       {"Label2_1", ElementKind::Caption, {120, 1620, 3960, 600}, QT_TRANSLATE_NOOP("Design", "Board Size"), kStartHeading},
                        {"Option1_0", ElementKind::Option, {1200, 2295, 1815, 840}, sizeCaption(0), kSizeOption},
                        {"Option1_1", ElementKind::Option, {1200, 3180, 1815, 840}, sizeCaption(1), kSizeOption},
                        {"Option1_2", ElementKind::Option, {1200, 4065, 1815, 840}, sizeCaption(2), kSizeOption},
-                       {"Label6", ElementKind::Command, {3900, 4200, 2295, 555}, "The Rules", commandStyle(Face::ArialRounded, 18)},
-                       {"Check2", ElementKind::TickBox, {360, 5100, 1575, 375}, "Timers On", kTick},
-                       {"Check1", ElementKind::TickBox, {2160, 5100, 1695, 375}, "Play Sound", kTick},
-                       {"Check3", ElementKind::TickBox, {4080, 5100, 1935, 375}, "Hide Desktop", kTick},
-                       {"Label2_0", ElementKind::Caption, {1440, 5640, 3600, 600}, "Level", kStartHeading},
+                       {"Label6", ElementKind::Command, {3900, 4200, 2295, 555}, QT_TRANSLATE_NOOP("Design", "The Rules"), commandStyle(Face::ArialRounded, 18)},
+                       {"Check2", ElementKind::TickBox, {360, 5100, 1575, 375}, QT_TRANSLATE_NOOP("Design", "Timers On"), kTick},
+                       {"Check1", ElementKind::TickBox, {2160, 5100, 1695, 375}, QT_TRANSLATE_NOOP("Design", "Play Sound"), kTick},
+                       {"Check3", ElementKind::TickBox, {4080, 5100, 1935, 375}, QT_TRANSLATE_NOOP("Design", "Hide Desktop"), kTick},
+                       {"Label2_0", ElementKind::Caption, {1440, 5640, 3600, 600}, QT_TRANSLATE_NOOP("Design", "Level"), kStartHeading},
                        // The level buttons, each in the colour its level gives the board.
                        {"Label1_0", ElementKind::Command, {1440, 6360, 975, 855}, level(0), levelButton(0)},
                        {"Label1_1", ElementKind::Command, {2760, 6360, 975, 855}, level(1), levelButton(1)},
                        {"Label1_2", ElementKind::Command, {4080, 6360, 975, 855}, level(2), levelButton(2)},
                        // The publishers' web link: its caption is the address the game opens.
                        {"Label2_12", ElementKind::Command, {1560, 7500, 3315, 375}, "", commandStyle(Face::Arial, 10)},
-                       {"Label3_0", ElementKind::Command, {5280, 7500, 735, 375}, "Exit", commandStyle(Face::Arial, 12)},
+                       {"Label3_0", ElementKind::Command, {5280, 7500, 735, 375}, QT_TRANSLATE_NOOP("Design", "Exit"), commandStyle(Face::Arial, 12)},
                        {"Label5", ElementKind::Caption, {0, 7980, 6495, 255}, kNotice, kNoticeStyle},
                    }};
 }
@@ -160,19 +183,20 @@ ScreenLayout makeRules()
                 {"Image1_0", ElementKind::Picture, {4800, 120, 4995, 1800}, "Images\\tessolo2.jpg"},
                 {"Image2", ElementKind::Picture, {13560, 120, 1500, 2085}, "Images\\logo2.jpg"},
                 {"Label1_6", ElementKind::Caption, {360, 2280, 14895, 765}, boardCaption(0), blueWords(24, false)},
-                {"Label1_0", ElementKind::Caption, {4920, 2280, 4530, 540}, "The Rules of Tessolo", blueWords(24, false)},
+                {"Label1_0", ElementKind::Caption, {4920, 2280, 4530, 540}, QT_TRANSLATE_NOOP("Design", "The Rules of Tessolo"),
+                 shrinksTo(blueWords(24, false), 22.5)},
                 // The rule of the board shown: the board's own words.
                 {"Label1_2", ElementKind::Caption, {360, 3000, 14535, 1725}, std::string(boardPlaces(0).rule),
                  blueWords(18, false)},
-                {"Label1_3", ElementKind::Caption, {1320, 4320, 5415, 525}, "Puzzle", blueWords(24, false, TextAlign::TopCentre)},
-                {"Label1_1", ElementKind::Caption, {8280, 4320, 5415, 525}, "Solution", blueWords(24, false, TextAlign::TopCentre)},
+                {"Label1_3", ElementKind::Caption, {1320, 4320, 5415, 525}, QT_TRANSLATE_NOOP("Design", "Puzzle"), blueWords(24, false, TextAlign::TopCentre)},
+                {"Label1_1", ElementKind::Caption, {8280, 4320, 5415, 525}, QT_TRANSLATE_NOOP("Design", "Solution"), blueWords(24, false, TextAlign::TopCentre)},
                 {"Image3", ElementKind::Picture, {1320, 4920, 5400, 5400}, std::string(first.puzzle)},
                 {"Image4", ElementKind::Picture, {8280, 4920, 5400, 5400}, std::string(first.solution)},
                 {"Label1_4", ElementKind::Caption, {360, 10620, 11775, 885},
-                 "High scores will only be saved if Tessolo is installed on your hard disk. To install Tessolo run "
-                 "the setup program on the CD-ROM.",
+                 QT_TRANSLATE_NOOP("Design", "High scores will only be saved if Tessolo is installed on your hard "
+                                             "disk. To install Tessolo run the setup program on the CD-ROM."),
                  blueWords(18, false)},
-                {"Label3_0", ElementKind::Command, {13560, 10920, 1695, 495}, "Exit", commandStyle(Face::Arial, 18)},
+                {"Label3_0", ElementKind::Command, {13560, 10920, 1695, 495}, QT_TRANSLATE_NOOP("Design", "Exit"), commandStyle(Face::Arial, 18)},
             }};
 }
 
@@ -190,7 +214,7 @@ ScreenLayout makeFastestTimes()
     ScreenLayout s{"highscores", 15210, 4050, {}, kRed};
     auto& e = s.elements;
     e.push_back({"Label2", ElementKind::Caption, {0, 120, 15240, 600}, fastestTimesTitle(0), kHeading});
-    e.push_back({"Label3_0", ElementKind::Command, {12960, 120, 1935, 495}, "Continue", commandStyle(Face::Arial, 18)});
+    e.push_back({"Label3_0", ElementKind::Command, {12960, 120, 1935, 495}, QT_TRANSLATE_NOOP("Design", "Continue"), commandStyle(Face::Arial, 18)});
     // One frame a level, each with its heading, five rows of name and time
     // (shown as designed until the tables fill them) and the name box.
     static constexpr std::array<int, kLevels> frameLefts{180, 5190, 10200};
@@ -198,17 +222,17 @@ ScreenLayout makeFastestTimes()
         const std::string index = std::to_string(l);
         const std::string frame = "Frame1_" + index;
         e.push_back({frame, ElementKind::Frame, {frameLefts[static_cast<std::size_t>(l)], 720, 4815, 2535}, "", kFrame});
-        e.push_back({"Label6_" + index, ElementKind::Caption, {120, 240, 5040, 360}, "Level " + level(l), kLevelHeading,
+        e.push_back({"Label6_" + index, ElementKind::Caption, {120, 240, 5040, 360}, levelHeading(l), kLevelHeading,
                      frame});
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
             const std::string k = std::to_string(FastestTimes::kRanks * l + r);
             const int top = 600 + 360 * r;
-            e.push_back({"Label8_" + k, ElementKind::Caption, {480, top, 3480, 360}, "Solo Play", kRow, frame});
+            e.push_back({"Label8_" + k, ElementKind::Caption, {480, top, 3480, 360}, QT_TRANSLATE_NOOP("Design", "Solo Play"), kRow, frame});
             e.push_back({"Label9_" + k, ElementKind::Caption, {3960, top, 960, 360}, "88888", kRow, frame});
         }
         e.push_back({"Text1_" + index, ElementKind::NameBox, {480, 0, 3375, 405}, "", kNameBox, frame});
     }
-    e.push_back({"Label1", ElementKind::Caption, {0, 3360, 15240, 600}, "Type your name in the box", kHeading});
+    e.push_back({"Label1", ElementKind::Caption, {0, 3360, 15240, 600}, QT_TRANSLATE_NOOP("Design", "Type your name in the box"), kHeading});
     return s;
 }
 
@@ -218,8 +242,10 @@ std::string indexed(std::string_view array, int index)
 }
 
 // A board's commands Label3(0..5), in the order of BoardCommandLabel.
-constexpr std::array<std::string_view, 6> kBoardCommands{"Exit",          "Start again",   "New Puzzle",
-                                                         "Fastest Times", "Show solution", "Change Pictures"};
+constexpr std::array<std::string_view, 6> kBoardCommands{
+    QT_TRANSLATE_NOOP("Design", "Exit"),          QT_TRANSLATE_NOOP("Design", "Start again"),
+    QT_TRANSLATE_NOOP("Design", "New Puzzle"),    QT_TRANSLATE_NOOP("Design", "Fastest Times"),
+    QT_TRANSLATE_NOOP("Design", "Show solution"), QT_TRANSLATE_NOOP("Design", "Change Pictures")};
 
 ScreenLayout makeBoard(const BoardVariant& v)
 {
@@ -251,7 +277,8 @@ ScreenLayout makeBoard(const BoardVariant& v)
     for (std::size_t i = 0; i < commands.size(); ++i)
         e.push_back({indexed("Label3", static_cast<int>(i)), ElementKind::Command, commands[i].first,
                      std::string(kBoardCommands[i]), commandStyle(Face::ArialRounded, commands[i].second)});
-    e.push_back({"Label2_3", ElementKind::Caption, {13200, 4140, 1785, 600}, "Level", rounded(27.75)});
+    e.push_back({"Label2_3", ElementKind::Caption, {13200, 4140, 1785, 600}, QT_TRANSLATE_NOOP("Design", "Level"),
+                 shrinksTo(rounded(27.75), 24)});
     // The level box wears the level's colour; the board changes it with the level.
     e.push_back({"Label1_0", ElementKind::Caption, {13620, 4860, 975, 855}, level(0),
                  {.face = Face::Tahoma,
@@ -259,11 +286,11 @@ ScreenLayout makeBoard(const BoardVariant& v)
                   .fill = rgbColour(levelColour(0)),
                   .align = TextAlign::Centre,
                   .border = true}});
-    e.push_back({"Label2_0", ElementKind::Caption, {13200, 6120, 1785, 1275}, " Time Taken", rounded(24, kBlack)});
+    e.push_back({"Label2_0", ElementKind::Caption, {13200, 6120, 1785, 1275}, QT_TRANSLATE_NOOP("Design", " Time Taken"), rounded(24, kBlack)});
     e.push_back({"Label2_1", ElementKind::Caption, {13200, 7320, 1785, 675}, "0", rounded(24, kBlack, true)});
-    e.push_back({"Label2_2", ElementKind::Caption, {12960, 8040, 2265, 555}, "seconds", rounded(21.75, kBlack)});
+    e.push_back({"Label2_2", ElementKind::Caption, {12960, 8040, 2265, 555}, QT_TRANSLATE_NOOP("Design", "seconds"), rounded(21.75, kBlack)});
     e.push_back({"Label1_1", ElementKind::Caption, at.ruleText, std::string(at.rule), rounded(kText)});
-    e.push_back({"Label7", ElementKind::Caption, {5760, at.verdictTop, 6945, 675}, "Correct Well Done!!!",
+    e.push_back({"Label7", ElementKind::Caption, {5760, at.verdictTop, 6945, 675}, QT_TRANSLATE_NOOP("Design", "Correct Well Done!!!"),
                  rounded(at.verdictPoints, kBlack)});
     constexpr int kThumbnailSize = 1080;
     for (int k = 0; k < v.pictureSetCount; ++k) {
@@ -376,25 +403,55 @@ std::string sizeCaption(int boardsize)
 
 std::string boardCaption(int boardsize)
 {
-    return sizeCaption(boardsize) + " Board";
+    // Whole, as a translator sees them: the words may stand either side.
+    static constexpr std::array<const char*, kBoardSizes> captions{QT_TRANSLATE_NOOP("Design", "4x4 Board"),
+                                                                   QT_TRANSLATE_NOOP("Design", "5x5 Board"),
+                                                                   QT_TRANSLATE_NOOP("Design", "6x6 Board")};
+    return captions[static_cast<std::size_t>(boardVariant(boardsize).boardsize)];
+}
+
+QString designText(std::string_view english)
+{
+    // The design's strings are whole literals, so each ends in a NUL.
+    return QCoreApplication::translate("Design", std::string(english).c_str());
+}
+
+QString elementCaption(const ElementPlace& element)
+{
+    if (element.kind == ElementKind::Picture || element.text.empty())
+        return QString::fromStdString(element.text);
+    return QCoreApplication::translate("Design", element.text.c_str());
 }
 
 std::string verdictCaption(const Verdict& verdict)
 {
+    return verdictText(verdict).toStdString();
+}
+
+QString verdictText(const Verdict& verdict)
+{
+    // "%n" counts in the player's language: "1 Sekunde", "2 Sekunden". With
+    // no translation it reads as the board always wrote it, "1 seconds".
     if (verdict.correct())
-        return verdict.timed ? "Correct in " + std::to_string(verdict.seconds) + " seconds!!!" : "Correct, Well Done!!!";
+        return verdict.timed
+                   ? QCoreApplication::translate("Design", "Correct in %n seconds!!!", nullptr, verdict.seconds)
+                   : QCoreApplication::translate("Design", "Correct, Well Done!!!");
     switch (*verdict.fault) {
-    case RegionFault::Quarters: return "The Quarters are Wrong!";
-    case RegionFault::Rectangles: return "The Rectangles are Wrong!";
-    case RegionFault::Diagonals: return "The Diagonals are Wrong!";
+    case RegionFault::Quarters: return QCoreApplication::translate("Design", "The Quarters are Wrong!");
+    case RegionFault::Rectangles: return QCoreApplication::translate("Design", "The Rectangles are Wrong!");
+    case RegionFault::Diagonals: return QCoreApplication::translate("Design", "The Diagonals are Wrong!");
     case RegionFault::RowOrColumn: break;
     }
-    return "Wrong, Try Again";
+    return QCoreApplication::translate("Design", "Wrong, Try Again");
 }
 
 std::string fastestTimesTitle(int boardsize)
 {
-    return "Tessolo " + sizeCaption(boardsize) + " Fastest Times";
+    static constexpr std::array<const char*, kBoardSizes> titles{
+        QT_TRANSLATE_NOOP("Design", "Tessolo 4x4 Fastest Times"),
+        QT_TRANSLATE_NOOP("Design", "Tessolo 5x5 Fastest Times"),
+        QT_TRANSLATE_NOOP("Design", "Tessolo 6x6 Fastest Times")};
+    return titles[static_cast<std::size_t>(boardVariant(boardsize).boardsize)];
 }
 
 }  // namespace tessolo

@@ -17,6 +17,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <cstdint>
 #include <string>
@@ -77,10 +78,20 @@ const ScreenLayout& boardLayout(int boardsize);
 
 // The captions of a board that follow its play: the chooser's command and
 // rule line while the chooser is open, and the verdict of a check.
-inline constexpr std::string_view kChooserCommandCaption = "Show Rules";
-inline constexpr std::string_view kChooserRuleCaption = "Select a picture";
+inline constexpr std::string_view kChooserCommandCaption = QT_TRANSLATE_NOOP("Design", "Show Rules");
+inline constexpr std::string_view kChooserRuleCaption = QT_TRANSLATE_NOOP("Design", "Select a picture");
 struct Verdict;
 std::string verdictCaption(const Verdict& verdict);
+// The verdict in the player's language (as verdictCaption in English).
+QString verdictText(const Verdict& verdict);
+
+// A text of the design (a caption, a command, a board's rule, the words
+// above) in the player's language: the translation installed for it, or the
+// design's own English. Every such text is marked for the translators with
+// QT_TRANSLATE_NOOP("Design", ...) where it is written.
+QString designText(std::string_view english);
+// An element's caption in the player's language; a picture's file as it is.
+QString elementCaption(const ElementPlace& element);
 
 // Where a window of `window` pixels lies, centred on a screen whose place in
 // pixels is `screen`: the top first, then the left. On a screen smaller than

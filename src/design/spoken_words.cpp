@@ -4,15 +4,25 @@
 #include "design/screen_layout.h"
 #include "core/game_state.h"
 
+#include <QCoreApplication>
+#include <QtGlobal>
+
 #include <array>
 
 namespace tessolo {
 
 namespace {
 
-QString fromView(std::string_view text)
+// A picture's or a picture set's name in the player's language.
+QString pictureWords(std::string_view name)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QCoreApplication::translate("Pictures", std::string(name).c_str());
+}
+
+// Every sentence is written whole with its blanks, for a translator to order.
+QString spoken(const char* sentence)
+{
+    return QCoreApplication::translate("Spoken", sentence);
 }
 
 QString sizeName(int boardsize)
@@ -20,20 +30,51 @@ QString sizeName(int boardsize)
     return QString::fromStdString(sizeCaption(boardsize));
 }
 
+// A coloured region's heading, whole: the colour's word agrees with the region's.
+QString regionHeadingWords(std::string_view colour, RegionFault fault)
+{
+    struct Named {
+        std::string_view colour;
+        const char* quarter;
+        const char* rectangle;
+    };
+    static constexpr std::array<Named, 7> names{{
+        {"blue", QT_TRANSLATE_NOOP("Spoken", "The blue quarter"), QT_TRANSLATE_NOOP("Spoken", "The blue rectangle")},
+        {"turquoise", QT_TRANSLATE_NOOP("Spoken", "The turquoise quarter"),
+         QT_TRANSLATE_NOOP("Spoken", "The turquoise rectangle")},
+        {"orange", QT_TRANSLATE_NOOP("Spoken", "The orange quarter"),
+         QT_TRANSLATE_NOOP("Spoken", "The orange rectangle")},
+        {"green", QT_TRANSLATE_NOOP("Spoken", "The green quarter"), QT_TRANSLATE_NOOP("Spoken", "The green rectangle")},
+        {"red", QT_TRANSLATE_NOOP("Spoken", "The red quarter"), QT_TRANSLATE_NOOP("Spoken", "The red rectangle")},
+        {"pink", QT_TRANSLATE_NOOP("Spoken", "The pink quarter"), QT_TRANSLATE_NOOP("Spoken", "The pink rectangle")},
+        {"coloured", QT_TRANSLATE_NOOP("Spoken", "The coloured quarter"),
+         QT_TRANSLATE_NOOP("Spoken", "The coloured rectangle")},
+    }};
+    const Named* named = &names.back();
+    for (const Named& n : names)
+        if (n.colour == colour)
+            named = &n;
+    return spoken(fault == RegionFault::Quarters ? named->quarter : named->rectangle);
+}
+
 }  // namespace
 
 QString numberWord(int n)
 {
-    static const std::array<const char*, 13> words{"no",  "one",   "two",  "three", "four",   "five",  "six",
-                                                   "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+    static const std::array<const char*, 13> words{
+        QT_TRANSLATE_NOOP("Spoken", "no"),    QT_TRANSLATE_NOOP("Spoken", "one"),   QT_TRANSLATE_NOOP("Spoken", "two"),
+        QT_TRANSLATE_NOOP("Spoken", "three"), QT_TRANSLATE_NOOP("Spoken", "four"),  QT_TRANSLATE_NOOP("Spoken", "five"),
+        QT_TRANSLATE_NOOP("Spoken", "six"),   QT_TRANSLATE_NOOP("Spoken", "seven"), QT_TRANSLATE_NOOP("Spoken", "eight"),
+        QT_TRANSLATE_NOOP("Spoken", "nine"),  QT_TRANSLATE_NOOP("Spoken", "ten"),   QT_TRANSLATE_NOOP("Spoken", "eleven"),
+        QT_TRANSLATE_NOOP("Spoken", "twelve")};
     if (n >= 0 && n < static_cast<int>(words.size()))
-        return QString::fromLatin1(words[static_cast<std::size_t>(n)]);
+        return spoken(words[static_cast<std::size_t>(n)]);
     return QString::number(n);
 }
 
 QString inSentence(std::string_view name)
 {
-    QString words = fromView(name);
+    QString words = pictureWords(name);
     if (!words.isEmpty())
         words[0] = words[0].toLower();
     return words;
@@ -43,89 +84,89 @@ QString inSentence(std::string_view name)
 
 QString liftedSentence(std::string_view picture)
 {
-    return QStringLiteral("%1 lifted").arg(fromView(picture));
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "%1 lifted")).arg(pictureWords(picture));
 }
 
 QString putBackSentence(std::string_view picture)
 {
-    return QStringLiteral("%1 put back").arg(fromView(picture));
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "%1 put back")).arg(pictureWords(picture));
 }
 
 QString placedSentence(std::string_view picture, Cell cell)
 {
-    return QStringLiteral("%1 in row %2, column %3").arg(fromView(picture)).arg(cell.r + 1).arg(cell.c + 1);
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "%1 in row %2, column %3")).arg(pictureWords(picture)).arg(cell.r + 1).arg(cell.c + 1);
 }
 
 QString sentHomeSentence(std::string_view picture)
 {
-    return QStringLiteral("%1 sent home").arg(fromView(picture));
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "%1 sent home")).arg(pictureWords(picture));
 }
 
 QString givenCellSentence(Cell cell)
 {
-    return QStringLiteral("Row %1, column %2 is given").arg(cell.r + 1).arg(cell.c + 1);
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Row %1, column %2 is given")).arg(cell.r + 1).arg(cell.c + 1);
 }
 
 QString nothingHereSentence()
 {
-    return QStringLiteral("Nothing to lift here");
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Nothing to lift here"));
 }
 
 QString noPictureLeftSentence(int picture)
 {
-    return QStringLiteral("No picture %1 left in the tray").arg(picture);
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "No picture %1 left in the tray")).arg(picture);
 }
 
 QString undoneSentence(const QString& where)
 {
-    return QStringLiteral("Undone: %1").arg(where);
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Undone: %1")).arg(where);
 }
 
 QString redoneSentence(const QString& where)
 {
-    return QStringLiteral("Redone: %1").arg(where);
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Redone: %1")).arg(where);
 }
 
 QString nothingToUndoSentence()
 {
-    return QStringLiteral("Nothing to undo");
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Nothing to undo"));
 }
 
 QString nothingToRedoSentence()
 {
-    return QStringLiteral("Nothing to redo");
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Nothing to redo"));
 }
 
 // ---------------------------------------------------------------- commands
 
 QString chooserOpenedSentence(int sets)
 {
-    return QStringLiteral("Select a picture: %1 picture sets").arg(numberWord(sets));
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Select a picture: %1 picture sets")).arg(numberWord(sets));
 }
 
 QString chooserClosedSentence()
 {
-    return QStringLiteral("Picture sets closed");
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Picture sets closed"));
 }
 
 QString picturesChosenSentence(std::string_view set)
 {
-    return QStringLiteral("New puzzle with %1").arg(fromView(set));
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "New puzzle with %1")).arg(pictureWords(set));
 }
 
 QString newPuzzleSentence()
 {
-    return QStringLiteral("New puzzle: every piece not given is in the tray");
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "New puzzle: every piece not given is in the tray"));
 }
 
 QString startAgainSentence()
 {
-    return QStringLiteral("Started again: every piece you placed is back in the tray");
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Started again: every piece you placed is back in the tray"));
 }
 
 QString solutionShownSentence()
 {
-    return QStringLiteral("The solution is shown");
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "The solution is shown"));
 }
 
 // ---------------------------------------------------------------- summaries
@@ -135,71 +176,71 @@ QString lineSummary(const QString& heading, std::span<const std::optional<std::s
 {
     QStringList cells;
     for (const std::optional<std::string_view>& picture : contents)
-        cells << (picture ? inSentence(*picture) : QStringLiteral("empty"));
+        cells << (picture ? inSentence(*picture) : spoken(QT_TRANSLATE_NOOP("Spoken", "empty")));
     QStringList absent;
     for (std::string_view picture : missing)
         absent << inSentence(picture);
     if (absent.isEmpty())
-        return QStringLiteral("%1: %2; nothing missing").arg(heading, cells.join(QStringLiteral(", ")));
-    return QStringLiteral("%1: %2; missing: %3")
+        return spoken(QT_TRANSLATE_NOOP("Spoken", "%1: %2; nothing missing"))
+            .arg(heading, cells.join(QStringLiteral(", ")));
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "%1: %2; missing: %3"))
         .arg(heading, cells.join(QStringLiteral(", ")), absent.join(QStringLiteral(", ")));
 }
 
 QString rowHeading(int row)
 {
-    return QStringLiteral("Row %1").arg(row + 1);
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Row %1")).arg(row + 1);
 }
 
 QString columnHeading(int column)
 {
-    return QStringLiteral("Column %1").arg(column + 1);
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Column %1")).arg(column + 1);
 }
 
 QString regionHeading(const BoardVariant& variant, const RuleRegion& region)
 {
     if (region.fault == RegionFault::Diagonals) {
         const bool fromLeft = !region.cells.empty() && region.cells.front().c == region.cells.front().r;
-        return fromLeft ? QStringLiteral("The diagonal from the top left")
-                        : QStringLiteral("The diagonal from the top right");
+        return fromLeft ? spoken(QT_TRANSLATE_NOOP("Spoken", "The diagonal from the top left"))
+                        : spoken(QT_TRANSLATE_NOOP("Spoken", "The diagonal from the top right"));
     }
     const int block = region.cells.empty() ? -1 : variant.blockOf(region.cells.front());
-    const QString name = block >= 0 ? fromView(variant.regionColours[static_cast<std::size_t>(block)].name)
-                                    : QStringLiteral("coloured");
-    if (region.fault == RegionFault::Quarters)
-        return QStringLiteral("The %1 quarter").arg(name);
-    return QStringLiteral("The %1 rectangle").arg(name);
+    const std::string_view name =
+        block >= 0 ? variant.regionColours[static_cast<std::size_t>(block)].name : std::string_view("coloured");
+    return regionHeadingWords(name, region.fault);
 }
 
 QString noRegionSentence(Cell cell)
 {
-    return QStringLiteral("Row %1, column %2 lies in no region but its row and column").arg(cell.r + 1).arg(cell.c + 1);
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Row %1, column %2 lies in no region but its row and column")).arg(cell.r + 1).arg(cell.c + 1);
 }
 
 QString inTraySentence()
 {
-    return QStringLiteral("The cursor is in the tray: press Down to reach the grid");
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "The cursor is in the tray: press Down to reach the grid"));
 }
 
 QString clockSentence(int seconds, int level, int boardsize)
 {
-    return QStringLiteral("%1 on the clock; %2 board, level %3")
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "%1 on the clock; %2 board, level %3"))
         .arg(secondsPhrase(seconds), sizeName(boardsize))
         .arg(level + 1);
 }
 
 QString noClockSentence(int level, int boardsize)
 {
-    return QStringLiteral("%1 board, level %2; the clock is off").arg(sizeName(boardsize)).arg(level + 1);
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "%1 board, level %2; the clock is off")).arg(sizeName(boardsize)).arg(level + 1);
 }
 
 QString boardKeysSentence(int pictures)
 {
-    return QStringLiteral(
+    return spoken(QT_TRANSLATE_NOOP(
+               "Spoken",
                "Arrows move the cursor over the grid and the tray. Space or Return lifts a piece and drops it. "
                "Digits 1 to %1 put that picture into the cell; Delete sends the cell's piece home. "
                "Control Z undoes, Control Y redoes. R reads the row, C the column, G the region, "
                "T the clock and the level, K these keys. H gives a hint, asked again the reason, then the piece; "
-               "Shift F10 or the Menu key opens the board menu. Tab reaches the commands; Escape leaves the board.")
+               "Shift F10 or the Menu key opens the board menu. Tab reaches the commands; Escape leaves the board."))
         .arg(pictures);
 }
 
@@ -212,20 +253,25 @@ QString ruleSentence(const QString& board, const QString& rule)
 
 QString secondsPhrase(int seconds)
 {
-    return seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds);
+    // Counted in the player's language; in English "1 second", "2 seconds".
+    return seconds == 1 ? QCoreApplication::translate("Spoken", "%n second", nullptr, seconds)
+                        : QCoreApplication::translate("Spoken", "%n seconds", nullptr, seconds);
 }
 
 QString namePromptSentence(int seconds, int rank, int boardsize, int level)
 {
-    static const std::array<const char*, 5> ordinals{"", "second ", "third ", "fourth ", "fifth "};
+    static const std::array<const char*, 5> ordinals{"", QT_TRANSLATE_NOOP("Spoken", "second "),
+                                                     QT_TRANSLATE_NOOP("Spoken", "third "),
+                                                     QT_TRANSLATE_NOOP("Spoken", "fourth "),
+                                                     QT_TRANSLATE_NOOP("Spoken", "fifth ")};
     if (rank == 0)
-        return QStringLiteral("%1, fastest of %2 level %3: type your name")
+        return spoken(QT_TRANSLATE_NOOP("Spoken", "%1, fastest of %2 level %3: type your name"))
             .arg(secondsPhrase(seconds), sizeName(boardsize))
             .arg(level + 1);
     const QString ordinal = rank > 0 && rank < static_cast<int>(ordinals.size())
-                                ? QString::fromLatin1(ordinals[static_cast<std::size_t>(rank)]).trimmed()
+                                ? spoken(ordinals[static_cast<std::size_t>(rank)]).trimmed()
                                 : QString::number(rank + 1);
-    return QStringLiteral("%1, %2 fastest of %3 level %4: type your name")
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "%1, %2 fastest of %3 level %4: type your name"))
         .arg(secondsPhrase(seconds), ordinal, sizeName(boardsize))
         .arg(level + 1);
 }
@@ -233,11 +279,11 @@ QString namePromptSentence(int seconds, int rank, int boardsize, int level)
 QString tablesReading(int boardsize, std::span<const QString> rows)
 {
     QStringList lines;
-    lines << QStringLiteral("Fastest times of the %1 board").arg(sizeName(boardsize));
+    lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Fastest times of the %1 board")).arg(sizeName(boardsize));
     const std::size_t perLevel = rows.size() / static_cast<std::size_t>(kLevels);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (perLevel > 0 && i % perLevel == 0)
-            lines << QStringLiteral("Level %1").arg(static_cast<int>(i / perLevel) + 1);
+            lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Level %1")).arg(static_cast<int>(i / perLevel) + 1);
         lines << rows[i];
     }
     return lines.join(QLatin1Char('\n'));

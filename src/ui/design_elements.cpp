@@ -27,7 +27,7 @@ QString elementName(const ElementPlace& element)
 
 QString elementText(const ElementPlace& element)
 {
-    return QString::fromStdString(element.text);
+    return elementCaption(element);
 }
 
 QColor designColour(RgbColour colour)
@@ -61,7 +61,12 @@ CaptionStyle captionStyle(const ElementPlace& element)
 
 CaptionLabel* makeCaption(QWidget* parent, const ElementPlace& element)
 {
-    return new CaptionLabel(parent, elementName(element), element.rect, elementText(element), captionStyle(element));
+    auto* label = new CaptionLabel(parent, elementName(element), element.rect, elementText(element), captionStyle(element));
+    // A caption in another language than the design's that would not fit at
+    // the designed size gives way, as far as its row lets it.
+    if (element.style.minPoints > 0 && label->text() != QString::fromStdString(element.text))
+        fitWithin(label, pointsToPixels(element.style.minPoints));
+    return label;
 }
 
 CaptionLabel* makeCommand(QWidget* parent, const ElementPlace& element)

@@ -23,7 +23,8 @@ struct CaptionStyle;
 QString screenName(const ScreenLayout& layout);
 QSize windowSize(const ScreenLayout& layout);
 QColor windowColour(const ScreenLayout& layout);
-// An element's objectName and its caption or picture file, as Qt strings.
+// An element's objectName, and its caption in the player's language or its
+// picture file, as Qt strings.
 QString elementName(const ElementPlace& element);
 QString elementText(const ElementPlace& element);
 

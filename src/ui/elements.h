@@ -171,6 +171,14 @@ private:
 // wrapped text to fit the label (the free fonts run wider than the designed ones).
 void shrinkToFit(QLabel* label, const QFont& designed);
 
+// Where the ink of `label`'s text falls, in the label's own pixels, as the
+// label draws it but with nothing cut off; empty for text that leaves none.
+QRect textInk(const QLabel* label);
+// Makes `label`'s type smaller, a pixel at a time but never below
+// `minPixels`, until its words keep clear of its edges: for a translated
+// caption that would not fit its element at the designed size.
+void fitWithin(QLabel* label, int minPixels);
+
 // A command: yellow caption centred on black in a single-line border, a button
 // to the keys and to a screen reader.
 CaptionLabel* makeCommand(QWidget* parent, const QString& name, const TwipRect& rect, const QString& text,

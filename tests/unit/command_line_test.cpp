@@ -49,6 +49,11 @@ TEST(CommandLine, EachArgumentAsksForWhatItSays)
         {{"stray"}, Action::Error, {}, false, "stray"},
         {{"--game-folder"}, Action::Error, {}, false, "game-folder"},
         {{"--game-folder="}, Action::Error, {}, false, "needs a folder"},
+        {{"--help"}, Action::Help, {}, false, "--language <CODE>"},
+        {{"--language", "de"}, Action::Play, {}, false, {}},
+        {{"--language=fr_FR.UTF-8", "--game-folder", "g"}, Action::Play, "g", false, {}},
+        {{"--language", "it"}, Action::Error, {}, false, "de, fr, es or en"},
+        {{"--language"}, Action::Error, {}, false, "language"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -60,6 +65,18 @@ TEST(CommandLine, EachArgumentAsksForWhatItSays)
             EXPECT_TRUE(line.text.contains(c.textHas)) << line.text.toStdString();
         }
     }
+}
+
+TEST(CommandLine, TheLanguageAskedForIsKeptAsGiven)
+{
+    EXPECT_EQ(parseCommandLine({QStringLiteral("tessolo"), QStringLiteral("--language"), QStringLiteral("es")}).language,
+              QStringLiteral("es"));
+    EXPECT_TRUE(parseCommandLine({QStringLiteral("tessolo")}).language.isEmpty());
+    // Even beside a wrong argument, so that the error comes in that language.
+    const CommandLine wrong =
+        parseCommandLine({QStringLiteral("tessolo"), QStringLiteral("--bogus"), QStringLiteral("--language=de")});
+    EXPECT_EQ(wrong.action, CommandLine::Action::Error);
+    EXPECT_EQ(wrong.language, QStringLiteral("de"));
 }
 
 TEST(CommandLine, HelpKeepsQtsOptionsOutOfSight)

@@ -8,6 +8,7 @@
 #include "ui/elements.h"
 #include "ui/fonts.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 
@@ -45,7 +46,8 @@ void setupBoardElements(BoardElements& ui, const BoardVariant& v, const QPixmap&
     const ScreenLayout& design = boardLayout(v.boardsize);
     auto* window = new BoardWindow;
     ui.window = window;
-    window->setAccessibleName(QStringLiteral("Tessolo %1 board").arg(QString::fromStdString(sizeCaption(v.boardsize))));
+    window->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo %1 board")
+                                  .arg(QString::fromStdString(sizeCaption(v.boardsize))));
 
     for (std::size_t i = 0; i < v.shapes.size(); ++i) {
         const ElementPlace& e = design.at("Shape1", static_cast<int>(i));

@@ -17,6 +17,7 @@
 #include "ui/spoken_notices.h"
 #include "ui/window_placement.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -154,7 +155,8 @@ void BoardScreen::seticons()
     for (int k = 0; k < variant_.pictureSetCount && k < static_cast<int>(sets.size()); ++k) {
         PictureElement* thumb = ui_->thumbnails[static_cast<std::size_t>(k)];
         thumb->setPictureFile(fromView(sets[static_cast<std::size_t>(k)].thumbnail));
-        thumb->setAccessibleName(fromView(sets[static_cast<std::size_t>(k)].name));
+        thumb->setAccessibleName(QCoreApplication::translate(
+            "Pictures", std::string(sets[static_cast<std::size_t>(k)].name).c_str()));
     }
     if (variant_.bannerInChooser)
         ui_->thumbnails.back()->setPictureFile(fromView(kBannerFile));
@@ -201,7 +203,7 @@ void BoardScreen::apply(const PlayEffects& fx)
     ui_->commands[kNewPuzzle]->setVisible(play_.newPuzzleOffered());
     ui_->commands[kShowSolution]->setVisible(play_.showSolutionOffered());
     if (const std::optional<Verdict>& verdict = play_.verdict()) {
-        const QString caption = QString::fromStdString(verdictCaption(*verdict));
+        const QString caption = verdictText(*verdict);
         // A reader is told of the verdict as it appears, in the words it shows.
         if (!ui_->verdict->isVisible() || ui_->verdict->text() != caption)
             say(caption);
@@ -301,11 +303,11 @@ void BoardScreen::drawChooser()
 {
     const bool open = play_.chooserOpen();
     const ScreenLayout& design = boardLayout(variant_.boardsize);
-    ui_->commands[kChangePictures]->setText(open ? fromView(kChooserCommandCaption)
+    ui_->commands[kChangePictures]->setText(open ? designText(kChooserCommandCaption)
                                                  : designCaption(design, "Label3_5"));
     for (PictureElement* thumb : ui_->thumbnails)
         thumb->setVisible(open);
-    ui_->ruleText->setText(open ? fromView(kChooserRuleCaption) : designCaption(design, "Label1_1"));
+    ui_->ruleText->setText(open ? designText(kChooserRuleCaption) : designCaption(design, "Label1_1"));
     shrinkToFit(ui_->ruleText, elementFont(design.at("Label1_1")));
 }
 
@@ -756,29 +758,31 @@ void BoardScreen::openMenu(const QPoint& globalPos)
     auto* menu = new QMenu;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(QStringLiteral("BoardMenu"));
-    menu->setAccessibleName(QStringLiteral("Board menu"));
+    menu->setAccessibleName(QCoreApplication::translate("Board", "Board menu"));
 
-    QAction* hint = menu->addAction(QStringLiteral("Hint"), this, [this] { hintAsked(); });
+    QAction* hint = menu->addAction(QCoreApplication::translate("Board", "Hint"), this, [this] { hintAsked(); });
     hint->setObjectName(QStringLiteral("Hint"));
     hint->setShortcut(QKeySequence(Qt::Key_H));
     // The chooser takes the caption area the hint is shown in.
     hint->setEnabled(!play_.chooserOpen() && play_.hint().has_value());
     menu->addSeparator();
-    QAction* undo = menu->addAction(QStringLiteral("Undo"), this, [this] { apply(keys_.press(BoardKey::Undo).effects); });
+    QAction* undo = menu->addAction(QCoreApplication::translate("Board", "Undo"), this,
+                                    [this] { apply(keys_.press(BoardKey::Undo).effects); });
     undo->setObjectName(QStringLiteral("Undo"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undo->setEnabled(play_.canUndo());
-    QAction* redo = menu->addAction(QStringLiteral("Redo"), this, [this] { apply(keys_.press(BoardKey::Redo).effects); });
+    QAction* redo = menu->addAction(QCoreApplication::translate("Board", "Redo"), this,
+                                    [this] { apply(keys_.press(BoardKey::Redo).effects); });
     redo->setObjectName(QStringLiteral("Redo"));
     redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     redo->setEnabled(play_.canRedo());
     menu->addSeparator();
-    QAction* mistakes = menu->addAction(QStringLiteral("Show mistakes"));
+    QAction* mistakes = menu->addAction(QCoreApplication::translate("Board", "Show mistakes"));
     mistakes->setObjectName(QStringLiteral("ShowMistakes"));
     mistakes->setCheckable(true);
     mistakes->setChecked(preferences_.showMistakes);
     connect(mistakes, &QAction::toggled, this, [this](bool on) { setShowMistakes(on); });
-    QAction* outlines = menu->addAction(QStringLiteral("Outline the regions"));
+    QAction* outlines = menu->addAction(QCoreApplication::translate("Board", "Outline the regions"));
     outlines->setObjectName(QStringLiteral("OutlineRegions"));
     outlines->setCheckable(true);
     outlines->setChecked(preferences_.outlineRegions);
@@ -786,19 +790,21 @@ void BoardScreen::openMenu(const QPoint& globalPos)
     menu->addSeparator();
 
     // The board's keys, each with what it does; choosing one only closes the menu.
-    QMenu* keys = menu->addMenu(QStringLiteral("Keys"));
+    QMenu* keys = menu->addMenu(QCoreApplication::translate("Board", "Keys"));
     keys->setObjectName(QStringLiteral("BoardKeys"));
-    const QString pictures = QStringLiteral("1 to %1").arg(variant_.n);
+    const QString pictures = QCoreApplication::translate("Board", "1 to %1").arg(variant_.n);
     const std::pair<QString, QString> keyList[] = {
-        {QStringLiteral("Move the cursor"), QStringLiteral("Arrow keys")},
-        {QStringLiteral("Lift or drop a piece"), QStringLiteral("Space")},
-        {QStringLiteral("Put a picture into the cell"), pictures},
-        {QStringLiteral("Send the cell's piece home"), QStringLiteral("Delete")},
-        {QStringLiteral("Put a lifted piece back"), QStringLiteral("Escape")},
-        {QStringLiteral("Hint"), QStringLiteral("H")},
-        {QStringLiteral("Undo"), QStringLiteral("Ctrl+Z")},
-        {QStringLiteral("Redo"), QStringLiteral("Ctrl+Shift+Z")},
-        {QStringLiteral("This menu"), QStringLiteral("Shift+F10")},
+        {QCoreApplication::translate("Board", "Move the cursor"), QCoreApplication::translate("Board", "Arrow keys")},
+        {QCoreApplication::translate("Board", "Lift or drop a piece"), QCoreApplication::translate("Board", "Space")},
+        {QCoreApplication::translate("Board", "Put a picture into the cell"), pictures},
+        {QCoreApplication::translate("Board", "Send the cell's piece home"),
+         QCoreApplication::translate("Board", "Delete")},
+        {QCoreApplication::translate("Board", "Put a lifted piece back"),
+         QCoreApplication::translate("Board", "Escape")},
+        {QCoreApplication::translate("Board", "Hint"), QStringLiteral("H")},
+        {QCoreApplication::translate("Board", "Undo"), QCoreApplication::translate("Board", "Ctrl+Z")},
+        {QCoreApplication::translate("Board", "Redo"), QCoreApplication::translate("Board", "Ctrl+Shift+Z")},
+        {QCoreApplication::translate("Board", "This menu"), QCoreApplication::translate("Board", "Shift+F10")},
     };
     for (const auto& [what, key] : keyList)
         keys->addAction(QStringLiteral("%1\t%2").arg(what, key));

@@ -10,6 +10,7 @@
 #include "ui/screen_window.h"
 #include "ui/spoken_notices.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
@@ -49,12 +50,14 @@ bool validIndex(int value, int count) { return value >= 0 && value < count; }
 // A row as a screen reader says it: "1. Ann, 42 seconds".
 QString rowReading(int rank, const QString& name, int seconds)
 {
-    QString words = QStringLiteral("%1. ").arg(rank + 1);
     if (seconds <= 0)
-        return words + QStringLiteral("Empty");
-    if (!name.isEmpty())
-        words += name + QStringLiteral(", ");
-    return words + (seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds));
+        return QCoreApplication::translate("Reading", "%1. Empty").arg(rank + 1);
+    // Counted in the player's language; in English "1 second", "2 seconds".
+    const QString time = seconds == 1 ? QCoreApplication::translate("Reading", "%n second", nullptr, seconds)
+                                      : QCoreApplication::translate("Reading", "%n seconds", nullptr, seconds);
+    if (name.isEmpty())
+        return QCoreApplication::translate("Reading", "%1. %2").arg(rank + 1).arg(time);
+    return QCoreApplication::translate("Reading", "%1. %2, %3").arg(rank + 1).arg(name, time);
 }
 
 // A name in its row, drawn as it stands:
@@ -159,7 +162,7 @@ QWidget* FastestTimesScreen::createWindow()
     // (Qt writes WM_TRANSIENT_FOR only for such windows) and keeps it above.
     ui.window =
         new ScreenWindow(windowSize(design), windowColour(design), nullptr, Qt::Tool);
-    ui.window->setAccessibleName(QStringLiteral("Tessolo Fastest Times"));
+    ui.window->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo Fastest Times"));
     ui.window->setCloseHandler([this] { continueClicked(); });
 
     ui.title = makeCaption(ui.window, design.at("Label2"));
@@ -172,7 +175,7 @@ QWidget* FastestTimesScreen::createWindow()
         frame->setObjectName(elementName(framePlace));
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         setFill(frame, designColour(framePlace.style.fill.value_or(design.background)));
-        frame->setAccessibleName(QStringLiteral("Level %1").arg(i + 1));
+        frame->setAccessibleName(QCoreApplication::translate("Reading", "Level %1").arg(i + 1));
         placeAt(frame, framePlace.rect);
         ui.frames[static_cast<std::size_t>(i)] = frame;
 
@@ -199,7 +202,7 @@ QWidget* FastestTimesScreen::createWindow()
         // The limit counts what a player sees; a character may take several
         // code units (an emoji two, a flag four), which the box's own limit counts.
         box->setValidator(new NameLengthValidator(kNameLength, box));
-        box->setAccessibleName(QStringLiteral("Your name"));
+        box->setAccessibleName(QCoreApplication::translate("Reading", "Your name"));
         // Return in the name box does what "Continue" does.
         connect(box, &QLineEdit::returnPressed, this, &FastestTimesScreen::continueClicked);
         placeAt(box, boxPlace.rect);
@@ -235,7 +238,7 @@ void FastestTimesScreen::formLoad()
     const GameState& state = gameState();
     const int s = state.boardsize;
     if (isBoardSize(s)) {
-        ui_->title->setText(QString::fromStdString(fastestTimesTitle(s)));
+        ui_->title->setText(designText(fastestTimesTitle(s)));
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
             for (int l = 0; l < kLevels; ++l) {
                 const int table = FastestTimes::tableIndex(s, l);

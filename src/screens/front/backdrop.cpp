@@ -2,6 +2,7 @@
 
 #include "ui/screen_window.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -148,7 +149,7 @@ QWidget* Backdrop::createWindow()
     auto* w = new BackdropWindow(area.size(), Qt::white, nullptr,
                                  Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus);
     w->setAttribute(Qt::WA_ShowWithoutActivating);
-    w->setAccessibleName(QStringLiteral("Tessolo backdrop"));
+    w->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo backdrop"));
     w->move(area.topLeft());
     // No way out of its own: only unticking "Hide Desktop" removes it.
     w->setCloseHandler([] {});

@@ -10,7 +10,10 @@
 #include "ui/spoken_notices.h"
 #include "ui/window_placement.h"
 
+#include <QCoreApplication>
 #include <QRadioButton>
+
+#include <array>
 
 namespace tessolo {
 
@@ -30,7 +33,7 @@ QWidget* RulesScreen::createWindow()
     const ScreenLayout& design = rulesLayout();
     RulesElements& ui = newElements();
     auto* w = new ScreenWindow(windowSize(design), windowColour(design));
-    w->setAccessibleName(QStringLiteral("The Rules of Tessolo"));
+    w->setAccessibleName(QCoreApplication::translate("Reading", "The Rules of Tessolo"));
     w->setCloseHandler([this] { exitClicked(); });
     ui.window = w;
 
@@ -51,8 +54,8 @@ QWidget* RulesScreen::createWindow()
     auto picture = [&](std::string_view name) { return makePicture(w, design.at(name)); };
     ui.title = picture("Image1_0");
     ui.logo = picture("Image2");
-    ui.title->setAccessibleName(QStringLiteral("Tessolo, the picture logic puzzle"));
-    ui.logo->setAccessibleName(QStringLiteral("Tessolo Games"));
+    ui.title->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo, the picture logic puzzle"));
+    ui.logo->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo Games"));
 
     ui.boardName = makeCaption(w, design.at("Label1_6"));
     makeCaption(w, design.at("Label1_0"));
@@ -92,9 +95,12 @@ void RulesScreen::showExample(int index)
     const RulePictures pictures = rulePictures(index);
     ui_->puzzle->setPictureFile(fromView(pictures.puzzle));
     ui_->solution->setPictureFile(fromView(pictures.solution));
-    const QString board = QString::fromStdString(boardCaption(index));
-    ui_->puzzle->setAccessibleName(QStringLiteral("A puzzle on the %1").arg(board));
-    ui_->solution->setAccessibleName(QStringLiteral("Its solution"));
+    static constexpr std::array<const char*, kBoardSizes> puzzles{
+        QT_TRANSLATE_NOOP("Reading", "A puzzle on the 4x4 Board"),
+        QT_TRANSLATE_NOOP("Reading", "A puzzle on the 5x5 Board"),
+        QT_TRANSLATE_NOOP("Reading", "A puzzle on the 6x6 Board")};
+    ui_->puzzle->setAccessibleName(QCoreApplication::translate("Reading", puzzles[static_cast<std::size_t>(index)]));
+    ui_->solution->setAccessibleName(QCoreApplication::translate("Reading", "Its solution"));
 }
 
 void RulesScreen::sizeClicked(int index)
@@ -103,7 +109,7 @@ void RulesScreen::sizeClicked(int index)
         return;
     showExample(index);
     // The board's own rule, word for word as the board shows it.
-    ui_->boardName->setText(QString::fromStdString(boardCaption(index)));
+    ui_->boardName->setText(designText(boardCaption(index)));
     ui_->ruleText->setText(elementText(boardLayout(index).at("Label1_1")));
 }
 

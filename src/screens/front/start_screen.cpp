@@ -14,6 +14,7 @@
 #include "ui/window_placement.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRadioButton>
@@ -103,13 +104,13 @@ QWidget* StartScreen::createWindow()
     const ScreenLayout& design = startLayout();
     StartElements& ui = newElements();
     ui.window = new ScreenWindow(windowSize(design), windowColour(design));
-    ui.window->setAccessibleName(QStringLiteral("Tessolo: choose a board"));
+    ui.window->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo: choose a board"));
     ui.window->setCloseHandler([this] { exitClicked(0); });
 
     ui.title = makePicture(ui.window, design.at("Image1_0"));
     ui.logo = makePicture(ui.window, design.at("Image2"));
-    ui.title->setAccessibleName(QStringLiteral("Tessolo"));
-    ui.logo->setAccessibleName(QStringLiteral("Tessolo Games"));
+    ui.title->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo"));
+    ui.logo->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo Games"));
 
     makeCaption(ui.window, design.at("Label2_1"));
     for (int i = 0; i < kBoardSizes; ++i) {
@@ -140,7 +141,7 @@ QWidget* StartScreen::createWindow()
         const auto at = static_cast<std::size_t>(i);
         auto* button = makeCaption(ui.window, design.at("Label1", i));
         button->setReading(Reading::Button);
-        button->setAccessibleDescription(QStringLiteral("Level %1").arg(i + 1));
+        button->setAccessibleDescription(QCoreApplication::translate("Reading", "Level %1").arg(i + 1));
         connect(button, &CaptionLabel::clicked, this, [this, i] { levelClicked(i); });
         ui.levels[at] = button;
     }
@@ -263,7 +264,7 @@ void StartScreen::exitClicked(int index)
         return;
     // Setting the caption loads the title screen, which reads the saved files again.
     TitleScreen& title = host_.title();
-    title.setOkCaption(QStringLiteral("Cancel"));
+    title.setOkCaption(QCoreApplication::translate("Design", "Cancel"));
     title.show();
     unload();
 }

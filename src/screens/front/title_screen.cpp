@@ -11,6 +11,8 @@
 #include "ui/screen_window.h"
 #include "ui/window_placement.h"
 
+#include <QCoreApplication>
+
 namespace tessolo {
 
 TitleScreen::TitleScreen(FrontHost& host, QObject* parent)
@@ -23,7 +25,7 @@ QWidget* TitleScreen::createWindow()
     const ScreenLayout& design = titleLayout();
     TitleElements& ui = newElements();
     ui.window = new ScreenWindow(windowSize(design), windowColour(design));
-    ui.window->setAccessibleName(QStringLiteral("Tessolo"));
+    ui.window->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo"));
     ui.window->setCloseHandler([this] { exitClicked(); });
     // "Exit" here ends the game at once: a stray Escape must not.
     ui.window->setEscapeLeaves(false);
@@ -32,9 +34,10 @@ QWidget* TitleScreen::createWindow()
     ui.title = picture("Image1_0");
     ui.opening = picture("Image1_1");
     ui.logo = picture("Image2");
-    ui.title->setAccessibleName(QStringLiteral("Tessolo, the picture logic puzzle"));
-    ui.opening->setAccessibleName(QStringLiteral("A board of playing cards, one card being dragged in"));
-    ui.logo->setAccessibleName(QStringLiteral("Tessolo Games"));
+    ui.title->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo, the picture logic puzzle"));
+    ui.opening->setAccessibleName(
+        QCoreApplication::translate("Reading", "A board of playing cards, one card being dragged in"));
+    ui.logo->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo Games"));
     connect(ui.title, &PictureElement::clicked, this, &TitleScreen::okClicked);
     connect(ui.opening, &PictureElement::clicked, this, &TitleScreen::okClicked);
 

@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# A whole game played by ear in German: the game under LANG=de_DE.UTF-8 with
+# Debian's Orca on the test's own X server and private session bus, played
+# from the title to the verdict with keys alone on the 4x4 board at level 1
+# with Timers On, and what Orca says (the "SPEECH OUTPUT" lines of its debug
+# file) checked at each step in the game's German: the cursor's place on each
+# arrow, the chooser, what a digit placed, a row read on request, the
+# verdict counting its seconds, the Fastest Times prompt with the time and the
+# rank, and the clock read on request. Orca's own words ("push button") are
+# in Orca's language, the test's English.
+#   $1: the game folder, $2: the build folder.
+set -euo pipefail
+
+# A session bus of our own, which ends with the test.
+if [ -z "${TESSOLO_PRIVATE_BUS:-}" ]; then
+    command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing" >&2; exit 1; }
+    exec dbus-run-session -- env TESSOLO_PRIVATE_BUS=1 bash "$0" "$@"
+fi
+
+# shellcheck source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
+launcher=/usr/libexec/at-spi-bus-launcher
+registryd=/usr/libexec/at-spi2-registryd
+launcher_pid=
+registry_pid=
+orca_pid=
+
+take_folders "$@"
+need_game
+need_tools xdotool dbus-send openbox /usr/bin/orca speech-dispatcher
+[ -x "$launcher" ] && [ -x "$registryd" ] || fail "at-spi2-core is not installed"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
+new_work
+trap 'stop "$orca_pid"; stop "$game_pid"; stop "$registry_pid"; stop "$launcher_pid"; stop_speech; cleanup' EXIT
+
+# The accessibility bus and its registry, on our session bus.
+"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+launcher_pid=$!
+a11y_bus_up() {
+    kill -0 "$launcher_pid" 2>/dev/null || fail "the accessibility bus launcher ended: $(cat "$work/launcher.log")"
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+until_true "the accessibility bus" a11y_bus_up || fail "the accessibility bus did not start"
+"$registryd" >"$work/registry.log" 2>&1 &
+registry_pid=$!
+
+start_x
+start_wm
+
+# Orca, with a home of its own (its settings, speech-dispatcher's socket and
+# logs), its debug file written a line at a time.
+orca_home=$work/orca-home
+mkdir -p "$orca_home"
+speech=$work/speech.log
+: >"$speech"
+HOME=$orca_home XDG_CONFIG_HOME=$orca_home/.config XDG_DATA_HOME=$orca_home/.local/share \
+    /usr/bin/python3 "$(dirname "$0")/orca_line_buffered.py" "$speech" >"$work/orca.log" 2>&1 &
+orca_pid=$!
+# speech-dispatcher, which Orca starts on demand, outlives it: it is ended by its pid file.
+stop_speech() {
+    local pidfile
+    for pidfile in "$orca_home"/.cache/speech-dispatcher/pid/*.pid "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
+        [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null || true
+    done
+}
+orca_ready() {
+    kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended: $(tail -n 5 "$work/orca.log")"
+    grep -q "About to launch Orca\|ORCA: Starting\|Orca is ready\|SPEECH OUTPUT" "$speech"
+}
+until_true "Orca" orca_ready || fail "Orca did not start: $(tail -n 5 "$work/orca.log")"
+
+# What Orca said, one utterance a line, from the mark on.
+spoken() { grep -a "SPEECH OUTPUT: '" "$speech" | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/'.*$//" || true; }
+mark=0
+set_mark() { mark=$(spoken | wc -l); }
+said_since_mark() { spoken | tail -n +"$((mark + 1))"; }
+heard_line() { said_since_mark | grep -Eq "$1"; }
+# Waits until Orca said a line matching REGEX since the mark: hear REGEX WHAT
+hear() {
+    until_true "$2" heard_line "$1" ||
+        fail "$2: Orca did not say /$1/; since the mark it said: $(said_since_mark | tail -n 15 | paste -sd'|')"
+}
+
+shipped_folder game
+cp -r "$game/translations" "$folder/"
+start_game env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 QT_ACCESSIBILITY=1 \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The title screen, told from the start screen by the inside of its first
+# command, black whatever the command's words ("Zurück" covers the usual point).
+title_corner=$(point Label5 title 3 3)
+on_title() {
+    wait_screen "${1:-the title screen}" "$front_corner $white" "$title_corner $black"
+}
+press() { xdotool key "$@"; }
+
+# ---------------------------------------------------------------- title and start screen
+on_title "title screen"
+hear '^OK push button' "OK spoken on the title"
+spoken | grep -E 'push button return' && fail "a key binding is read after a button's name"
+set_mark
+press Return
+on_start "the start screen after Return on OK"
+hear '^1 push button' "level 1 spoken on the start screen"
+set_mark
+press Return
+on_board 0 "the 4x4 board at level 1"
+
+# ---------------------------------------------------------------- the board
+# Opened by a key, it shows its cursor at once, and the reader is on its place.
+hear '^Reihe [1-4], Spalte [1-4], leer, (blaues|türkises|oranges|grünes) Viertel' "the cursor's first place"
+
+# Tab to a command, as Orca names it: tab_to REGEX
+tab_to() {
+    local i
+    for i in $(seq 20); do
+        set_mark
+        press Tab
+        hear 'push button' "a command after Tab"
+        heard_line "$1" && return 0
+    done
+    fail "Tab never reached /$1/"
+}
+# The shapes, which the board reader tells apart at a glance, chosen by keys.
+tab_to '^Andere Bilder push button'
+set_mark
+press Return
+hear '^Regeln zeigen\. Wähle Bilder aus: acht Bildersätze' "the chooser opened"
+tab_to '^Formen push button'
+set_mark
+press Return
+hear '^Neues Rätsel mit Formen' "the picture set chosen"
+set_mark
+press Escape
+hear '^Bildersätze geschlossen' "the chooser closed by Escape"
+hear '^Reihe [1-4], Spalte [1-4], leer, ' "the cursor's place again after the choice"
+
+solver=$(built tessolo_front_solver)
+cells_read() {
+    import -window root "$work/board.png" &&
+        "$solver" "$work/board.png" 0 cells >"$1" 2>"$work/solver.err" && [ -s "$1" ]
+}
+moves=$work/cells.txt
+until_true "the board to read" cells_read "$moves" || fail "cannot read the board: $(cat "$work/solver.err")"
+row=-1 col=-1 filled=0 total=$(wc -l <"$moves")
+while read -r cell picture; do
+    r=$((cell / 4)) c=$((cell % 4))
+    if [ "$row" -lt 0 ]; then
+        row=$r col=$c
+    fi
+    while [ "$row" -lt "$r" ]; do
+        set_mark; press Down; row=$((row + 1))
+        hear "^Reihe $((row + 1)), Spalte $((col + 1)), " "the cursor's place after Down"
+    done
+    while [ "$col" -lt "$c" ]; do
+        set_mark; press Right; col=$((col + 1))
+        hear "^Reihe $((row + 1)), Spalte $((col + 1)), " "the cursor's place after Right"
+    done
+    while [ "$col" -gt "$c" ]; do
+        set_mark; press Left; col=$((col - 1))
+        hear "^Reihe $((row + 1)), Spalte $((col + 1)), " "the cursor's place after Left"
+    done
+    filled=$((filled + 1))
+    if [ "$filled" -eq 1 ]; then
+        # The row read on request, before and after the first digit.
+        set_mark; press r
+        hear "^Reihe $((r + 1)): .*leer.*; es fehlt: " "the cursor's row read with R"
+    fi
+    set_mark
+    press "$picture"
+    hear "^[A-ZÄÖÜ][^,]* in Reihe $((r + 1)), Spalte $((c + 1))" "what digit $picture placed"
+done <"$moves"
+
+# The verdict, as it appears, then the prompt of the new fastest time.
+hear '^Richtig in [0-9]+ Sekunden?!!!' "the verdict"
+on_panel $red "the Fastest Times panel asking for a name"
+hear '^[0-9]+ Sekunden?, Bestzeit auf 4x4, Stufe 1: Schreib deinen Namen' "the name prompt with the time and the rank"
+xdotool type --delay 40 "Kim"
+press Return
+panel_gone "the panel after Return in the name box"
+
+# The clock and the level on request, then back out by keys alone.
+set_mark
+press t
+hear '^[0-9]+ Sekunden? auf der Uhr; Brett 4x4, Stufe 1' "the clock and the level read with T"
+press Escape
+on_start "the start screen after Escape on the board"
+press Escape
+on_title "the title screen after Escape on the start screen"
+tab_to '^Ende push button'
+press Return
+wait_for_end
+grep -q '^Kim' "$folder/highscore.inf" || fail "the name typed is not in highscore.inf: $(head -n 3 "$folder/highscore.inf")"
+
+# Nothing the game sent made Orca stumble, and no ticking clock was read.
+! grep -a -q "bad content sent to speak" "$speech" || fail "Orca was sent something it cannot speak"
+! spoken | grep -Eq '^[0-9]+\.?$' || fail "a bare number (the ticking clock?) was spoken: $(spoken | grep -E '^[0-9]+\.?$' | head -n 3 | paste -sd'|')"
+echo "PASS: a whole game on the 4x4 board in German played by keys, every step heard through Orca"

@@ -1,0 +1,240 @@
+// Every screen in every language the game speaks, English first as the
+// check's own yardstick: each text lies within its element at the size its
+// element draws it in (nothing cut off at an edge, no wrapped line lost below
+// it), and no two texts of a screen cover each other. The texts a screen
+// changes as it plays (the verdicts, the chooser's words, the rules of each
+// size, the Fastest Times titles, "Cancel") are each put to the element that
+// shows them.
+
+#include "board/board_play.h"
+#include "board/board_variant.h"
+#include "core/languages.h"
+#include "design/screen_layout.h"
+#include "front_test_support.h"
+#include "screens/board/board_screen.h"
+#include "screens/fastest/fastest_times_screen.h"
+#include "screens/front/rules_screen.h"
+#include "screens/front/start_screen.h"
+#include "screens/front/title_screen.h"
+#include "ui/elements.h"
+#include "ui/design_elements.h"
+#include "ui/fonts.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTranslator>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tessolo::testing {
+namespace {
+
+// Where the ink of `text` falls in `label`, in the label's own pixels: the
+// words drawn as the label draws them, but with nothing cut off, so what
+// would run past an edge shows. Empty for words that leave no ink.
+QRect inkOf(const QLabel* label, const QString& text)
+{
+    const QRect room = label->contentsRect();
+    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const int pad = std::max(room.width(), room.height());
+    QImage canvas(room.size() + QSize(2 * pad, 2 * pad), QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(label->font());
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(QPoint(pad, pad), room.size()), flags | Qt::TextDontClip, text);
+    }
+    int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(room.topLeft() - QPoint(pad, pad));
+}
+
+// Where a tick box's or an option's mark and words draw: across as far as
+// they need, a line's height about the element's middle.
+QRect inkOf(const QAbstractButton* button)
+{
+    const int line = QFontMetrics(button->font()).height();
+    return {0, (button->height() - line) / 2, button->sizeHint().width(), line};
+}
+
+struct Placed {
+    QString name;
+    QRect ink;  // in the window's pixels
+};
+
+class TranslatedScreens : public FrontFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        FrontFixture::SetUp();
+        const QString language = QString::fromLatin1(GetParam());
+        if (language != QLatin1String("en")) {
+            ASSERT_TRUE(translator.load(QStringLiteral("tessolo_") + language,
+                                        QStringLiteral(TESSOLO_TRANSLATIONS_DIR)))
+                << "no " << GetParam() << " translation in " << TESSOLO_TRANSLATIONS_DIR;
+            QCoreApplication::installTranslator(&translator);
+        }
+    }
+
+    void TearDown() override
+    {
+        FrontFixture::TearDown();
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    // `text` in `label`: within its element, whole.
+    void expectFits(const QLabel* label, const QString& text, const char* screen)
+    {
+        // Clear of the last column and row too: lettering that reaches them
+        // cannot be told on the screen from lettering cut there.
+        const QRect ink = inkOf(label, text);
+        EXPECT_TRUE(label->contentsRect().adjusted(0, 0, -1, -1).contains(ink))
+            << screen << " " << label->objectName().toStdString() << " in " << GetParam() << ": \""
+            << text.toStdString() << "\" draws over " << ink.left() << ".." << ink.right() << " x " << ink.top() << ".." << ink.bottom() << " at "
+            << label->font().pixelSize() << " px, the element gives 0.." << label->contentsRect().right() << " x 0.."
+            << label->contentsRect().bottom();
+    }
+
+    // Every text element of `window` as it shows now, and no two covering each other.
+    void expectScreenFits(QWidget* window, const char* screen)
+    {
+        std::vector<Placed> placed;
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->objectName().isEmpty())
+                continue;
+            expectFits(label, label->text(), screen);
+            if (label->isVisibleTo(window))
+                placed.push_back({label->objectName(),
+                                  inkOf(label, label->text()).translated(label->mapTo(window, QPoint(0, 0)))});
+        }
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            const QRect ink = inkOf(button);
+            EXPECT_LE(ink.width(), button->width())
+                << screen << " " << button->objectName().toStdString() << " in " << GetParam() << ": \""
+                << button->text().toStdString() << "\" needs " << ink.width() << " px, the element gives "
+                << button->width();
+            placed.push_back({button->objectName(), ink.translated(button->mapTo(window, QPoint(0, 0)))});
+        }
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            for (std::size_t j = i + 1; j < placed.size(); ++j)
+                EXPECT_FALSE(placed[i].ink.intersects(placed[j].ink))
+                    << screen << " in " << GetParam() << ": the words of " << placed[i].name.toStdString()
+                    << " and " << placed[j].name.toStdString() << " cover each other";
+    }
+
+    QTranslator translator;
+};
+
+TEST_P(TranslatedScreens, FrontScreensFit)
+{
+    TitleScreen& title = registry->title();
+    expectScreenFits(title.window(), "title");
+    expectFits(element<QLabel>(title, QStringLiteral("Label5")), QCoreApplication::translate("Design", "Cancel"),
+               "title");
+
+    expectScreenFits(registry->start().window(), "start");
+
+    RulesScreen& rules = registry->rules();
+    QWidget* window = rules.window();
+    auto* boardName = element<QLabel>(rules, QStringLiteral("Label1_6"));
+    auto* ruleText = element<QLabel>(rules, QStringLiteral("Label1_2"));
+    for (int size = 0; size < kBoardSizes; ++size) {
+        // The board's name stands on the line of the heading, to its left.
+        boardName->setText(designText(boardCaption(size)));
+        ruleText->setText(designText(boardLayout(size).at("Label1_1").text));
+        expectScreenFits(window, "rules");
+        const QRect heading = element<QLabel>(rules, QStringLiteral("Label1_0"))->geometry();
+        const QLabel* headingLabel = element<QLabel>(rules, QStringLiteral("Label1_0"));
+        EXPECT_GE(headingLabel->font().pixelSize(), pointsToPixels(rulesLayout().at("Label1_0").style.minPoints));
+        const QRect headingInk = inkOf(headingLabel, headingLabel->text()).translated(heading.topLeft());
+        EXPECT_LT(inkOf(boardName, boardName->text()).translated(boardName->pos()).right(), headingInk.left())
+            << "rules in " << GetParam() << ": \"" << boardName->text().toStdString() << "\" runs into the heading";
+    }
+}
+
+TEST_P(TranslatedScreens, BoardsFit)
+{
+    for (int size = 0; size < kBoardSizes; ++size) {
+        BoardScreen& board = registry->board(size);
+        QWidget* window = board.window();
+        expectScreenFits(window, "board");
+        // The level's heading gives way in a language with a longer word, as
+        // far as its design lets it, and in English keeps its designed size.
+        const auto* heading = window->findChild<QLabel*>(QStringLiteral("Label2_3"));
+        ASSERT_NE(heading, nullptr);
+        EXPECT_GE(heading->font().pixelSize(), pointsToPixels(boardLayout(size).at("Label2_3").style.minPoints));
+        if (std::string(GetParam()) == "en") {
+            EXPECT_EQ(heading->font().pixelSize(), pointsToPixels(boardLayout(size).at("Label2_3").style.points));
+        }
+        auto* verdict = window->findChild<QLabel*>(QStringLiteral("Label7"));
+        ASSERT_NE(verdict, nullptr);
+        for (const int seconds : {1, 2, 5, 21, 100, 9999}) {
+            Verdict timed;
+            timed.timed = true;
+            timed.seconds = static_cast<int16_t>(seconds);
+            expectFits(verdict, verdictText(timed), "board");
+        }
+        for (const std::optional<RegionFault> fault :
+             {std::optional<RegionFault>(), std::optional(RegionFault::Quarters), std::optional(RegionFault::Rectangles),
+              std::optional(RegionFault::Diagonals), std::optional(RegionFault::RowOrColumn)}) {
+            Verdict v;
+            v.fault = fault;
+            expectFits(verdict, verdictText(v), "board");
+        }
+        expectFits(window->findChild<QLabel*>(QStringLiteral("Label3_5")), designText(kChooserCommandCaption),
+                   "board");
+        // The rule's type gives way to a long rule, but never further in a
+        // translation than for the English rule.
+        auto* rule = window->findChild<QLabel*>(QStringLiteral("Label1_1"));
+        ASSERT_NE(rule, nullptr);
+        const int shown = rule->font().pixelSize();
+        const QFont designed = elementFont(boardLayout(size).at("Label1_1"));
+        QLabel english;
+        english.setWordWrap(true);
+        english.setAlignment(rule->alignment());
+        english.setGeometry(rule->geometry());
+        english.setText(QString::fromStdString(boardLayout(size).at("Label1_1").text));
+        shrinkToFit(&english, designed);
+        EXPECT_GE(shown, english.font().pixelSize()) << "the " << size << " board's rule in " << GetParam();
+        rule->setText(designText(kChooserRuleCaption));
+        expectFits(rule, rule->text(), "board");
+    }
+}
+
+TEST_P(TranslatedScreens, FastestTimesPanelFits)
+{
+    FastestTimesScreen& panel = registry->fastestTimes();
+    QWidget* window = panel.window();
+    // The prompt shows in name entry; the rows show names typed in any language.
+    window->findChild<QLabel*>(QStringLiteral("Label1"))->show();
+    auto* title = window->findChild<QLabel*>(QStringLiteral("Label2"));
+    ASSERT_NE(title, nullptr);
+    for (int size = 0; size < kBoardSizes; ++size) {
+        title->setText(designText(fastestTimesTitle(size)));
+        expectScreenFits(window, "Fastest Times");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreens, ::testing::Values("en", "de", "fr", "es"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace tessolo::testing

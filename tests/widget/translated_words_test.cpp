@@ -1,0 +1,228 @@
+// The words the game says in each language: every caption of every screen's
+// design and every picture's name has its translation (a text added to the
+// design without a mark for the translators shows here), the sentences a
+// screen reader says come out whole with the picture's name agreeing, the
+// verdict counts its seconds as the language does, and English stays word
+// for word as the game always said it.
+
+#include "board/board_play.h"
+#include "board/board_variant.h"
+#include "board/picture_catalogue.h"
+#include "design/hint_words.h"
+#include "design/place_names.h"
+#include "design/screen_layout.h"
+#include "design/spoken_words.h"
+#include "storage/saved_files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace tessolo::testing {
+namespace {
+
+std::vector<const ScreenLayout*> everyDesign()
+{
+    std::vector<const ScreenLayout*> designs{&titleLayout(), &startLayout(), &rulesLayout(), &fastestTimesLayout()};
+    for (int size = 0; size < kBoardSizes; ++size)
+        designs.push_back(&boardLayout(size));
+    return designs;
+}
+
+// Whether a text holds a word (two letters or more running), so it is one to
+// translate; "4x4" and "88888" read the same in every language.
+bool hasWords(const std::string& text)
+{
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    return std::adjacent_find(text.begin(), text.end(),
+                              [&letter](char a, char b) { return letter(a) && letter(b); }) != text.end();
+}
+
+class Translated : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(translator.load(QStringLiteral("tessolo_") + QString::fromLatin1(GetParam()),
+                                    QStringLiteral(TESSOLO_TRANSLATIONS_DIR)));
+    }
+
+    void TearDown() override { QCoreApplication::removeTranslator(&translator); }
+
+    bool translates(const char* context, std::string_view english) const
+    {
+        return !translator.translate(context, std::string(english).c_str()).isEmpty();
+    }
+
+    QTranslator translator;
+};
+
+TEST_P(Translated, EveryCaptionOfEveryScreenAndEveryPictureName)
+{
+    for (const ScreenLayout* design : everyDesign())
+        for (const ElementPlace& element : design->elements)
+            if (element.kind != ElementKind::Picture && hasWords(element.text)) {
+                EXPECT_TRUE(translates("Design", element.text))
+                    << design->screen << " " << element.name << ": \"" << element.text << "\" in " << GetParam();
+            }
+    for (int size = 0; size < kBoardSizes; ++size) {
+        EXPECT_TRUE(translates("Design", boardCaption(size)));
+        EXPECT_TRUE(translates("Design", fastestTimesTitle(size)));
+        for (const PictureSet& set : pictureCatalogue(size)) {
+            EXPECT_TRUE(translates("Pictures", set.name)) << set.name;
+            for (std::string_view picture : set.pictureNames)
+                EXPECT_TRUE(translates("Pictures", picture)) << picture << " in " << GetParam();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::Values("de", "fr", "es"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The sentences in each language, English first: a language installed, then
+// taken away again, leaves English as it was.
+TEST(TranslatedWords, SentencesComeOutWholeInEachLanguage)
+{
+    const BoardVariant& four = boardVariant(0);
+    const BoardVariant& five = boardVariant(1);
+    const BoardVariant& six = boardVariant(2);
+    const PiecePlace cell{PiecePlace::Kind::Cell, {2, 1}, 0};
+    const PiecePlace tray{PiecePlace::Kind::Tray, {}, 5};
+    Verdict one;
+    one.timed = true;
+    one.seconds = 1;
+    Verdict many = one;
+    many.seconds = 42;
+    Verdict diagonals;
+    diagonals.fault = RegionFault::Diagonals;
+    // A hint on the 4x4 board's shapes: the yellow star's place, and a look at the
+    // board's first rule region, its blue quarter.
+    const PictureSet& shapes = *std::find_if(pictureCatalogue(0).begin(), pictureCatalogue(0).end(),
+                                             [](const PictureSet& set) { return set.theme == "shapes"; });
+    Hint fromSolution;
+    fromSolution.kind = HintKind::FromSolution;
+    fromSolution.cell = {2, 1};
+    fromSolution.picture = 3;
+    Hint firstRegion;
+    firstRegion.kind = HintKind::HiddenSingle;
+    firstRegion.group = 0;
+    // The 6x6 board's rectangle of its first cell, which is orange.
+    const auto orangeRectangle = static_cast<std::size_t>(std::find_if(six.judgeRegions.begin(), six.judgeRegions.end(),
+                                                                       [](const RuleRegion& region) {
+                                                                           return region.fault == RegionFault::Rectangles
+                                                                                  && region.cells.front().c == 0
+                                                                                  && region.cells.front().r == 0;
+                                                                       })
+                                                          - six.judgeRegions.begin());
+    struct Case {
+        const char* language;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"en",
+         {"Yellow star in row 2, column 3, given", "Ace of hearts, tray place 5",
+          "Row 1, column 1, empty, blue quarter, on a diagonal", "Row 3, column 3, Red square, on both diagonals",
+          "Row 5, column 1, empty, pink rectangle", "Correct in 1 seconds!!!", "Correct in 42 seconds!!!",
+          "The Diagonals are Wrong!", "Yellow star lifted", "42 seconds, second fastest of 4x4 level 1: type your name",
+          "The orange rectangle", "The yellow star goes in row 2, column 3.", "Look at the blue quarter."}},
+        {"de",
+         {"Gelber Stern in Reihe 2, Spalte 3, vorgegeben", "Herz-Ass, Ablage, Platz 5",
+          "Reihe 1, Spalte 1, leer, blaues Viertel, auf einer Diagonale",
+          "Reihe 3, Spalte 3, Rotes Quadrat, auf beiden Diagonalen", "Reihe 5, Spalte 1, leer, rosa Rechteck",
+          "Richtig in 1 Sekunde!!!", "Richtig in 42 Sekunden!!!", "Die Diagonalen sind falsch!",
+          "Gelber Stern aufgenommen", "42 Sekunden, Platz 2 auf 4x4, Stufe 1: Schreib deinen Namen",
+          "Das orange Rechteck", "Das Bild „Gelber Stern“ gehört in Reihe 2, Spalte 3.", "Schau dir das blaue Viertel an."}},
+        {"fr",
+         {"Étoile jaune, ligne 2, colonne 3, fixe", "As de cœur, réserve, place 5",
+          "Ligne 1, colonne 1, vide, quart bleu, sur une diagonale",
+          "Ligne 3, colonne 3, Carré rouge, sur les deux diagonales", "Ligne 5, colonne 1, vide, rectangle rose",
+          "Juste en 1 seconde\u00A0!!!", "Juste en 42 secondes\u00A0!!!", "Diagonales fausses\u00A0!",
+          "Étoile jaune\u00A0: en main", "42 secondes, deuxième meilleur temps du 4x4 niveau 1\u00A0: écris ton nom",
+          "Le rectangle orange", "L'image «\u00A0Étoile jaune\u00A0» va dans la case ligne 2, colonne 3.",
+          "Regarde le quart bleu."}},
+        {"es",
+         {"Estrella amarilla en la fila 2, columna 3, de salida", "As de corazones, bandeja, puesto 5",
+          "Fila 1, columna 1, vacía, cuarto azul, en una diagonal",
+          "Fila 3, columna 3, Cuadrado rojo, en las dos diagonales", "Fila 5, columna 1, vacía, rectángulo rosa",
+          "¡Bien, en 1 segundo!", "¡Bien, en 42 segundos!", "¡Las diagonales están mal!",
+          "Estrella amarilla: en la mano", "42 segundos, segundo mejor tiempo del 4x4 nivel 1: escribe tu nombre",
+          "El rectángulo naranja", "La imagen «Estrella amarilla» va en la casilla de la fila 2, columna 3.",
+          "Mira el cuarto azul."}},
+    };
+    for (const Case& c : cases) {
+        QTranslator translator;
+        if (std::string(c.language) != "en") {
+            ASSERT_TRUE(translator.load(QStringLiteral("tessolo_") + QString::fromLatin1(c.language),
+                                        QStringLiteral(TESSOLO_TRANSLATIONS_DIR)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const std::vector<std::string> said{
+            pieceName("Yellow star", cell, true),
+            pieceName("Ace of hearts", tray, false),
+            emptyCellName(four, {0, 0}),
+            filledCellName(five, {2, 2}, "Red square", false),
+            emptyCellName(six, {0, 4}),
+            verdictText(one).toStdString(),
+            verdictText(many).toStdString(),
+            verdictText(diagonals).toStdString(),
+            liftedSentence("Yellow star").toStdString(),
+            namePromptSentence(42, 1, 0, 0).toStdString(),
+            regionHeading(six, six.judgeRegions[orangeRectangle]).toStdString(),
+            hintReason(four, shapes, fromSolution).toStdString(),
+            hintPointer(four, firstRegion).toStdString(),
+        };
+        EXPECT_EQ(said, c.said) << c.language;
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+// The saved files are the same bytes whatever the language: the numbers as
+// plain digits, the names as they were typed.
+TEST(TranslatedWords, SavedFilesDoNotChangeWithTheLanguage)
+{
+    GameState state;
+    state.soundon = 1;
+    state.timerson = 1;
+    state.boardsize = 2;
+    state.times.besttime[0][0] = 1234;
+    state.times.bestname[0][0] = QStringLiteral("Jörg Müßig");
+    state.times.besttime[4][2] = 7;
+    state.times.bestname[4][2] = QStringLiteral("Iñigo Peña");
+    state.times.besttime[8][4] = 32000;
+    state.times.bestname[8][4] = QStringLiteral("Zoé Françoise");
+    auto saved = [&state]() {
+        QTemporaryDir folder;
+        EXPECT_TRUE(writeSavedFiles(state, folder.path()));
+        QByteArray bytes;
+        for (const char* name : {kLastGameFile, kHighScoreFile}) {
+            QFile file(QDir(folder.path()).filePath(QString::fromLatin1(name)));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+            bytes += file.readAll() + '|';
+        }
+        return bytes;
+    };
+    const QByteArray english = saved();
+    EXPECT_TRUE(english.contains("Jörg Müßig\r\n")) << english.constData();
+    for (const char* language : {"de", "fr", "es"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("tessolo_") + QString::fromLatin1(language),
+                                    QStringLiteral(TESSOLO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&translator);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+        EXPECT_EQ(saved(), english) << language;
+        QLocale::setDefault(before);
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+}  // namespace
+}  // namespace tessolo::testing
