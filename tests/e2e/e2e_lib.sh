@@ -73,6 +73,16 @@ need_tools() {
 stop() {
     [ -n "$1" ] || return 0
     kill "$1" 2>/dev/null || true
+    # A program that does not end when asked (a screen reader stuck on a
+    # speech server, say) is ended outright, so no test waits on it for ever.
+    local end=$((SECONDS + 10)) state
+    while state=$(ps -o stat= -p "$1" 2>/dev/null) && [[ $state != Z* ]]; do
+        if [ "$SECONDS" -ge "$end" ]; then
+            kill -KILL "$1" 2>/dev/null || true
+            break
+        fi
+        sleep 0.05
+    done
     wait "$1" 2>/dev/null || true
 }
 # Ends all we started and removes the scratch folder (kept with KEEP_WORK set).
