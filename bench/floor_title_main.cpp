@@ -27,9 +27,13 @@
 #ifdef TESSOLO_FLOOR_SOUND
 #include <pulse/simple.h>
 
+#include "ui/pulse_sample_layout.h"
+
 #include <thread>
 
 namespace {
+
+using tessolo::SampleLayout;
 
 // Plays the samples of a plain 16-bit or 8-bit PCM WAV file, whole.
 void playWav(const QString& path)
@@ -38,7 +42,7 @@ void playWav(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = file.readAll();
-    pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 1};
+    SampleLayout layout{PA_SAMPLE_S16LE, 44100, 1};
     qsizetype at = 12;
     while (at + 8 <= bytes.size()) {
         const char* chunk = bytes.constData() + at;
@@ -50,11 +54,11 @@ void playWav(const QString& path)
             std::memcpy(&channels, chunk + 10, 2);
             std::memcpy(&rate, chunk + 12, 4);
             std::memcpy(&bits, chunk + 22, 2);
-            spec = {bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, rate, static_cast<uint8_t>(channels)};
+            layout = {bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, rate, static_cast<uint8_t>(channels)};
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             const qsizetype size = std::min<qsizetype>(length, bytes.size() - at - 8);
             if (pa_simple* stream =
-                    pa_simple_new(nullptr, "floor", PA_STREAM_PLAYBACK, nullptr, "sound", &spec, nullptr, nullptr, nullptr)) {
+                    pa_simple_new(nullptr, "floor", PA_STREAM_PLAYBACK, nullptr, "sound", &layout, nullptr, nullptr, nullptr)) {
                 pa_simple_write(stream, chunk + 8, static_cast<size_t>(size), nullptr);
                 pa_simple_drain(stream, nullptr);
                 pa_simple_free(stream);

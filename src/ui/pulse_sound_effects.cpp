@@ -8,6 +8,7 @@
 // playing in small steps, so that a new sound stops the one playing at the
 // next step. The game's thread only hands it requests and never waits.
 
+#include "ui/pulse_sample_layout.h"
 #include "ui/sound_effects.h"
 
 #include <QByteArray>
@@ -35,8 +36,14 @@ namespace tessolo {
 
 namespace {
 
+// What PulseAudio can play.
+bool validLayout(const SampleLayout& layout)
+{
+    return layout.rate > 0 && layout.rate <= PA_RATE_MAX && layout.channels > 0 && layout.channels <= PA_CHANNELS_MAX;
+}
+
 struct Samples {
-    pa_sample_spec spec{};
+    SampleLayout layout{};
     QByteArray bytes;
 };
 
@@ -83,14 +90,14 @@ std::optional<Samples> decodeWav(const QByteArray& file)
                 sampleFormat = PA_SAMPLE_S32LE;
             else if (format == 3 && bits == 32)
                 sampleFormat = PA_SAMPLE_FLOAT32LE;
-            samples.spec = {sampleFormat, rate, static_cast<uint8_t>(channels)};
-            if (sampleFormat == PA_SAMPLE_INVALID || !pa_sample_spec_valid(&samples.spec))
+            samples.layout = {sampleFormat, rate, static_cast<uint8_t>(channels)};
+            if (sampleFormat == PA_SAMPLE_INVALID || !validLayout(samples.layout))
                 return std::nullopt;
             haveFormat = true;
         } else if (std::memcmp(data + pos, "data", 4) == 0) {
             if (!haveFormat)
                 return std::nullopt;
-            const qsizetype frame = static_cast<qsizetype>(pa_frame_size(&samples.spec));
+            const qsizetype frame = static_cast<qsizetype>(pa_frame_size(&samples.layout));
             samples.bytes = file.mid(body, length - length % frame);
             if (samples.bytes.isEmpty())
                 return std::nullopt;
@@ -101,7 +108,7 @@ std::optional<Samples> decodeWav(const QByteArray& file)
     return std::nullopt;
 }
 
-bool sameSpec(const pa_sample_spec& a, const pa_sample_spec& b)
+bool sameLayout(const SampleLayout& a, const SampleLayout& b)
 {
     return a.format == b.format && a.rate == b.rate && a.channels == b.channels;
 }
@@ -189,12 +196,12 @@ public:
             } else {
                 connectWanted_ = false;
                 // The first file read names the format the stream opens with.
-                std::optional<pa_sample_spec> spec;
+                std::optional<SampleLayout> layout;
                 if (!sounds_.isEmpty())
-                    spec = sounds_.begin().value()->spec;
+                    layout = sounds_.begin().value()->layout;
                 lock.unlock();
-                if (spec)
-                    openStream(*spec);
+                if (layout)
+                    openStream(*layout);
                 lock.lock();
             }
         }
@@ -228,16 +235,16 @@ private:
         return read;
     }
 
-    bool openStream(const pa_sample_spec& spec)
+    bool openStream(const SampleLayout& layout)
     {
-        if (stream_ && sameSpec(spec, streamSpec_))
+        if (stream_ && sameLayout(layout, streamLayout_))
             return true;
         closeStream();
         const auto now = std::chrono::steady_clock::now();
         if (lastFailure_ && now - *lastFailure_ < kRetry)
             return false;
         const auto bytesFor = [&](std::chrono::milliseconds span) {
-            return static_cast<uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(span.count()) * 1000, &spec));
+            return static_cast<uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(span.count()) * 1000, &layout));
         };
         pa_buffer_attr attr;
         attr.maxlength = static_cast<uint32_t>(-1);
@@ -248,7 +255,7 @@ private:
         attr.minreq = static_cast<uint32_t>(-1);
         attr.fragsize = static_cast<uint32_t>(-1);
         int error = 0;
-        stream_ = pa_simple_new(nullptr, "Tessolo", PA_STREAM_PLAYBACK, nullptr, "game sounds", &spec, nullptr,
+        stream_ = pa_simple_new(nullptr, "Tessolo", PA_STREAM_PLAYBACK, nullptr, "game sounds", &layout, nullptr,
                                 &attr, &error);
         if (!stream_) {
             lastFailure_ = now;
@@ -259,7 +266,7 @@ private:
             return false;
         }
         lastFailure_.reset();
-        streamSpec_ = spec;
+        streamLayout_ = layout;
         return true;
     }
 
@@ -284,10 +291,10 @@ private:
             tellFailed();
             return;
         }
-        if (!openStream(samples->spec))
+        if (!openStream(samples->layout))
             return;
         const qsizetype step = static_cast<qsizetype>(
-            pa_usec_to_bytes(static_cast<pa_usec_t>(kStep.count()) * 1000, &samples->spec));
+            pa_usec_to_bytes(static_cast<pa_usec_t>(kStep.count()) * 1000, &samples->layout));
         const quint64 mine = generation();
         for (qsizetype at = 0; at < samples->bytes.size(); at += step) {
             if (generation() != mine)
@@ -330,7 +337,7 @@ private:
 
     // The worker's own.
     pa_simple* stream_ = nullptr;
-    pa_sample_spec streamSpec_{};
+    SampleLayout streamLayout_{};
     std::optional<std::chrono::steady_clock::time_point> lastFailure_;
     bool toldNoServer_ = false;
 };
