@@ -11,76 +11,8 @@
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
 
-# A session bus of our own, which ends with the test.
-if [ -z "${TESSOLO_PRIVATE_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing" >&2; exit 1; }
-    exec dbus-run-session -- env TESSOLO_PRIVATE_BUS=1 bash "$0" "$@"
-fi
-
-# shellcheck source=e2e_lib.sh
-source "$(dirname "$0")/e2e_lib.sh"
-launcher=/usr/libexec/at-spi-bus-launcher
-registryd=/usr/libexec/at-spi2-registryd
-launcher_pid=
-registry_pid=
-orca_pid=
-
-take_folders "$@"
-need_game
-need_tools xdotool dbus-send openbox /usr/bin/orca speech-dispatcher
-[ -x "$launcher" ] && [ -x "$registryd" ] || fail "at-spi2-core is not installed"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
-new_work
-trap 'stop "$orca_pid"; stop "$game_pid"; stop "$registry_pid"; stop "$launcher_pid"; stop_speech; cleanup' EXIT
-
-# The accessibility bus and its registry, on our session bus.
-"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
-launcher_pid=$!
-a11y_bus_up() {
-    kill -0 "$launcher_pid" 2>/dev/null || fail "the accessibility bus launcher ended: $(cat "$work/launcher.log")"
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-until_true "the accessibility bus" a11y_bus_up || fail "the accessibility bus did not start"
-"$registryd" >"$work/registry.log" 2>&1 &
-registry_pid=$!
-
-start_x
-start_wm
-
-# Orca, with a home of its own (its settings, speech-dispatcher's socket and
-# logs), its debug file written a line at a time.
-orca_home=$work/orca-home
-mkdir -p "$orca_home"
-speech=$work/speech.log
-: >"$speech"
-HOME=$orca_home XDG_CONFIG_HOME=$orca_home/.config XDG_DATA_HOME=$orca_home/.local/share \
-    /usr/bin/python3 "$(dirname "$0")/orca_line_buffered.py" "$speech" >"$work/orca.log" 2>&1 &
-orca_pid=$!
-# speech-dispatcher, which Orca starts on demand, outlives it: it is ended by its pid file.
-stop_speech() {
-    local pidfile
-    for pidfile in "$orca_home"/.cache/speech-dispatcher/pid/*.pid "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
-        [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null || true
-    done
-}
-orca_ready() {
-    kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended: $(tail -n 5 "$work/orca.log")"
-    grep -q "About to launch Orca\|ORCA: Starting\|Orca is ready\|SPEECH OUTPUT" "$speech"
-}
-until_true "Orca" orca_ready || fail "Orca did not start: $(tail -n 5 "$work/orca.log")"
-
-# What Orca said, one utterance a line, from the mark on.
-spoken() { grep -a "SPEECH OUTPUT: '" "$speech" | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/'.*$//" || true; }
-mark=0
-set_mark() { mark=$(spoken | wc -l); }
-said_since_mark() { spoken | tail -n +"$((mark + 1))"; }
-heard_line() { said_since_mark | grep -Eq "$1"; }
-# Waits until Orca said a line matching REGEX since the mark: hear REGEX WHAT
-hear() {
-    until_true "$2" heard_line "$1" ||
-        fail "$2: Orca did not say /$1/; since the mark it said: $(said_since_mark | tail -n 15 | paste -sd'|')"
-}
+# shellcheck source=orca_lib.sh
+source "$(dirname "$0")/orca_lib.sh" "$@"
 
 shipped_folder game
 cp -r "$game/translations" "$folder/"
