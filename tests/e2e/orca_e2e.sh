@@ -58,41 +58,10 @@ press Escape
 hear '^Picture sets closed' "the chooser closed by Escape"
 hear '^Row [1-4], column [1-4], empty, ' "the cursor's place again after the choice"
 
-solver=$(built tessolo_front_solver)
-cells_read() {
-    import -window root "$work/board.png" &&
-        "$solver" "$work/board.png" 0 cells >"$1" 2>"$work/solver.err" && [ -s "$1" ]
-}
-moves=$work/cells.txt
-until_true "the board to read" cells_read "$moves" || fail "cannot read the board: $(cat "$work/solver.err")"
-row=-1 col=-1 filled=0 total=$(wc -l <"$moves")
-while read -r cell picture; do
-    r=$((cell / 4)) c=$((cell % 4))
-    if [ "$row" -lt 0 ]; then
-        row=$r col=$c
-    fi
-    while [ "$row" -lt "$r" ]; do
-        set_mark; press Down; row=$((row + 1))
-        hear "^Row $((row + 1)), column $((col + 1)), " "the cursor's place after Down"
-    done
-    while [ "$col" -lt "$c" ]; do
-        set_mark; press Right; col=$((col + 1))
-        hear "^Row $((row + 1)), column $((col + 1)), " "the cursor's place after Right"
-    done
-    while [ "$col" -gt "$c" ]; do
-        set_mark; press Left; col=$((col - 1))
-        hear "^Row $((row + 1)), column $((col + 1)), " "the cursor's place after Left"
-    done
-    filled=$((filled + 1))
-    if [ "$filled" -eq 1 ]; then
-        # The row read on request, before and after the first digit.
-        set_mark; press r
-        hear "^Row $((r + 1)): .*empty.*; missing: " "the cursor's row read with R"
-    fi
-    set_mark
-    press "$picture"
-    hear "^[A-Z][^,]* in row $((r + 1)), column $((c + 1))" "what digit $picture placed"
-done <"$moves"
+said_place='^Row %d, column %d, '
+said_row='^Row %d: .*empty.*; missing: '
+said_placed='^[A-Z][^,]* in row %d, column %d'
+fill_board_by_ear
 
 # The verdict, as it appears, then the prompt of the new fastest time.
 hear '^Correct in [0-9]+ seconds?!!!' "the verdict"

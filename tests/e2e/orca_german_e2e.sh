@@ -67,41 +67,10 @@ press Escape
 hear '^Bildersätze geschlossen' "the chooser closed by Escape"
 hear '^Reihe [1-4], Spalte [1-4], leer, ' "the cursor's place again after the choice"
 
-solver=$(built tessolo_front_solver)
-cells_read() {
-    import -window root "$work/board.png" &&
-        "$solver" "$work/board.png" 0 cells >"$1" 2>"$work/solver.err" && [ -s "$1" ]
-}
-moves=$work/cells.txt
-until_true "the board to read" cells_read "$moves" || fail "cannot read the board: $(cat "$work/solver.err")"
-row=-1 col=-1 filled=0 total=$(wc -l <"$moves")
-while read -r cell picture; do
-    r=$((cell / 4)) c=$((cell % 4))
-    if [ "$row" -lt 0 ]; then
-        row=$r col=$c
-    fi
-    while [ "$row" -lt "$r" ]; do
-        set_mark; press Down; row=$((row + 1))
-        hear "^Reihe $((row + 1)), Spalte $((col + 1)), " "the cursor's place after Down"
-    done
-    while [ "$col" -lt "$c" ]; do
-        set_mark; press Right; col=$((col + 1))
-        hear "^Reihe $((row + 1)), Spalte $((col + 1)), " "the cursor's place after Right"
-    done
-    while [ "$col" -gt "$c" ]; do
-        set_mark; press Left; col=$((col - 1))
-        hear "^Reihe $((row + 1)), Spalte $((col + 1)), " "the cursor's place after Left"
-    done
-    filled=$((filled + 1))
-    if [ "$filled" -eq 1 ]; then
-        # The row read on request, before and after the first digit.
-        set_mark; press r
-        hear "^Reihe $((r + 1)): .*leer.*; es fehlt: " "the cursor's row read with R"
-    fi
-    set_mark
-    press "$picture"
-    hear "^[A-ZÄÖÜ][^,]* in Reihe $((r + 1)), Spalte $((c + 1))" "what digit $picture placed"
-done <"$moves"
+said_place='^Reihe %d, Spalte %d, '
+said_row='^Reihe %d: .*leer.*; es fehlt: '
+said_placed='^[A-ZÄÖÜ][^,]* in Reihe %d, Spalte %d'
+fill_board_by_ear
 
 # The verdict, as it appears, then the prompt of the new fastest time.
 hear '^Richtig in [0-9]+ Sekunden?!!!' "the verdict"

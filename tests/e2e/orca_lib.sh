@@ -74,3 +74,47 @@ hear() {
     until_true "$2" heard_line "$1" ||
         fail "$2: Orca did not say /$1/; since the mark it said: $(said_since_mark | tail -n 15 | paste -sd'|')"
 }
+
+# Fills the 4x4 board by keys alone, read off the screen by the solver: the
+# cursor walks to each empty cell, R reads the first one's row, and a digit
+# puts its picture in. What Orca says at each step is checked in the game's
+# language, from printf patterns the script sets: said_place (row, column),
+# said_row (row) and said_placed (row, column).
+fill_board_by_ear() {
+    local cell picture r c row col filled total
+    solver=$(built tessolo_front_solver)
+    cells_read() {
+        import -window root "$work/board.png" &&
+            "$solver" "$work/board.png" 0 cells >"$1" 2>"$work/solver.err" && [ -s "$1" ]
+    }
+    moves=$work/cells.txt
+    until_true "the board to read" cells_read "$moves" || fail "cannot read the board: $(cat "$work/solver.err")"
+    row=-1 col=-1 filled=0 total=$(wc -l <"$moves")
+    while read -r cell picture; do
+        r=$((cell / 4)) c=$((cell % 4))
+        if [ "$row" -lt 0 ]; then
+            row=$r col=$c
+        fi
+        while [ "$row" -lt "$r" ]; do
+            set_mark; press Down; row=$((row + 1))
+            hear "$(printf "$said_place" $((row + 1)) $((col + 1)))" "the cursor's place after Down"
+        done
+        while [ "$col" -lt "$c" ]; do
+            set_mark; press Right; col=$((col + 1))
+            hear "$(printf "$said_place" $((row + 1)) $((col + 1)))" "the cursor's place after Right"
+        done
+        while [ "$col" -gt "$c" ]; do
+            set_mark; press Left; col=$((col - 1))
+            hear "$(printf "$said_place" $((row + 1)) $((col + 1)))" "the cursor's place after Left"
+        done
+        filled=$((filled + 1))
+        if [ "$filled" -eq 1 ]; then
+            # The row read on request, before and after the first digit.
+            set_mark; press r
+            hear "$(printf "$said_row" $((r + 1)))" "the cursor's row read with R"
+        fi
+        set_mark
+        press "$picture"
+        hear "$(printf "$said_placed" $((r + 1)) $((c + 1)))" "what digit $picture placed"
+    done <"$moves"
+}
