@@ -22,6 +22,7 @@ cases='
 board/judge.cpp|#include "core/twips.h"|pass
 board/judge.cpp|#include "board/board_variant.h"|pass
 board/judge.cpp|#include <QString>|pass
+board/judge.cpp|#include <vector>|pass
 board/judge.cpp|#include "storage/saved_files.h"|fail
 board/judge.cpp|#include "design/screen_layout.h"|fail
 board/judge.cpp|#include "ui/screen.h"|fail
