@@ -22,8 +22,8 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr double twoPi = 2.0 * std::numbers::pi;
 
-// The player drops about the last 170 ms of a sound; this much silence after
-// the sound keeps all of it audible.
+// A player that drops about the last 170 ms of a sound (Qt's QSoundEffect
+// does) still plays all of it with this much silence after it.
 constexpr double trailingSilence = 0.300;
 
 using Samples = std::vector<double>;

@@ -1,8 +1,10 @@
 #pragma once
 // The six sounds of the game (core/game_sounds.h), synthesised at build time.
-// Each is 16-bit PCM mono at 44100 Hz and ends in 300 ms of digital silence,
-// because the sound player cuts about the last 170 ms off every sound and
-// plays nothing at all of a sound of 150 ms or less.
+// Each is 16-bit PCM mono at 44100 Hz and ends in 300 ms of digital silence.
+// The game's sound plugin plays a file whole; the silence keeps the files
+// whole for a player that drops the end of a sound (Qt's QSoundEffect cuts
+// about the last 170 ms off every sound, and plays nothing at all of a sound
+// of 150 ms or less).
 
 #include <QByteArray>
 #include <QString>

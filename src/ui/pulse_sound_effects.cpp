@@ -1,7 +1,7 @@
 // The sound plugin: the game's six short WAV files played through PulseAudio's
 // simple interface. It links Qt Core and libpulse-simple only, nothing of the
-// game: about a fifth of what Qt Multimedia maps, and no sound path for a
-// player who keeps Play Sound off.
+// game: about a fifth of what Qt Multimedia would map (the game needs none of
+// it), and no sound path for a player who keeps Play Sound off.
 //
 // One thread of its own does everything that can wait: it reaches the
 // server, reads and decodes the files, and writes the samples of the sound

@@ -181,8 +181,9 @@ TEST(GameFolder, HandCursorIsAWindowsCursorWithItsHotspotOnTheHand)
     EXPECT_TRUE(handNear);
 }
 
-// Sounds: 16-bit PCM, no clipping, and a tail of silence long enough that the
-// sound player's cut never takes any of the sound itself.
+// Sounds: 16-bit PCM, no clipping, and a tail of silence long enough that a
+// player's cut at the end (Qt's QSoundEffect takes about 170 ms) never takes
+// any of the sound itself.
 TEST(GameFolder, SoundsArePcmWithASilentTailAndNoClipping)
 {
     for (const char* name : {"click.wav", "click1.wav", "space.wav", "METAL2.wav", "fanf3.wav", "boink.wav"}) {

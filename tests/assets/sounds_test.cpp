@@ -104,8 +104,9 @@ struct SoundCase {
     double shortestMs, longestMs;
 };
 
-// Long enough to survive the player (which plays nothing of 150 ms or less,
-// counting the silence) and short enough not to hold up the game's rhythm.
+// Long enough to survive a player that drops short sounds (Qt's QSoundEffect
+// plays nothing of 150 ms or less, counting the silence) and short enough not
+// to hold up the game's rhythm.
 const SoundCase soundCases[] = {
     {"click.wav", 20, 120},  {"click1.wav", 10, 80},  {"space.wav", 300, 900},
     {"METAL2.wav", 600, 1600}, {"fanf3.wav", 1000, 1400}, {"boink.wav", 250, 900},

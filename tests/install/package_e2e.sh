@@ -3,15 +3,15 @@
 # shellcheck disable=SC2086
 # The Debian package as `make package` builds it: CPack's DEB generator with
 # the library dependencies worked out by dpkg-shlibdeps. Its control data
-# names what the game needs, it holds the program in /usr/games, the data in
-# /usr/share/games/tessolo, the menu entry (starting /usr/games/tessolo), the
-# metainfo, the icons, the manual page and the changelog, Debian's lintian
-# finds neither an error nor a warning in it, no maintainer script runs
-# ldconfig (the sound plugin is no library of the system's), apt can install
-# it here, and its
-# program, unpacked with dpkg-deb -x into a root of its own, starts from there:
-# the title screen with its pictures, the player's folder seeded from the
-# package's defaults, and the title's Exit.
+# names what the game needs (and no Qt Multimedia), it holds the program in
+# /usr/games, the data in /usr/share/games/tessolo, the menu entry (starting
+# /usr/games/tessolo), the metainfo, the icons, the manual page and the
+# changelog, Debian's lintian finds neither an error nor a warning in it, no
+# maintainer script runs ldconfig (the sound plugin is no library of the
+# system's), apt can install it here, and its program, unpacked with dpkg-deb
+# -x into a root of its own, starts from there: the title screen with its
+# pictures, the player's folder seeded from the package's defaults, and the
+# title's Exit.
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
 
@@ -31,6 +31,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libpulse0 libqt6gui6 libc6 fonts-liberation2; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
+# The sounds go through PulseAudio alone: a player installs no Qt Multimedia.
+[[ "$depends" != *libqt6multimedia* ]] || fail "the package depends on Qt Multimedia: $depends"
 [ "$(dpkg-deb -f "$deb" Package)" = tessolo ] || fail "the package is not named tessolo"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in games"
 

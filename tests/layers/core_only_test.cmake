@@ -3,6 +3,9 @@
 # (from compile_commands.json). Qt Core's own header must compile, so the line
 # is a working one; each header of Qt Gui, Widgets or Multimedia must stop the
 # compiler, named by module with the core_only message, or not be found at all.
+# The game needs no Qt Multimedia, so a machine may lack it: a stand-in of its
+# header, searched after every folder of the line, begins as Qt's does, so the
+# Multimedia case stops at the same guard with or without Qt's own.
 #   cmake -DCOMPILE_COMMANDS=FILE -DSOURCE=FILE -DWORK=DIR -P core_only_test.cmake
 # SOURCE is one file of the library under test.
 foreach(var COMPILE_COMMANDS SOURCE WORK)
@@ -47,6 +50,8 @@ foreach(word IN LISTS words)
 endforeach()
 
 file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/stand_in/QtMultimedia/QSoundEffect "#include <QtMultimedia/qtmultimediaglobal.h>\n")
+list(APPEND flags -idirafter ${WORK}/stand_in)
 set(failures 0)
 # include | pass, or the text the compiler must stop with
 set(cases

@@ -4,15 +4,25 @@
 #   include_graph_test.sh SCRIPT QT_HEADERS
 set -uo pipefail
 script=$1
-qt=$2
 work=$(mktemp -d /tmp/tessolo-layers.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+
+# Qt's own headers, but for Qt Multimedia, which the game needs none of and a
+# machine may lack: a stand-in of one of its headers, so that a rules file
+# naming it is caught whether Qt's own is installed or not.
+qt=$work/qt
+mkdir -p "$qt/QtMultimedia"
+for d in "$2"/*; do
+  [ "$(basename "$d")" = QtMultimedia ] || ln -s "$d" "$qt/"
+done
+: >"$qt/QtMultimedia/QSoundEffect"
 
 # file | include line | pass or fail
 cases='
 board/judge.cpp|#include "core/twips.h"|pass
 board/judge.cpp|#include "board/board_variant.h"|pass
 board/judge.cpp|#include <QString>|pass
+board/judge.cpp|#include <vector>|pass
 board/judge.cpp|#include "storage/saved_files.h"|fail
 board/judge.cpp|#include "design/screen_layout.h"|fail
 board/judge.cpp|#include "ui/screen.h"|fail
