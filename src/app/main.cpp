@@ -10,6 +10,7 @@
 #include "screens/front/title_screen.h"
 #include "storage/saved_files.h"
 #include "ui/fonts.h"
+#include "ui/picture_cache.h"
 
 #include <QApplication>
 #include <QDir>
@@ -159,6 +160,12 @@ int main(int argc, char* argv[])
         return tessolo::kBadCommandLineStatus;
     }
     enterGameFolder(folder);
+    // Pictures far larger than their place are kept at the size they are
+    // drawn at, where the player keeps what can be made again; a game that
+    // keeps nothing keeps no picture either.
+    if (tessolo::savedFilesKept())
+        tessolo::setPictureCacheFolder(
+            tessolo::cacheFolderFor(qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_CACHE_HOME")));
     tessolo::loadGameFonts();
 
     tessolo::ScreenRegistry screens;

@@ -41,7 +41,7 @@ bool openGameFile(QFile& file, const QString& path, GameFileKind kind)
     if (path.isEmpty())
         return false;
     const QByteArray name = QFile::encodeName(path);
-    const bool noLink = kind == GameFileKind::Saved;
+    const bool noLink = kind == GameFileKind::Saved || kind == GameFileKind::Kept;
 
     // Looked at before it is opened, so that no pipe or device is ever opened...
     struct stat info {};

@@ -23,6 +23,7 @@ enum class GameFileKind {
     Picture,   // the JPEG pictures under "Images\"
     Cursor,    // "Images\H_POINT.cur"
     Sound,     // the WAV files under "wav\"
+    Kept,      // a picture the game keeps in its cache (PNG)
 };
 
 // The largest file of each kind the game opens, in bytes. The game writes
@@ -34,6 +35,7 @@ constexpr qint64 maxGameFileSize(GameFileKind kind)
     case GameFileKind::Settings:
         return 64 * 1024;
     case GameFileKind::Picture:
+    case GameFileKind::Kept:
         return 32 * 1024 * 1024;
     case GameFileKind::Cursor:
         return 1024 * 1024;
@@ -48,8 +50,8 @@ inline constexpr int kMaxCursorSide = 256;             // pixels, either way
 inline constexpr qint64 kMaxSoundMilliseconds = 10000;
 
 // Opens `path` read-only into `file` when it passes the check for `kind`:
-// a regular file, no larger than its kind's limit; a saved file only when the
-// name itself is that file, not a symbolic link to one. Nothing in the place
+// a regular file, no larger than its kind's limit; a saved or kept file only
+// when the name itself is that file, not a symbolic link to one. Nothing in the place
 // of the file is opened in a way that can wait. On failure `file` stays
 // closed and false is returned.
 bool openGameFile(QFile& file, const QString& path, GameFileKind kind);

@@ -231,14 +231,31 @@ void setSavedFilesKept(bool kept)
     savedFilesKeptNow = kept;
 }
 
-QString playerFolderFor(const QString& home, const QString& xdgDataHome)
+namespace {
+
+// The game's own folder in an XDG base folder: "tessolo" in `xdgHome` when
+// that is an absolute path (a relative one is ignored, as the XDG rules say),
+// else in `home`'s `inHome` when HOME is an absolute path.
+QString ownXdgFolder(const QString& home, const QString& xdgHome, const char* inHome)
 {
     const QString own = QStringLiteral("/tessolo");
-    if (!xdgDataHome.isEmpty() && QDir::isAbsolutePath(xdgDataHome))
-        return QDir::cleanPath(xdgDataHome + own);
+    if (!xdgHome.isEmpty() && QDir::isAbsolutePath(xdgHome))
+        return QDir::cleanPath(xdgHome + own);
     if (!home.isEmpty() && QDir::isAbsolutePath(home))
-        return QDir::cleanPath(home + QStringLiteral("/.local/share") + own);
+        return QDir::cleanPath(home + QLatin1Char('/') + QLatin1String(inHome) + own);
     return {};
+}
+
+}  // namespace
+
+QString playerFolderFor(const QString& home, const QString& xdgDataHome)
+{
+    return ownXdgFolder(home, xdgDataHome, ".local/share");
+}
+
+QString cacheFolderFor(const QString& home, const QString& xdgCacheHome)
+{
+    return ownXdgFolder(home, xdgCacheHome, ".cache");
 }
 
 GameFolderPlaces gameFolderPlaces(const QString& named)

@@ -118,6 +118,11 @@ void setSavedFilesKept(bool kept);
 // neither is.
 QString playerFolderFor(const QString& home, const QString& xdgDataHome);
 
+// Where the game keeps what it can make again (pictures decoded to the size
+// they are drawn at): "tessolo" in XDG_CACHE_HOME when that is an absolute
+// path, else in HOME's .cache when HOME is one; empty when neither is.
+QString cacheFolderFor(const QString& home, const QString& xdgCacheHome);
+
 // The places of this process: the working folder, the program's folder, the
 // player's folder (above) and the installed data (share/games/tessolo beside
 // the program's games folder first, then where it was configured to go, then

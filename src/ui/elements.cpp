@@ -3,6 +3,7 @@
 #include "core/file_resolver.h"
 #include "core/game_file_check.h"
 #include "ui/element_keys.h"
+#include "ui/picture_cache.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -59,15 +61,23 @@ QImage decodeScaledPicture(const QString& path, QSize size, qreal ratio)
     // The game's own art is made at twice its size and is scaled smoothly
     // from the whole picture, as it has always been drawn. A picture larger
     // than that is decoded straight to the size it is drawn at (a JPEG
-    // scales down as it decodes), so a photograph of thousands of pixels
-    // costs about what the game's own art does.
-    if (stored.width() > 2 * device.width() && stored.height() > 2 * device.height())
+    // scales down as it decodes), and kept at that size for the next visit,
+    // so a photograph of thousands of pixels costs about what the game's own
+    // art does.
+    std::optional<CachedPicture> cached;
+    if (stored.width() > 2 * device.width() && stored.height() > 2 * device.height()) {
+        cached.emplace(file, path, device);
+        if (QImage kept = cached->read(); !kept.isNull())
+            return kept;
         reader.setScaledSize(device);
+    }
     QImage image = reader.read();
     if (image.isNull())
         return {};
     if (image.size() != device)
         image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (cached)
+        cached->keep(image);
     return image;
 }
 

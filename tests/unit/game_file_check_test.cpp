@@ -38,7 +38,7 @@ protected:
 TEST_F(GameFileCheck, EachKindHasItsSizeLimit)
 {
     const GameFileKind kinds[] = {GameFileKind::Saved, GameFileKind::Settings, GameFileKind::Picture,
-                                  GameFileKind::Cursor, GameFileKind::Sound};
+                                  GameFileKind::Cursor, GameFileKind::Sound,    GameFileKind::Kept};
     for (const GameFileKind kind : kinds) {
         const qint64 limit = maxGameFileSize(kind);
         SCOPED_TRACE(limit);
@@ -58,7 +58,7 @@ TEST_F(GameFileCheck, EachKindHasItsSizeLimit)
 }
 
 // A pipe, a folder or a device in the place of a file is never opened in a
-// way that waits; a link may stand for any file but a saved one.
+// way that waits; a link may stand for any file but a saved or kept one.
 TEST_F(GameFileCheck, OnlyPlainFilesAndLinksWhereAllowed)
 {
     put("plain", 10);
@@ -84,9 +84,10 @@ TEST_F(GameFileCheck, OnlyPlainFilesAndLinksWhereAllowed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        for (const GameFileKind kind : {GameFileKind::Saved, GameFileKind::Picture, GameFileKind::Sound}) {
+        for (const GameFileKind kind :
+             {GameFileKind::Saved, GameFileKind::Kept, GameFileKind::Picture, GameFileKind::Sound}) {
             QFile file;
-            const bool expected = kind == GameFileKind::Saved ? c.saved : c.other;
+            const bool expected = kind == GameFileKind::Saved || kind == GameFileKind::Kept ? c.saved : c.other;
             auto opening = std::async(std::launch::async, [&] { return openGameFile(file, c.name, kind); });
             ASSERT_EQ(opening.wait_for(std::chrono::seconds(10)), std::future_status::ready)
                 << "opening waited";

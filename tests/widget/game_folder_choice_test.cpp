@@ -395,30 +395,35 @@ TEST_F(GameFolderChoice, TheInstalledDataIsNeverPlayedIn)
     EXPECT_FALSE(liesIn(path("prefix/share/games/tessolo"), path("not-there")));
 }
 
-TEST(PlayerFolder, ComesFromAnAbsoluteXdgDataHomeOrElseHome)
+// The player's folder (XDG_DATA_HOME) and the cache (XDG_CACHE_HOME) follow
+// the same rules, each with its own place in HOME.
+TEST(PlayerFolder, ComesFromAnAbsoluteXdgHomeOrElseHome)
 {
     struct Case {
         const char* home;
-        const char* dataHome;
+        const char* xdgHome;
         const char* player;
+        const char* cache;
     };
     const Case cases[] = {
-        {"/home/ann", "", "/home/ann/.local/share/tessolo"},
-        {"/home/ann", "/data/ann", "/data/ann/tessolo"},
-        {"/home/ann/", "/data/ann/", "/data/ann/tessolo"},
-        // A relative XDG_DATA_HOME is ignored, as the XDG rules say.
-        {"/home/ann", "relative/data", "/home/ann/.local/share/tessolo"},
-        {"/home/ann", ".", "/home/ann/.local/share/tessolo"},
-        {"", "/data/ann", "/data/ann/tessolo"},
-        // No home, or a relative one, and no usable XDG_DATA_HOME: none.
-        {"", "", ""},
-        {"", "relative", ""},
-        {"home/ann", "", ""},
+        {"/home/ann", "", "/home/ann/.local/share/tessolo", "/home/ann/.cache/tessolo"},
+        {"/home/ann", "/data/ann", "/data/ann/tessolo", "/data/ann/tessolo"},
+        {"/home/ann/", "/data/ann/", "/data/ann/tessolo", "/data/ann/tessolo"},
+        // A relative XDG home is ignored, as the XDG rules say.
+        {"/home/ann", "relative/data", "/home/ann/.local/share/tessolo", "/home/ann/.cache/tessolo"},
+        {"/home/ann", ".", "/home/ann/.local/share/tessolo", "/home/ann/.cache/tessolo"},
+        {"", "/data/ann", "/data/ann/tessolo", "/data/ann/tessolo"},
+        // No home, or a relative one, and no usable XDG home: none.
+        {"", "", "", ""},
+        {"", "relative", "", ""},
+        {"home/ann", "", "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.home) + " | " + c.dataHome);
-        EXPECT_EQ(playerFolderFor(QString::fromLatin1(c.home), QString::fromLatin1(c.dataHome)),
-                  QString::fromLatin1(c.player));
+        SCOPED_TRACE(std::string(c.home) + " | " + c.xdgHome);
+        const QString home = QString::fromLatin1(c.home);
+        const QString xdgHome = QString::fromLatin1(c.xdgHome);
+        EXPECT_EQ(playerFolderFor(home, xdgHome), QString::fromLatin1(c.player));
+        EXPECT_EQ(cacheFolderFor(home, xdgHome), QString::fromLatin1(c.cache));
     }
 }
 

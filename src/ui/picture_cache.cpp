@@ -1,0 +1,115 @@
+#include "ui/picture_cache.h"
+
+#include "core/game_file_check.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTemporaryFile>
+#include <QUrl>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <sys/stat.h>
+
+namespace tessolo {
+
+namespace {
+
+// Set once, before the first screen is built; read from the decoding lanes.
+QString& cacheFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// The text chunk of an entry that says which file, as it was, it was made from.
+constexpr char kStampKey[] = "Tessolo-Source";
+
+// Makes `folder` and each folder above it that is missing, for this player
+// alone: the pictures are the player's own.
+bool makeFolder(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST)
+        return QFileInfo(folder).isDir();
+    if (errno != ENOENT)
+        return false;
+    const QString above = QFileInfo(folder).path();
+    if (above == folder || !makeFolder(above))
+        return false;
+    return ::mkdir(path.constData(), 0700) == 0 || (errno == EEXIST && QFileInfo(folder).isDir());
+}
+
+}  // namespace
+
+void setPictureCacheFolder(const QString& folder)
+{
+    cacheFolder() = folder;
+}
+
+CachedPicture::CachedPicture(const QFile& file, const QString& path, QSize device) : device_(device)
+{
+    const QString folder = cacheFolder();
+    struct stat status {};
+    if (folder.isEmpty() || device.isEmpty() || file.handle() < 0 || ::fstat(file.handle(), &status) != 0)
+        return;
+    const QString source = QFileInfo(path).absoluteFilePath();
+    const QString size = QStringLiteral("%1x%2").arg(device.width()).arg(device.height());
+    const QByteArray name =
+        QCryptographicHash::hash((source + QLatin1Char('\n') + size).toUtf8(), QCryptographicHash::Sha256).toHex();
+    entry_ = folder + QStringLiteral("/pictures/") + QString::fromLatin1(name) + QStringLiteral(".png");
+    // One line of words with no space in any: the PNG reader gives a text
+    // back with its white space run together.
+    stamp_ = QStringLiteral("%1 %2 %3 %4.%5 %6.%7 %8 %9")
+                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(source)), size)
+                 .arg(static_cast<qint64>(status.st_size))
+                 .arg(static_cast<qint64>(status.st_mtim.tv_sec))
+                 .arg(static_cast<qint64>(status.st_mtim.tv_nsec))
+                 .arg(static_cast<qint64>(status.st_ctim.tv_sec))
+                 .arg(static_cast<qint64>(status.st_ctim.tv_nsec))
+                 .arg(static_cast<quint64>(status.st_ino))
+                 .arg(static_cast<quint64>(status.st_dev));
+}
+
+QImage CachedPicture::read() const
+{
+    if (entry_.isEmpty())
+        return {};
+    QFile file;
+    if (!openGameFile(file, entry_, GameFileKind::Kept))
+        return {};
+    QImageReader reader(&file, "png");
+    reader.setAutoDetectImageFormat(false);
+    // The stamp and the size lie in the header, before any pixel.
+    if (reader.text(QString::fromLatin1(kStampKey)) != stamp_ || reader.size() != device_)
+        return {};
+    QImage image = reader.read();
+    if (image.size() != device_)
+        return {};
+    return image;
+}
+
+bool CachedPicture::keep(const QImage& image) const
+{
+    if (entry_.isEmpty() || image.size() != device_ || !makeFolder(QFileInfo(entry_).path()))
+        return false;
+    // Written beside the entry and renamed over it, so another copy of the
+    // game never reads half a picture, and whatever stood at its name (a
+    // link, an older entry) is replaced, never written through.
+    QTemporaryFile out(entry_ + QStringLiteral(".XXXXXX"));
+    if (!out.open())
+        return false;
+    QImageWriter writer(&out, "png");
+    writer.setText(QString::fromLatin1(kStampKey), stamp_);
+    if (!writer.write(image) || !out.flush())
+        return false;
+    if (::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(entry_).constData()) != 0)
+        return false;
+    out.setAutoRemove(false);
+    return true;
+}
+
+}  // namespace tessolo

@@ -1,0 +1,172 @@
+// A picture far larger than its place is kept at the size it is drawn at and
+// read back on the next visit; what the cache holds stands for its file only
+// while the file is unchanged, and anything in an entry's place that the game
+// did not write counts as no entry. The game's own art keeps nothing.
+
+#include "ui/elements.h"
+#include "ui/picture_cache.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+
+namespace tessolo {
+namespace {
+
+class PictureCache : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        before = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Images")));
+        setPictureCacheFolder(cache());
+    }
+    void TearDown() override
+    {
+        setPictureCacheFolder({});
+        QDir::setCurrent(before);
+    }
+
+    QString cache() const { return dir.filePath(QStringLiteral("cache")); }
+    QString entries() const { return cache() + QStringLiteral("/pictures"); }
+    QStringList entryNames() const { return QDir(entries()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); }
+
+    // A picture of stripes in `shade`, which no smoothing makes one colour.
+    void writePicture(const char* name, QSize size, int shade)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, qRgb(shade, (x / 40) % 2 ? 220 : 30, 255 * y / size.height()));
+        ASSERT_TRUE(image.save(dir.filePath(QStringLiteral("Images/") + QString::fromLatin1(name)), "JPEG", 90));
+    }
+    static QImage shown(const char* name, QSize size = {104, 104}, qreal ratio = 1.0)
+    {
+        return loadScaledPicture(QStringLiteral("Images\\") + QString::fromLatin1(name), size, ratio)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    QTemporaryDir dir;
+    QString before;
+};
+
+TEST_F(PictureCache, KeepsALargePictureAtItsSizeAndReadsItBackUntilTheFileChanges)
+{
+    writePicture("large.jpg", {1000, 800}, 40);
+    const QImage first = shown("large.jpg");
+    ASSERT_EQ(first.size(), QSize(104, 104));
+    ASSERT_EQ(entryNames().size(), 1);
+    const QString entry = entries() + QLatin1Char('/') + entryNames().first();
+    EXPECT_EQ(QFileInfo(entries()).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    // The entry holds exactly the pixels the file decoded to.
+    EXPECT_EQ(QImage(entry).convertToFormat(QImage::Format_RGB32), first);
+
+    // Read back: an entry painted red, with its stamp, shows red.
+    QImageReader reader(entry);
+    const QString stamp = reader.text(QStringLiteral("Tessolo-Source"));
+    ASSERT_FALSE(stamp.isEmpty());
+    QImage red(104, 104, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.setText(QStringLiteral("Tessolo-Source"), stamp);
+    ASSERT_TRUE(red.save(entry, "PNG"));
+    EXPECT_EQ(shown("large.jpg"), red);
+
+    // The file changed: its new picture is shown, and takes the entry's place.
+    writePicture("large.jpg", {1000, 800}, 230);
+    const QImage changed = shown("large.jpg");
+    EXPECT_NE(changed, red);
+    EXPECT_GT(qRed(changed.pixel(52, 52)), 150);
+    EXPECT_EQ(entryNames().size(), 1);
+    EXPECT_EQ(QImage(entry).convertToFormat(QImage::Format_RGB32), changed);
+
+    // Another size, or the same at twice the pixels, is an entry of its own.
+    EXPECT_EQ(shown("large.jpg", {60, 60}).size(), QSize(60, 60));
+    EXPECT_EQ(shown("large.jpg", {104, 104}, 2.0).size(), QSize(208, 208));
+    EXPECT_EQ(entryNames().size(), 3);
+}
+
+TEST_F(PictureCache, KeepsNothingForArtAtTwiceItsSizeOrWithNoFolder)
+{
+    writePicture("twice.jpg", {208, 208}, 40);
+    writePicture("large.jpg", {1000, 800}, 40);
+    EXPECT_EQ(shown("twice.jpg").size(), QSize(104, 104));
+    EXPECT_FALSE(QFileInfo::exists(cache()));
+    setPictureCacheFolder({});
+    EXPECT_EQ(shown("large.jpg").size(), QSize(104, 104));
+    EXPECT_FALSE(QFileInfo::exists(cache()));
+}
+
+// Whatever stands in an entry's place, the picture is the file's, decoded
+// again; the game never waits on it, and never writes through a link.
+TEST_F(PictureCache, AnythingButItsOwnEntryCountsAsNone)
+{
+    writePicture("large.jpg", {1000, 800}, 40);
+    const QImage first = shown("large.jpg");
+    ASSERT_EQ(entryNames().size(), 1);
+    const QString entry = entries() + QLatin1Char('/') + entryNames().first();
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.png"));
+    const auto pngOfSize = [&](QSize size, bool stamped) {
+        QImage other(size, QImage::Format_RGB32);
+        other.fill(Qt::green);
+        if (stamped)
+            other.setText(QStringLiteral("Tessolo-Source"), QImageReader(entry).text(QStringLiteral("Tessolo-Source")));
+        return other;
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        bool replaced;  // whether the game's own entry takes its place again
+    } cases[] = {
+        {"garbage", [&] {
+             QFile file(entry);
+             return file.open(QIODevice::WriteOnly) && file.write("not a picture at all") > 0;
+         }, true},
+        {"a picture of another size with the stamp", [&] { return pngOfSize({50, 50}, true).save(entry, "PNG"); }, true},
+        {"a picture with no stamp", [&] { return pngOfSize({104, 104}, false).save(entry, "PNG"); }, true},
+        {"a pipe", [&] { return mkfifo(QFile::encodeName(entry).constData(), 0600) == 0; }, true},
+        {"a link to a picture elsewhere", [&] {
+             return !QFileInfo::exists(elsewhere) && pngOfSize({104, 104}, true).save(elsewhere, "PNG")
+                    && QFile::link(elsewhere, entry);
+         }, true},
+        {"a folder", [&] { return QDir().mkdir(entry); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(entry);
+        QDir().rmdir(entry);
+        ASSERT_TRUE(c.make());
+        EXPECT_EQ(shown("large.jpg"), first);
+        EXPECT_EQ(QFileInfo(entry).isFile() && !QFileInfo(entry).isSymLink(), c.replaced);
+        if (c.replaced) {
+            EXPECT_EQ(shown("large.jpg"), first);
+        }
+    }
+    // The link was replaced, not written through.
+    EXPECT_EQ(QImage(elsewhere).pixelColor(0, 0), QColor(Qt::green));
+}
+
+// A cache folder that cannot be made keeps nothing, and the picture still
+// shows.
+TEST_F(PictureCache, AFolderThatCannotBeMadeKeepsNothing)
+{
+    writePicture("large.jpg", {1000, 800}, 40);
+    QFile blocker(cache());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(shown("large.jpg").size(), QSize(104, 104));
+    EXPECT_TRUE(QFileInfo(cache()).isFile());
+    EXPECT_EQ(QFileInfo(cache()).size(), 0);
+}
+
+}  // namespace
+}  // namespace tessolo
