@@ -40,9 +40,24 @@ qreal pictureRatio()
 
 namespace {
 
+// A picture decoded from its file, and what to keep of it for the next visit.
+struct DecodedPicture {
+    QImage image;
+    std::optional<CachedPicture> toKeep;  // set when the cache had none
+
+    // Keeps the picture where it should be kept: one at a time, so that only
+    // one encoder's memory is ever in use however many were decoded at once.
+    QImage kept() &&
+    {
+        if (toKeep)
+            toKeep->keep(image);
+        return std::move(image);
+    }
+};
+
 // The picture of a file already found, at `size` times `ratio`; safe on any
 // thread.
-QImage decodeScaledPicture(const QString& path, QSize size, qreal ratio)
+DecodedPicture decodeScaledPicture(const QString& path, QSize size, qreal ratio)
 {
     QFile file;
     if (!openGameFile(file, path, GameFileKind::Picture))
@@ -64,21 +79,20 @@ QImage decodeScaledPicture(const QString& path, QSize size, qreal ratio)
     // scales down as it decodes), and kept at that size for the next visit,
     // so a photograph of thousands of pixels costs about what the game's own
     // art does.
-    std::optional<CachedPicture> cached;
+    DecodedPicture decoded;
     if (stored.width() > 2 * device.width() && stored.height() > 2 * device.height()) {
-        cached.emplace(file, path, device);
-        if (QImage kept = cached->read(); !kept.isNull())
-            return kept;
+        const CachedPicture cached(file, path, device);
+        if (QImage kept = cached.read(); !kept.isNull())
+            return {std::move(kept), std::nullopt};
+        decoded.toKeep = cached;
         reader.setScaledSize(device);
     }
-    QImage image = reader.read();
-    if (image.isNull())
+    decoded.image = reader.read();
+    if (decoded.image.isNull())
         return {};
-    if (image.size() != device)
-        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (cached)
-        cached->keep(image);
-    return image;
+    if (decoded.image.size() != device)
+        decoded.image = decoded.image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return decoded;
 }
 
 QPixmap toPicture(QImage image, qreal ratio)
@@ -93,7 +107,7 @@ QPixmap toPicture(QImage image, qreal ratio)
 // loadScaledPicture for a file already found.
 QPixmap loadScaledPictureAt(const QString& path, QSize size, qreal ratio)
 {
-    return toPicture(decodeScaledPicture(path, size, ratio), ratio);
+    return toPicture(decodeScaledPicture(path, size, ratio).kept(), ratio);
 }
 
 }  // namespace
@@ -112,7 +126,7 @@ std::vector<QPixmap> loadScaledPictures(const std::vector<QString>& gameNames, Q
         paths.push_back(resolveGameFile(name));
         large = large || QFileInfo(paths.back()).size() > kLargeFile;
     }
-    std::vector<QImage> images(paths.size());
+    std::vector<DecodedPicture> images(paths.size());
     const std::size_t lanes = large ? std::min(kAtOnce, paths.size()) : 1;
     const auto decodeLane = [&](std::size_t lane) {
         for (std::size_t i = lane; i < paths.size(); i += lanes)
@@ -125,8 +139,8 @@ std::vector<QPixmap> loadScaledPictures(const std::vector<QString>& gameNames, Q
     for (std::thread& thread : threads)
         thread.join();
     std::vector<QPixmap> pictures;
-    for (QImage& image : images)
-        pictures.push_back(toPicture(std::move(image), ratio));
+    for (DecodedPicture& image : images)
+        pictures.push_back(toPicture(std::move(image).kept(), ratio));
     return pictures;
 }
 

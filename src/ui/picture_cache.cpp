@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QStringList>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -62,16 +63,14 @@ CachedPicture::CachedPicture(const QFile& file, const QString& path, QSize devic
         QCryptographicHash::hash((source + QLatin1Char('\n') + size).toUtf8(), QCryptographicHash::Sha256).toHex();
     entry_ = folder + QStringLiteral("/pictures/") + QString::fromLatin1(name) + QStringLiteral(".png");
     // One line of words with no space in any: the PNG reader gives a text
-    // back with its white space run together.
-    stamp_ = QStringLiteral("%1 %2 %3 %4.%5 %6.%7 %8 %9")
-                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(source)), size)
-                 .arg(static_cast<qint64>(status.st_size))
-                 .arg(static_cast<qint64>(status.st_mtim.tv_sec))
-                 .arg(static_cast<qint64>(status.st_mtim.tv_nsec))
-                 .arg(static_cast<qint64>(status.st_ctim.tv_sec))
-                 .arg(static_cast<qint64>(status.st_ctim.tv_nsec))
-                 .arg(static_cast<quint64>(status.st_ino))
-                 .arg(static_cast<quint64>(status.st_dev));
+    // back with its white space run together. Joined, never formatted, as
+    // the path's own percent signs would read as places to fill.
+    const auto number = [](auto value) { return QString::number(value); };
+    const auto time = [&](const struct timespec& t) { return number(t.tv_sec) + QLatin1Char('.') + number(t.tv_nsec); };
+    stamp_ = QStringList{QString::fromLatin1(QUrl::toPercentEncoding(source)), size,
+                         number(static_cast<qint64>(status.st_size)), time(status.st_mtim), time(status.st_ctim),
+                         number(static_cast<quint64>(status.st_ino)), number(static_cast<quint64>(status.st_dev))}
+                 .join(QLatin1Char(' '));
 }
 
 QImage CachedPicture::read() const

@@ -64,7 +64,10 @@ count=$(wc -l <<<"$kept")
 
 visit "next visit"
 [ "$title_digest" = "$first" ] || fail "the title from the cache differs from the title decoded"
-[ "$(entry_list)" = "$kept" ] || fail "the next visit rewrote the cache: $(diff <(echo "$kept") <(entry_list) || true)"
+# Each entry the first visit kept is still as it was (the board may show
+# another picture set, whose pictures come in beside them).
+rewritten=$(comm -23 <(echo "$kept") <(entry_list))
+[ -z "$rewritten" ] || fail "the next visit rewrote what it kept: $rewritten"
 
 # A cache that cannot be made (a file in its place): the same title, and
 # nothing kept.
