@@ -165,6 +165,30 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <source>cannot keep the options and fastest times in %1; this game keeps nothing</source>
         <translation>die Einstellungen und Bestzeiten lassen sich nicht in %1 speichern; dieses Spiel speichert nichts</translation>
     </message>
+    <message>
+        <source>cannot play in the game folder: %1 is not a folder.</source>
+        <translation>im Spielordner lässt sich nicht spielen: %1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: the folder %1 cannot be read.</source>
+        <translation>im Spielordner lässt sich nicht spielen: der Ordner %1 lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: %1 is a link to nothing.</source>
+        <translation>im Spielordner lässt sich nicht spielen: %1 ist eine Verknüpfung ins Leere.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: cannot make the folder %1: %2 is not a folder.</source>
+        <translation>im Spielordner lässt sich nicht spielen: der Ordner %1 lässt sich nicht anlegen: %2 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: cannot make the folder %1: %2 cannot be written.</source>
+        <translation>im Spielordner lässt sich nicht spielen: der Ordner %1 lässt sich nicht anlegen: in %2 lässt sich nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: cannot make the folder %1: %2.</source>
+        <translation>im Spielordner lässt sich nicht spielen: der Ordner %1 lässt sich nicht anlegen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Design</name>

@@ -164,6 +164,30 @@ alemán, francés o español, y si no inglés.</translation>
         <source>cannot keep the options and fastest times in %1; this game keeps nothing</source>
         <translation>no se pueden guardar las opciones y los mejores tiempos en %1; esta partida no guarda nada</translation>
     </message>
+    <message>
+        <source>cannot play in the game folder: %1 is not a folder.</source>
+        <translation>no se puede jugar en la carpeta de juego: %1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: the folder %1 cannot be read.</source>
+        <translation>no se puede jugar en la carpeta de juego: la carpeta %1 no se puede leer.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: %1 is a link to nothing.</source>
+        <translation>no se puede jugar en la carpeta de juego: %1 es un enlace que no lleva a nada.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: cannot make the folder %1: %2 is not a folder.</source>
+        <translation>no se puede jugar en la carpeta de juego: la carpeta %1 no se puede crear: %2 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: cannot make the folder %1: %2 cannot be written.</source>
+        <translation>no se puede jugar en la carpeta de juego: la carpeta %1 no se puede crear: no se puede escribir en %2.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: cannot make the folder %1: %2.</source>
+        <translation>no se puede jugar en la carpeta de juego: la carpeta %1 no se puede crear: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Design</name>

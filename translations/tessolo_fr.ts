@@ -164,6 +164,30 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <source>cannot keep the options and fastest times in %1; this game keeps nothing</source>
         <translation>impossible de garder les options et les meilleurs temps dans %1&#xa0;; cette partie ne garde rien</translation>
     </message>
+    <message>
+        <source>cannot play in the game folder: %1 is not a folder.</source>
+        <translation>impossible de jouer dans le dossier de jeu&#xa0;: %1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: the folder %1 cannot be read.</source>
+        <translation>impossible de jouer dans le dossier de jeu&#xa0;: le dossier %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: %1 is a link to nothing.</source>
+        <translation>impossible de jouer dans le dossier de jeu&#xa0;: %1 est un lien qui ne mène nulle part.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: cannot make the folder %1: %2 is not a folder.</source>
+        <translation>impossible de jouer dans le dossier de jeu&#xa0;: le dossier %1 ne peut pas être créé&#xa0;: %2 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: cannot make the folder %1: %2 cannot be written.</source>
+        <translation>impossible de jouer dans le dossier de jeu&#xa0;: le dossier %1 ne peut pas être créé&#xa0;: %2 n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>cannot play in the game folder: cannot make the folder %1: %2.</source>
+        <translation>impossible de jouer dans le dossier de jeu&#xa0;: le dossier %1 ne peut pas être créé&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Design</name>

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <cstring>
 
 namespace tessolo {
 
@@ -127,15 +128,63 @@ CommandLine parseCommandLine(const QStringList& arguments)
     return line;
 }
 
+namespace {
+
+// Why `folder` cannot be played in, in the language installed: one sentence
+// for each reason, so that a translation may word each as a whole.
+QString refusalMessage(const QString& folder, const NamedFolderRefusal& refusal)
+{
+    using Reason = NamedFolderRefusal::Reason;
+    switch (refusal.reason) {
+    case Reason::None:
+        break;
+    case Reason::NotAFolder:
+        return QCoreApplication::translate("CommandLine", "cannot play in the game folder: %1 is not a folder.")
+            .arg(folder);
+    case Reason::Unreadable:
+        return QCoreApplication::translate("CommandLine", "cannot play in the game folder: the folder %1 cannot be "
+                                                          "read.")
+            .arg(folder);
+    case Reason::LinkToNothing:
+        return QCoreApplication::translate("CommandLine", "cannot play in the game folder: %1 is a link to nothing.")
+            .arg(folder);
+    case Reason::AboveNotAFolder:
+        return QCoreApplication::translate("CommandLine", "cannot play in the game folder: cannot make the folder "
+                                                          "%1: %2 is not a folder.")
+            .arg(folder, refusal.above);
+    case Reason::AboveNotWritable:
+        return QCoreApplication::translate("CommandLine", "cannot play in the game folder: cannot make the folder "
+                                                          "%1: %2 cannot be written.")
+            .arg(folder, refusal.above);
+    case Reason::NotMade:
+        // The C library's own words, in the language of the locale once an
+        // application object has set it, else in English.
+        return QCoreApplication::translate("CommandLine", "cannot play in the game folder: cannot make the folder "
+                                                          "%1: %2.")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(refusal.error)));
+    }
+    return {};
+}
+
+}  // namespace
+
 void readyGameFolder(CommandLine& line)
 {
     if (line.action != CommandLine::Action::Play || line.gameFolder.isEmpty())
         return;
-    const QString why = readyNamedFolder(line.gameFolder);
-    if (why.isEmpty())
+    line.refusal = readyNamedFolder(line.gameFolder);
+    if (line.refusal.reason == NamedFolderRefusal::Reason::None)
         return;
     line.action = CommandLine::Action::FolderError;
-    line.text = QStringLiteral("cannot play in the game folder: %1.").arg(why);
+    line.text = refusalMessage(line.gameFolder, line.refusal);
+}
+
+void retranslateCommandLine(CommandLine& line, const QStringList& arguments)
+{
+    if (line.action == CommandLine::Action::FolderError)
+        line.text = refusalMessage(line.gameFolder, line.refusal);
+    else
+        line = parseCommandLine(arguments);
 }
 
 QString installedFolderMessage(const QString& folder)

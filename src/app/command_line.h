@@ -4,6 +4,8 @@
 // are taken too and left for Qt. The answer is worked out before any window
 // exists, so --help and --version need no display.
 
+#include "core/game_folder.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -18,7 +20,8 @@ struct CommandLine {
     QString gameFolder;          // --game-folder DIR, or empty
     QString language;            // --language LANG, or empty
     bool platformNamed = false;  // -platform given: Qt's choice of display
-    QString text;                // what to print for Help, Version and Error
+    QString text;                // what to print for Help, Version, Error and FolderError
+    NamedFolderRefusal refusal;  // why the folder named cannot be played in, for FolderError
 };
 
 // `arguments` as main receives them, the program's name first. The texts are
@@ -29,6 +32,11 @@ CommandLine parseCommandLine(const QStringList& arguments);
 // readyNamedFolder): makes it when missing and the folder above can hold
 // it; turns the line into a FolderError saying why otherwise.
 void readyGameFolder(CommandLine& line);
+
+// Words the line's text again in the language of the translations installed
+// since it was read from `arguments`: the help, a usage error, or why its
+// folder cannot be played in (which is not looked into a second time).
+void retranslateCommandLine(CommandLine& line, const QStringList& arguments);
 
 // The exit status of a bad command line, a folder that cannot be played in among them.
 inline constexpr int kBadCommandLineStatus = 2;

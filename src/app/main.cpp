@@ -102,6 +102,9 @@ int main(int argc, char* argv[])
 
     const QStringList arguments = argumentsOf(argc, argv);
     tessolo::CommandLine line = tessolo::parseCommandLine(arguments);
+    // The folder named is readied first, so that a folder that cannot be
+    // played in is refused in the player's language too.
+    tessolo::readyGameFolder(line);
     const QString language = tessolo::chooseLanguage(line.language);
     QString tryHelp = QStringLiteral("Try 'tessolo --help'.");
     if (line.action != tessolo::CommandLine::Action::Play && line.action != tessolo::CommandLine::Action::Version
@@ -111,10 +114,9 @@ int main(int argc, char* argv[])
         // application object of a moment reads them.
         QCoreApplication reader(argc, argv);
         speak(language, tessolo::chooseGameFolder(tessolo::gameFolderPlaces(line.gameFolder)));
-        line = tessolo::parseCommandLine(arguments);
+        tessolo::retranslateCommandLine(line, arguments);
         tryHelp = QCoreApplication::translate("CommandLine", "Try 'tessolo --help'.");
     }
-    tessolo::readyGameFolder(line);
     switch (line.action) {
     case tessolo::CommandLine::Action::Help:
     case tessolo::CommandLine::Action::Version:

@@ -10,7 +10,6 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
 
 #ifndef TESSOLO_DATA_FROM_BIN
 #define TESSOLO_DATA_FROM_BIN "../share/games/tessolo"
@@ -164,25 +163,28 @@ bool usableSaveFolder(const QString& folder)
     return readableFolder(folder) && info.isWritable() && ownerMay(info, QFile::WriteOwner);
 }
 
-QString readyNamedFolder(const QString& folder)
+NamedFolderRefusal readyNamedFolder(const QString& folder)
 {
+    using Reason = NamedFolderRefusal::Reason;
     const QFileInfo info(folder);
     if (info.exists()) {
         if (!info.isDir())
-            return QStringLiteral("%1 is not a folder").arg(folder);
+            return {Reason::NotAFolder, {}, 0};
         if (!readableFolder(folder))
-            return QStringLiteral("the folder %1 cannot be read").arg(folder);
+            return {Reason::Unreadable, {}, 0};
         return {};
     }
     if (info.isSymLink())
-        return QStringLiteral("%1 is a link to nothing").arg(folder);
+        return {Reason::LinkToNothing, {}, 0};
     const QString above = QFileInfo(QDir::cleanPath(QDir::current().absoluteFilePath(folder))).absolutePath();
     if (!QFileInfo(above).isDir())
-        return QStringLiteral("cannot make the folder %1: %2 is not a folder").arg(folder, above);
+        return {Reason::AboveNotAFolder, above, 0};
     if (!usableSaveFolder(above))
-        return QStringLiteral("cannot make the folder %1: %2 cannot be written").arg(folder, above);
-    if (!QDir(above).mkdir(info.fileName()))
-        return QStringLiteral("cannot make the folder %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        return {Reason::AboveNotWritable, above, 0};
+    if (!QDir(above).mkdir(info.fileName())) {
+        const int error = errno;
+        return {Reason::NotMade, above, error};
+    }
     return {};
 }
 

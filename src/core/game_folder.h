@@ -68,11 +68,29 @@ GameFolder chooseGameFolder(const GameFolderPlaces& places);
 // closed.
 bool usableSaveFolder(const QString& folder);
 
+// Why a folder named on the command line cannot be played in: the reason
+// and what it concerns, with no words, so that the words can come in the
+// player's language once a translation is loaded.
+struct NamedFolderRefusal {
+    enum class Reason {
+        None,              // ready
+        NotAFolder,        // it exists and is no folder
+        Unreadable,        // a folder the game cannot enter and read
+        LinkToNothing,     // a link whose target is missing
+        AboveNotAFolder,   // missing, and the folder above it is missing or no folder
+        AboveNotWritable,  // missing, and the folder above it may not be written
+        NotMade,           // making it failed: `error` says why
+    };
+    Reason reason = Reason::None;
+    QString above;  // the folder above, when it is one the reason concerns
+    int error = 0;  // the C library's error number, for NotMade
+};
+
 // Readies a folder named on the command line: one that exists must be a
 // folder the game can enter and read (a read-only one plays and keeps
 // nothing); a missing one is made when the folder above it exists and may be
-// written. Empty when ready, else why not, in a few words for the player.
-QString readyNamedFolder(const QString& folder);
+// written. Reason::None when ready, else why not.
+NamedFolderRefusal readyNamedFolder(const QString& folder);
 
 // Makes the save folder when it is missing and copies into it, from the data
 // folder, each of `savedFiles` it lacks; a file already there is never

@@ -3,7 +3,9 @@
 # any display and end; a wrong argument is refused with a hint; with no
 # display at all, or one that cannot be opened, the program says in one line
 # that it needs a graphical desktop and ends with status 1 (not Qt's abort);
-# and Qt's offscreen platform still starts the game, as the tests need.
+# a folder --game-folder names that cannot be played in is refused in one
+# line, in the player's language, with status 2; and Qt's offscreen
+# platform still starts the game, as the tests need.
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
 
@@ -53,6 +55,82 @@ extra_env=(DISPLAY=:$n)
 one_line_about_the_desktop "$(run)" "the display :$n that cannot be opened"
 grep -q ":$n" "$work/err" || fail "the display :$n is not named: $(cat "$work/err")"
 
+# --game-folder DIR that cannot be played in: one line saying why, in the
+# player's language as its real locale names it, and status 2, before any
+# window; English word for word as it always was. A folder inside the
+# installed data (here one that XDG_DATA_DIRS names) is refused once Qt's
+# offscreen platform has started.
+bad=$work/refused
+installed=$work/xdg/games/tessolo
+mkdir -p "$bad/closed" "$bad/locked" "$installed/Images" "$installed/wav"
+echo "a file" >"$bad/a-file"
+ln -s "$bad/nowhere" "$bad/dangling"
+chmod 000 "$bad/closed"
+chmod 555 "$bad/locked"
+long=$bad/$(printf 'n%.0s' {1..300})   # longer than a name on disk may be
+declare -A folder_of=([file]=$bad/a-file [below-file]=$bad/a-file/below [no-parent]=$bad/no/such/folder
+    [link]=$bad/dangling [closed]=$bad/closed [locked]=$bad/locked/new [long]=$long [installed]=$installed)
+declare -A above_of=([below-file]=$bad/a-file [no-parent]=$bad/no/such [locked]=$bad/locked [long]=$bad)
+# CASE|WHO|LINE, WHO the player: en (LANG=C), de, fr or es (their real
+# locales), en-de (--language en in the German locale); in LINE @F is the
+# folder and @A the folder above it.
+while IFS='|' read -r name who line; do
+    [ -n "$name" ] || continue
+    case_name="--game-folder, $name, $who"
+    dir=${folder_of[$name]}
+    line=${line//@F/$dir}
+    line=${line//@A/${above_of[$name]:-}}
+    asked=()
+    case $who in
+        en) locale=C ;;
+        en-de) locale=de_DE.UTF-8 asked=(--language en) ;;
+        *) locale=${who}_${who^^}.UTF-8 ;;
+    esac
+    extra_env=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" QT_QPA_PLATFORM=offscreen
+        XDG_DATA_DIRS="$work/xdg")
+    status=$(run "${asked[@]}" --game-folder "$dir")
+    [ "$status" -eq 2 ] || fail "ended with $status, not 2: $(cat "$work/err")"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "not one line: $(cat "$work/err")"
+    [ "$(cat "$work/err")" = "tessolo: $line" ] || fail "said '$(cat "$work/err")', not 'tessolo: $line'"
+    [ ! -s "$work/out" ] || fail "wrote to stdout: $(cat "$work/out")"
+done <<'EOF_CASES'
+file|en|cannot play in the game folder: @F is not a folder.
+file|de|im Spielordner lässt sich nicht spielen: @F ist kein Ordner.
+file|fr|impossible de jouer dans le dossier de jeu : @F n'est pas un dossier.
+file|es|no se puede jugar en la carpeta de juego: @F no es una carpeta.
+below-file|en|cannot play in the game folder: cannot make the folder @F: @A is not a folder.
+below-file|de|im Spielordner lässt sich nicht spielen: der Ordner @F lässt sich nicht anlegen: @A ist kein Ordner.
+no-parent|en|cannot play in the game folder: cannot make the folder @F: @A is not a folder.
+no-parent|de|im Spielordner lässt sich nicht spielen: der Ordner @F lässt sich nicht anlegen: @A ist kein Ordner.
+no-parent|fr|impossible de jouer dans le dossier de jeu : le dossier @F ne peut pas être créé : @A n'est pas un dossier.
+no-parent|es|no se puede jugar en la carpeta de juego: la carpeta @F no se puede crear: @A no es una carpeta.
+link|en|cannot play in the game folder: @F is a link to nothing.
+link|de|im Spielordner lässt sich nicht spielen: @F ist eine Verknüpfung ins Leere.
+link|fr|impossible de jouer dans le dossier de jeu : @F est un lien qui ne mène nulle part.
+link|es|no se puede jugar en la carpeta de juego: @F es un enlace que no lleva a nada.
+closed|en|cannot play in the game folder: the folder @F cannot be read.
+closed|de|im Spielordner lässt sich nicht spielen: der Ordner @F lässt sich nicht lesen.
+closed|fr|impossible de jouer dans le dossier de jeu : le dossier @F ne peut pas être lu.
+closed|es|no se puede jugar en la carpeta de juego: la carpeta @F no se puede leer.
+locked|en|cannot play in the game folder: cannot make the folder @F: @A cannot be written.
+locked|de|im Spielordner lässt sich nicht spielen: der Ordner @F lässt sich nicht anlegen: in @A lässt sich nicht schreiben.
+locked|fr|impossible de jouer dans le dossier de jeu : le dossier @F ne peut pas être créé : @A n'est pas accessible en écriture.
+locked|es|no se puede jugar en la carpeta de juego: la carpeta @F no se puede crear: no se puede escribir en @A.
+long|en|cannot play in the game folder: cannot make the folder @F: File name too long.
+long|en-de|cannot play in the game folder: cannot make the folder @F: File name too long.
+long|de|im Spielordner lässt sich nicht spielen: der Ordner @F lässt sich nicht anlegen: Der Dateiname ist zu lang.
+long|fr|impossible de jouer dans le dossier de jeu : le dossier @F ne peut pas être créé : Nom de fichier trop long.
+long|es|no se puede jugar en la carpeta de juego: la carpeta @F no se puede crear: Nombre de fichero demasiado largo.
+installed|en|cannot play in the game folder: @F holds the installed game, which is not a player's; name a folder of your own.
+installed|de|im Spielordner lässt sich nicht spielen: @F enthält das installierte Spiel, das keinem Spieler gehört; nenne einen eigenen Ordner.
+installed|fr|impossible de jouer dans le dossier de jeu : @F contient le jeu installé, qui n'est à aucun joueur ; donne un dossier à toi.
+installed|es|no se puede jugar en la carpeta de juego: @F contiene el juego instalado, que no es de ningún jugador; indica una carpeta tuya.
+EOF_CASES
+case_name=
+chmod 755 "$bad/closed" "$bad/locked"
+[ ! -e "$bad/no" ] && [ ! -e "$bad/locked/new" ] || fail "--game-folder made a folder it refused"
+extra_env=()
+
 # Offscreen, with no display: the game starts (it makes the folder it is sent to).
 extra_env=(QT_QPA_PLATFORM=offscreen)
 env -u DISPLAY -u WAYLAND_DISPLAY "${extra_env[@]}" "$program" --game-folder "$work/named" \
@@ -62,4 +140,4 @@ until_true "the offscreen start" test -f "$work/named/lastgame.inf" || fail "the
 cmp -s "$work/named/lastgame.inf" "$folder/lastgame.inf" || fail "the named folder was not seeded from the game's own"
 check_running "the offscreen game"
 
-echo "PASS: --help, --version, a wrong option, no display, an unopenable display, offscreen"
+echo "PASS: --help, --version, a wrong option, no display, an unopenable display, a folder refused in four languages, offscreen"

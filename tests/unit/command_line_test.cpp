@@ -13,7 +13,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -88,7 +92,8 @@ TEST(CommandLine, HelpKeepsQtsOptionsOutOfSight)
 
 // --game-folder DIR: a missing DIR is made when the folder above can hold it;
 // otherwise the line becomes a FolderError whose one line says why, and the
-// program ends with the status of a bad command line.
+// program ends with the status of a bad command line. The English lines are
+// the game's own, word for word.
 TEST(CommandLine, ANamedFolderIsMadeOrRefusedWithAReason)
 {
     QTemporaryDir root;
@@ -101,34 +106,50 @@ TEST(CommandLine, ANamedFolderIsMadeOrRefusedWithAReason)
     QDir().mkpath(at("locked-above"));
     QDir().mkpath(at("read-only"));
     QDir().mkpath(at("existing"));
+    ASSERT_TRUE(QFile::link(at("nowhere"), at("dangling")));
     ::chmod(QFile::encodeName(at("closed")).constData(), 0);
     ::chmod(QFile::encodeName(at("locked-above")).constData(), 0555);
     ::chmod(QFile::encodeName(at("read-only")).constData(), 0555);
+    // Longer than a name on disk may be: making it fails in the C library.
+    const std::string tooLong(300, 'n');
+    const QString tooLongWhy = QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
     struct Case {
         const char* folder;
         bool playable;
-        const char* why;  // part of the line that says why not
-        bool exists;      // afterwards
+        const char* line;  // why not: %1 the folder, %2 the folder above it, %3 the C library's words
+        bool exists;       // afterwards
     };
     const Case cases[] = {
         {"new", true, "", true},
         {"existing", true, "", true},
         // A read-only folder plays and keeps nothing, as a read-only game folder does.
         {"read-only", true, "", true},
-        {"no/such/parent", false, "is not a folder", false},
-        {"a-file", false, "is not a folder", true},
-        {"a-file/below", false, "is not a folder", false},
-        {"closed", false, "cannot be read", true},
-        {"locked-above/new", false, "cannot be written", false},
+        {"no/such/parent", false, "cannot play in the game folder: cannot make the folder %1: %2 is not a folder.",
+         false},
+        {"a-file", false, "cannot play in the game folder: %1 is not a folder.", true},
+        {"a-file/below", false, "cannot play in the game folder: cannot make the folder %1: %2 is not a folder.",
+         false},
+        {"closed", false, "cannot play in the game folder: the folder %1 cannot be read.", true},
+        {"locked-above/new", false, "cannot play in the game folder: cannot make the folder %1: %2 cannot be written.",
+         false},
+        {"dangling", false, "cannot play in the game folder: %1 is a link to nothing.", false},
+        {tooLong.c_str(), false, "cannot play in the game folder: cannot make the folder %1: %3.", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.folder);
-        CommandLine line = parseCommandLine({QStringLiteral("tessolo"), QStringLiteral("--game-folder"), at(c.folder)});
+        SCOPED_TRACE(std::string(c.folder).substr(0, 40));
+        const QString folder = at(c.folder);
+        CommandLine line = parseCommandLine({QStringLiteral("tessolo"), QStringLiteral("--game-folder"), folder});
         ASSERT_EQ(line.action, Action::Play);
         readyGameFolder(line);
         EXPECT_EQ(line.action, c.playable ? Action::Play : Action::FolderError);
-        EXPECT_TRUE(line.text.contains(QString::fromLatin1(c.why))) << line.text.toStdString();
-        EXPECT_FALSE(line.text.contains(QLatin1Char('\n')));
+        if (!c.playable) {
+            const QString above = QFileInfo(folder).absolutePath();
+            const QString expected = QString::fromLatin1(c.line)
+                                         .replace(QLatin1String("%1"), folder)
+                                         .replace(QLatin1String("%2"), above)
+                                         .replace(QLatin1String("%3"), tooLongWhy);
+            EXPECT_EQ(line.text.toStdString(), expected.toStdString());
+        }
         EXPECT_EQ(QFileInfo::exists(at(c.folder)), c.exists);
         if (c.playable) {
             EXPECT_TRUE(QFileInfo(at(c.folder)).isDir());
@@ -143,6 +164,33 @@ TEST(CommandLine, ANamedFolderIsMadeOrRefusedWithAReason)
     EXPECT_EQ(bad.action, Action::Error);
     for (const char* name : {"closed", "locked-above", "read-only"})
         ::chmod(QFile::encodeName(at(name)).constData(), 0755);
+}
+
+// Worded again once a translation is installed, a refused folder stays
+// refused for the reason first found, even when it could be had by now; a
+// usage error is read again from the arguments.
+TEST(CommandLine, RewordingKeepsWhatWasFound)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString folder = root.filePath(QStringLiteral("later/new"));
+    const QStringList arguments{QStringLiteral("tessolo"), QStringLiteral("--game-folder"), folder};
+    CommandLine line = parseCommandLine(arguments);
+    readyGameFolder(line);
+    ASSERT_EQ(line.action, Action::FolderError);
+    const QString said = line.text;
+    ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("later"))));
+    retranslateCommandLine(line, arguments);
+    EXPECT_EQ(line.action, Action::FolderError);
+    EXPECT_EQ(line.text, said);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    const QStringList wrong{QStringLiteral("tessolo"), QStringLiteral("--bogus")};
+    CommandLine usage = parseCommandLine(wrong);
+    usage.text.clear();
+    retranslateCommandLine(usage, wrong);
+    EXPECT_EQ(usage.action, Action::Error);
+    EXPECT_TRUE(usage.text.contains(QLatin1String("bogus"))) << usage.text.toStdString();
 }
 
 struct DisplayCase {

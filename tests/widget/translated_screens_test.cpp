@@ -4,13 +4,15 @@
 // it), and no two texts of a screen cover each other. The texts a screen
 // changes as it plays (the verdicts, the chooser's words, the rules of each
 // size, the Fastest Times titles, "Cancel") are each put to the element that
-// shows them.
+// shows them. The board menu and its list of keys show every item's words
+// whole and lie on the screen wherever the menu is opened.
 
 #include "board/board_play.h"
 #include "board/board_variant.h"
 #include "core/languages.h"
 #include "design/screen_layout.h"
 #include "front_test_support.h"
+#include "key_test_support.h"
 #include "screens/board/board_screen.h"
 #include "screens/fastest/fastest_times_screen.h"
 #include "screens/front/rules_screen.h"
@@ -21,10 +23,15 @@
 #include "ui/fonts.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTranslator>
 
 #include <algorithm>
@@ -140,6 +147,67 @@ protected:
                     << " and " << placed[j].name.toStdString() << " cover each other";
     }
 
+    // Every item of `menu`, as shown, holds its words whole: the menu sets
+    // the items' words in one column and their keys in another, and the room
+    // it gives an item is what the menu's style asks for that item's words
+    // beside the widest key, at the menu's font, or more. Qt draws a menu
+    // item's words unclipped and never shortens them, so less room would run
+    // them into the keys or past the menu's edge. And the whole menu lies on
+    // `screen`.
+    void expectMenuFits(QMenu* menu, const QRect& screen, const std::string& where)
+    {
+        EXPECT_TRUE(screen.contains(menu->geometry()))
+            << where << " in " << GetParam() << ": the menu lies at " << menu->geometry().x() << ","
+            << menu->geometry().y() << " " << menu->width() << "x" << menu->height() << ", off the "
+            << screen.width() << "x" << screen.height() << " screen";
+        const QFontMetrics metrics(menu->font());
+        struct Item {
+            QAction* action;
+            QString words;
+            QString key;
+        };
+        std::vector<Item> items;
+        bool checkable = false;
+        int keyColumn = 0;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            Item item{action, action->text(), action->shortcut().toString(QKeySequence::NativeText)};
+            if (const qsizetype tab = item.words.indexOf(QLatin1Char('\t')); tab >= 0) {
+                item.key = item.words.mid(tab + 1);
+                item.words.truncate(tab);
+            }
+            if (!item.key.isEmpty())
+                keyColumn = std::max(keyColumn, metrics.horizontalAdvance(item.key));
+            checkable = checkable || action->isCheckable();
+            items.push_back(item);
+        }
+        EXPECT_FALSE(items.empty()) << where << ": an empty menu";
+        for (const Item& item : items) {
+            const int wordsWidth =
+                metrics.boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, item.words).width();
+            QStyleOptionMenuItem option;
+            option.initFrom(menu);
+            option.menuItemType =
+                item.action->menu() ? QStyleOptionMenuItem::SubMenu : QStyleOptionMenuItem::Normal;
+            option.checkType = item.action->isCheckable() ? QStyleOptionMenuItem::NonExclusive
+                                                          : QStyleOptionMenuItem::NotCheckable;
+            option.menuHasCheckableItems = checkable;
+            option.text = item.key.isEmpty() ? item.words : item.words + QLatin1Char('\t') + item.key;
+            option.font = menu->font();
+            option.fontMetrics = metrics;
+            const QSize needed = menu->style()->sizeFromContents(
+                QStyle::CT_MenuItem, &option, QSize(wordsWidth + keyColumn, metrics.height()), menu);
+            const QRect given = menu->actionGeometry(item.action);
+            EXPECT_GE(given.width(), needed.width())
+                << where << " in " << GetParam() << ": \"" << item.action->text().toStdString() << "\" needs "
+                << needed.width() << " px, the menu gives it " << given.width();
+            EXPECT_TRUE(menu->rect().contains(given))
+                << where << " in " << GetParam() << ": \"" << item.action->text().toStdString()
+                << "\" lies outside the menu";
+        }
+    }
+
     QTranslator translator;
 };
 
@@ -230,6 +298,45 @@ TEST_P(TranslatedScreens, FastestTimesPanelFits)
     for (int size = 0; size < kBoardSizes; ++size) {
         title->setText(designText(fastestTimesTitle(size)));
         expectScreenFits(window, "Fastest Times");
+    }
+}
+
+// The board menu, opened by a right-click at each corner of each board, and
+// its list of keys beside it: every item whole, and both on the screen.
+TEST_P(TranslatedScreens, BoardMenuFits)
+{
+    for (int size = 0; size < kBoardSizes; ++size) {
+        BoardScreen& board = registry->board(size);
+        board.show();
+        QWidget* window = board.window();
+        ASSERT_TRUE(waitActive(window));
+        const QRect screen = window->screen()->geometry();
+        ASSERT_EQ(screen.size(), QSize(1024, 768));
+        const QRect area = window->rect();
+        const std::pair<const char*, QPoint> corners[] = {
+            {"top left", area.topLeft() + QPoint(2, 2)},
+            {"top right", area.topRight() + QPoint(-2, 2)},
+            {"bottom left", area.bottomLeft() + QPoint(2, -2)},
+            {"bottom right", area.bottomRight() - QPoint(2, 2)},
+        };
+        for (const auto& [corner, at] : corners) {
+            const std::string where = "the " + std::to_string(size) + " board's menu at its " + corner;
+            QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+            ASSERT_TRUE(QTest::qWaitFor([&board] { return board.menu() && board.menu()->isVisible(); }, 3000))
+                << where;
+            QMenu* menu = board.menu();
+            expectMenuFits(menu, screen, where);
+            // The list of keys opens from its item, to whichever side has room.
+            auto* keys = menu->findChild<QMenu*>(QStringLiteral("BoardKeys"));
+            ASSERT_NE(keys, nullptr);
+            menu->setActiveAction(keys->menuAction());
+            QTest::keyClick(menu, Qt::Key_Right);
+            ASSERT_TRUE(QTest::qWaitFor([keys] { return keys->isVisible(); }, 3000)) << where;
+            expectMenuFits(keys, screen, where + ", its keys");
+            menu->close();
+            ASSERT_TRUE(QTest::qWaitFor([&board] { return !board.menu(); }, 3000)) << where;
+        }
+        board.unload();
     }
 }
 
