@@ -162,8 +162,9 @@ int main(int argc, char* argv[])
     enterGameFolder(folder);
     // Pictures far larger than their place are kept at the size they are
     // drawn at, where the player keeps what can be made again; a game that
-    // keeps nothing keeps no picture either.
-    if (tessolo::savedFilesKept())
+    // keeps nothing (no folder of its own, or one it cannot write) keeps no
+    // picture either.
+    if (tessolo::savedFilesKept() && tessolo::usableSaveFolder(QDir::currentPath()))
         tessolo::setPictureCacheFolder(
             tessolo::cacheFolderFor(qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_CACHE_HOME")));
     tessolo::loadGameFonts();

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessolo {
 
@@ -42,6 +43,24 @@ bool makeFolder(const QString& folder)
     if (above == folder || !makeFolder(above))
         return false;
     return ::mkdir(path.constData(), 0700) == 0 || (errno == EEXIST && QFileInfo(folder).isDir());
+}
+
+// Whether `folder` is the player's own: the folder itself (not a link), of
+// this process's user, and no one else may write in it. Entries another user
+// could put there would show any picture as the player's.
+bool ownFolder(const QString& folder)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+           && status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Whether the entry at `entry` lies in folders of the player's own: its
+// folder and the game's cache folder above it.
+bool inOwnFolders(const QString& entry)
+{
+    const QString pictures = QFileInfo(entry).path();
+    return ownFolder(QFileInfo(pictures).path()) && ownFolder(pictures);
 }
 
 }  // namespace
@@ -78,7 +97,9 @@ QImage CachedPicture::read() const
     if (entry_.isEmpty())
         return {};
     QFile file;
-    if (!openGameFile(file, entry_, GameFileKind::Kept))
+    struct stat status {};
+    if (!inOwnFolders(entry_) || !openGameFile(file, entry_, GameFileKind::Kept)
+        || ::fstat(file.handle(), &status) != 0 || status.st_uid != ::geteuid())
         return {};
     QImageReader reader(&file, "png");
     reader.setAutoDetectImageFormat(false);
@@ -93,7 +114,8 @@ QImage CachedPicture::read() const
 
 bool CachedPicture::keep(const QImage& image) const
 {
-    if (entry_.isEmpty() || image.size() != device_ || !makeFolder(QFileInfo(entry_).path()))
+    if (entry_.isEmpty() || image.size() != device_ || !makeFolder(QFileInfo(entry_).path())
+        || !inOwnFolders(entry_))
         return false;
     // Written beside the entry and renamed over it, so another copy of the
     // game never reads half a picture, and whatever stood at its name (a

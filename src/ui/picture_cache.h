@@ -14,7 +14,9 @@
 // and a changed file's new picture takes its place. The cache holds one entry
 // for each picture and size drawn, however often the file changes. It is
 // written atomically and read through the check of every picture file; an
-// entry that is not exactly what the game wrote counts as none.
+// entry that is not exactly what the game wrote counts as none. Only folders
+// and entries of the player's own count: a cache folder another user owns,
+// or may write in, keeps nothing and shows nothing of what it holds.
 //
 // The game's own art is drawn from its files as it always was: nothing is
 // kept for it, so a game that shows only its own pictures writes nothing

@@ -6,7 +6,7 @@
 # (XDG_CACHE_HOME/tessolo), for this player alone; the next visit reads them
 # there, rewrites none, and shows the title pixel for pixel as the first did
 # and as a game with no cache at all does. Nothing of the cache lands in the
-# game folder.
+# game folder, and a game folder the game cannot write keeps no picture.
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
 
@@ -77,4 +77,11 @@ visit "no cache"
 [ "$title_digest" = "$first" ] || fail "the title with no cache differs from the title decoded"
 [ -f "$XDG_CACHE_HOME" ] && [ ! -s "$XDG_CACHE_HOME" ] || fail "the game wrote where its cache could not be"
 [ "$(folder_files)" = "$before" ] || fail "the game folder changed with no cache"
+# A game folder the game cannot write keeps nothing, and no picture either.
+rm -f "$XDG_CACHE_HOME"
+chmod a-w "$folder"
+visit "a read-only game folder"
+chmod u+w "$folder"
+[ "$title_digest" = "$first" ] || fail "the title in a read-only folder differs from the title decoded"
+[ ! -e "$XDG_CACHE_HOME" ] || fail "a game that keeps nothing kept pictures: $(find "$XDG_CACHE_HOME" | head -n 3)"
 echo "picture cache: $count pictures kept and read back, the title the same each visit"

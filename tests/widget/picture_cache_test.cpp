@@ -16,6 +16,7 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessolo {
 namespace {
@@ -153,6 +154,58 @@ TEST_F(PictureCache, AnythingButItsOwnEntryCountsAsNone)
     }
     // The link was replaced, not written through.
     EXPECT_EQ(QImage(elsewhere).pixelColor(0, 0), QColor(Qt::green));
+}
+
+// An entry shows only from folders of the player's own: another user who
+// could write an entry, or own it, could show any picture as the player's.
+TEST_F(PictureCache, OnlyTheFoldersAndEntriesOfThePlayersOwnCount)
+{
+    writePicture("large.jpg", {1000, 800}, 40);
+    const bool root = ::geteuid() == 0;
+    const auto owner = [&](const QString& path) {
+        return ::lchown(QFile::encodeName(path).constData(), 65534, 65534) == 0;
+    };
+    const auto mode = [](const QString& path, mode_t bits) {
+        return ::chmod(QFile::encodeName(path).constData(), bits) == 0;
+    };
+    const QString moved = dir.filePath(QStringLiteral("moved"));
+    const struct {
+        const char* what;
+        bool needsRoot;
+        std::function<bool(const QString& entry)> make;
+        bool replaced;  // the player's own folder: the entry gives way to the player's picture
+    } cases[] = {
+        {"the pictures' folder open to others", false, [&](const QString&) { return mode(entries(), 0777); }, false},
+        {"the game's cache folder open to its group", false, [&](const QString&) { return mode(cache(), 0770); },
+         false},
+        {"the pictures' folder a link", false, [&](const QString&) {
+             return QDir().rename(entries(), moved) && QFile::link(moved, entries());
+         }, false},
+        {"an entry of another user", true, [&](const QString& entry) { return owner(entry); }, true},
+        {"the pictures' folder of another user", true, [&](const QString&) { return owner(entries()); }, false},
+        {"the game's cache folder of another user", true, [&](const QString&) { return owner(cache()); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && !root)
+            continue;  // only root can give a file to another user
+        QFile::remove(entries());
+        QDir(moved).removeRecursively();
+        QDir(cache()).removeRecursively();
+        const QImage first = shown("large.jpg");
+        ASSERT_EQ(entryNames().size(), 1);
+        const QString entry = entries() + QLatin1Char('/') + entryNames().first();
+        // Another user's picture, with the stamp the file would have.
+        QImage other(104, 104, QImage::Format_RGB32);
+        other.fill(Qt::red);
+        other.setText(QStringLiteral("Tessolo-Source"), QImageReader(entry).text(QStringLiteral("Tessolo-Source")));
+        ASSERT_TRUE(other.save(entry, "PNG"));
+        ASSERT_EQ(shown("large.jpg"), other);
+        ASSERT_TRUE(c.make(entry));
+        EXPECT_EQ(shown("large.jpg"), first);
+        // Nothing is written into another's folder.
+        EXPECT_EQ(QImage(entry).convertToFormat(QImage::Format_RGB32), c.replaced ? first : other);
+    }
 }
 
 // A cache folder that cannot be made keeps nothing, and the picture still
