@@ -286,6 +286,27 @@ std::string BoardVariant::markFile(Cell cell) const
     return std::string(markFilePrefix) + std::to_string(blockOf(cell) + 1) + ".jpg";
 }
 
+const RuleRegion* regionToRead(const BoardVariant& variant, Cell cell)
+{
+    const RuleRegion* found = nullptr;
+    for (const RuleRegion& region : variant.judgeRegions) {
+        if (region.fault == RegionFault::RowOrColumn)
+            continue;
+        const bool holds = std::any_of(region.cells.begin(), region.cells.end(),
+                                       [cell](Cell c) { return c.c == cell.c && c.r == cell.r; });
+        if (holds && (!found || (found->fault == RegionFault::Diagonals && region.fault != RegionFault::Diagonals)))
+            found = &region;
+    }
+    return found;
+}
+
+std::vector<Cell> inReadingOrder(std::vector<Cell> cells)
+{
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](Cell a, Cell b) { return a.r != b.r ? a.r < b.r : a.c < b.c; });
+    return cells;
+}
+
 const BoardVariant& boardVariant(int boardsize)
 {
     static const std::vector<BoardVariant> variants = makeVariants();

@@ -155,6 +155,15 @@ const BoardVariant& boardVariant(int boardsize);
 // start screen's level buttons.
 Rgb levelColour(int level);
 
+// The region a player asks to hear at a cell: its coloured block, else a
+// diagonal through it, else none.
+const RuleRegion* regionToRead(const BoardVariant& variant, Cell cell);
+
+// Cells in the order a player reads them: the top row first, each row from
+// the left. A row then reads from the left, a column and a block from the
+// top, and either diagonal from its top end, as its name says.
+std::vector<Cell> inReadingOrder(std::vector<Cell> cells);
+
 // The game window: a board's, and the rules screen's.
 inline constexpr int kGameWindowWidth = 15360;
 inline constexpr int kGameWindowHeight = 11520;

@@ -187,5 +187,49 @@ TEST(BoardVariant, SizesAndLevelsAreZeroToTwo)
     EXPECT_EQ(FastestTimes::tableIndex(2, 2), FastestTimes::kTables - 1);
 }
 
+// G reads the region at the cursor, and every region reads as its name
+// promises: a block row by row, a diagonal from its top end down, whichever
+// end the cursor stands on.
+TEST(BoardVariant, RegionsReadFromTheEndTheirNamesPromise)
+{
+    struct ReadCase {
+        const char* what;
+        int boardsize;
+        Cell at;
+        std::vector<std::pair<int, int>> read;  // (column, row) in the order heard
+    };
+    const ReadCase cases[] = {
+        {"4x4 top right quarter, from its bottom right", 0, {3, 1}, {{2, 0}, {3, 0}, {2, 1}, {3, 1}}},
+        {"4x4 bottom left quarter", 0, {0, 3}, {{0, 2}, {1, 2}, {0, 3}, {1, 3}}},
+        {"5x5 diagonal from the top right, from its bottom left", 1, {0, 4}, {{4, 0}, {3, 1}, {2, 2}, {1, 3}, {0, 4}}},
+        {"5x5 diagonal from the top right, from its top right", 1, {4, 0}, {{4, 0}, {3, 1}, {2, 2}, {1, 3}, {0, 4}}},
+        {"5x5 diagonal from the top left, from its bottom right", 1, {4, 4}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        {"5x5 crossing: the diagonal from the top left", 1, {2, 2}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        {"6x6 last rectangle", 2, {3, 5}, {{3, 4}, {4, 4}, {5, 4}, {3, 5}, {4, 5}, {5, 5}}},
+        {"6x6 middle left rectangle", 2, {0, 3}, {{0, 2}, {1, 2}, {2, 2}, {0, 3}, {1, 3}, {2, 3}}},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RuleRegion* region = regionToRead(boardVariant(c.boardsize), c.at);
+        ASSERT_NE(region, nullptr);
+        std::vector<std::pair<int, int>> read;
+        for (const Cell& cell : inReadingOrder(region->cells))
+            read.emplace_back(cell.c, cell.r);
+        EXPECT_EQ(read, c.read);
+    }
+    EXPECT_EQ(regionToRead(boardVariant(1), {1, 0}), nullptr);  // on neither diagonal
+
+    // Every region of every board, rows and columns too: each cell is below
+    // the one before, or beside it to the right.
+    for (int boardsize = 0; boardsize < 3; ++boardsize)
+        for (const RuleRegion& region : boardVariant(boardsize).judgeRegions) {
+            const std::vector<Cell> read = inReadingOrder(region.cells);
+            ASSERT_EQ(read.size(), region.cells.size());
+            for (std::size_t i = 1; i < read.size(); ++i)
+                EXPECT_TRUE(read[i].r > read[i - 1].r || (read[i].r == read[i - 1].r && read[i].c > read[i - 1].c))
+                    << "board " << boardsize << " cell " << i;
+        }
+}
+
 }  // namespace
 }  // namespace tessolo

@@ -193,6 +193,25 @@ TEST_F(BoardSpeech, SummaryKeysReadTheBoard)
     EXPECT_FALSE(board->play().canUndo());
 }
 
+// A diagonal reads from the top end its name gives, wherever the cursor
+// stands on it.
+TEST_F(BoardSpeech, TheDiagonalFromTheTopRightReadsFromTheTopRight)
+{
+    QWidget* w = openByKeys(1);
+    const int n = variant().n;
+    std::string expected = "The diagonal from the top right: ";
+    for (int r = 0; r < n; ++r) {
+        const std::optional<int> k = board->play().pieceInCell(r * n + (n - 1 - r));
+        expected += (r > 0 ? ", " : "") + (k ? inSentence(picture(*k)).toStdString() : std::string("empty"));
+    }
+    toCell(w, (n - 1) * n);  // its bottom left end
+    heard();
+    key(w, Qt::Key_G);
+    const QStringList said = heard();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_EQ(said.front().toStdString().rfind(expected + ";", 0), 0u) << said.front().toStdString();
+}
+
 TEST_F(BoardSpeech, CommandsAndTheVerdictAreSaid)
 {
     open({0, 0, 1, 1});

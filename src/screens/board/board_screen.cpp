@@ -683,16 +683,8 @@ bool BoardScreen::summaryKey(QKeyEvent* event)
         words = lineReading(line, key == Qt::Key_R ? rowHeading(at.r) : columnHeading(at.c));
     } else {
         // The cursor's coloured region, or else a diagonal it lies on.
-        const RuleRegion* region = nullptr;
-        for (const RuleRegion& r : variant_.judgeRegions) {
-            if (r.fault == RegionFault::RowOrColumn)
-                continue;
-            const bool holds = std::any_of(r.cells.begin(), r.cells.end(),
-                                           [at](Cell c) { return c.c == at.c && c.r == at.r; });
-            if (holds && (!region || (region->fault == RegionFault::Diagonals && r.fault != RegionFault::Diagonals)))
-                region = &r;
-        }
-        words = region ? lineReading(region->cells, regionHeading(variant_, *region)) : noRegionSentence(at);
+        const RuleRegion* region = regionToRead(variant_, at);
+        words = region ? lineReading(inReadingOrder(region->cells), regionHeading(variant_, *region)) : noRegionSentence(at);
     }
     say(words);
     return true;
