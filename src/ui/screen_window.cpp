@@ -60,6 +60,8 @@ void ScreenWindow::showEvent(QShowEvent* event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    if (keysUsed_ && firstForKeys_ && !focusWidget())
+        firstForKeys_->setFocus(Qt::TabFocusReason);
     if (!focusWidget())
         setFocus(Qt::OtherFocusReason);
     // Every key of this window passes its window handle first, whichever

@@ -43,6 +43,11 @@ public:
     // window was opened by a key.
     bool keysUsed() const { return keysUsed_; }
 
+    // The element that takes the focus at once when a key opens the window,
+    // so the player can use it without a Tab first; a click leaves the focus
+    // with the window.
+    void setFirstForKeys(QWidget* element) { firstForKeys_ = element; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -58,6 +63,7 @@ private:
     bool escapeLeaves_ = true;
     bool keysUsed_ = false;
     bool shownOnce_ = false;
+    QWidget* firstForKeys_ = nullptr;
     // A key press is being handled in some game window right now.
     static inline bool keyPressing_ = false;
 };

@@ -21,6 +21,7 @@
 #include "ui/spoken_notices.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -213,6 +214,61 @@ TEST_F(FrontKeys, ArrowsChooseTheSize)
     // The chosen size is the group's stop from now on.
     key(w, Qt::Key_Tab);
     EXPECT_EQ(tabWalk(w, 1, true), "Option1_1");
+}
+
+// The rules opened by a key put the focus, and its frame, on the chosen size
+// at once, so the arrows choose a size with no Tab first; opened by a click
+// the window keeps the focus and shows no frame.
+TEST_F(FrontKeys, RulesOpenedByAKeyFocusTheSizes)
+{
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "by key" : "by click");
+        registry->rules().unload();
+        QWidget* w = showStart();
+        ASSERT_TRUE(waitActive(w));
+        if (byKey) {
+            QWidget* link = element(registry->start(), QStringLiteral("Label6"));
+            for (int i = 0; i < 12 && w->focusWidget() != link; ++i)
+                key(w, Qt::Key_Tab);
+            ASSERT_EQ(focusName(w).toStdString(), "Label6");
+            key(w, Qt::Key_Return);
+        } else {
+            click(registry->start(), QStringLiteral("Label6"));
+        }
+        ASSERT_TRUE(onView(registry->rules()));
+        QWidget* rules = registry->rules().window();
+        ASSERT_TRUE(waitActive(rules));
+        const auto* window = qobject_cast<const ScreenWindow*>(rules);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->keysUsed(), byKey);
+        EXPECT_EQ(focusName(rules).toStdString(), byKey ? "Option1_0" : "window");
+        if (byKey) {
+            key(rules, Qt::Key_Down);
+            EXPECT_TRUE(element<QRadioButton>(registry->rules(), QStringLiteral("Option1_1"))->isChecked());
+        }
+    }
+}
+
+// Each size chosen by key says its board's rule, as the screen shows it.
+TEST_F(FrontKeys, ChoosingASizeOnTheRulesSaysItsRule)
+{
+    registry->rules().show();
+    QWidget* w = registry->rules().window();
+    ASSERT_TRUE(waitActive(w));
+    key(w, Qt::Key_Tab);
+    ASSERT_EQ(focusName(w).toStdString(), "Option1_0");
+    for (const Qt::Key arrow : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+        QCoreApplication::processEvents();
+        const qsizetype before = SpokenNotices::of(w).said().size();
+        key(w, arrow);
+        QCoreApplication::processEvents();
+        const QStringList said = SpokenNotices::of(w).said().mid(before);
+        ASSERT_EQ(said.size(), 1);
+        const QString board = element<QLabel>(registry->rules(), QStringLiteral("Label1_6"))->text();
+        const QString rule = element<QLabel>(registry->rules(), QStringLiteral("Label1_2"))->text();
+        EXPECT_EQ(said.front(), board + QStringLiteral(": ") + rule);
+    }
+    EXPECT_TRUE(element<QRadioButton>(registry->rules(), QStringLiteral("Option1_1"))->isChecked());
 }
 
 TEST_F(FrontKeys, SpaceTicksABoxAsQtDoes)

@@ -48,6 +48,8 @@ QWidget* RulesScreen::createWindow()
         option->setPalette(p);
         placeAt(option, e.rect);
         option->setChecked(i == 0);
+        if (i == 0)
+            w->setFirstForKeys(option);
         connect(option, &QRadioButton::clicked, this, [this, i] { sizeClicked(i); });
     }
 
@@ -111,6 +113,7 @@ void RulesScreen::sizeClicked(int index)
     // The board's own rule, word for word as the board shows it.
     ui_->boardName->setText(designText(boardCaption(index)));
     ui_->ruleText->setText(elementText(boardLayout(index).at("Label1_1")));
+    sayRule();
 }
 
 void RulesScreen::exitClicked()
