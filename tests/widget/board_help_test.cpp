@@ -179,7 +179,9 @@ TEST_P(BoardHelp, AHintInThreeStagesPlacesThePieceInOneUndoStep)
 
     key(w, Qt::Key_H);
     EXPECT_EQ(board->hintStage(), 2);
-    EXPECT_EQ(hint->text(), withTimeNote(hintReason(variant(), set, *expected), true));
+    // The note is told once, with where to look: the reason comes alone.
+    EXPECT_EQ(hint->text(), hintReason(variant(), set, *expected));
+    EXPECT_EQ(said.filter(hintTimeNote()).size(), 1);
     EXPECT_EQ(hint->accessibleName(), hint->text());
     EXPECT_FALSE(board->play().pieceInCell(cell));
 
@@ -187,8 +189,7 @@ TEST_P(BoardHelp, AHintInThreeStagesPlacesThePieceInOneUndoStep)
     const std::optional<int> placed = board->play().pieceInCell(cell);
     ASSERT_TRUE(placed);
     EXPECT_EQ(variant().pictureOf(*placed), expected->picture);
-    EXPECT_TRUE(said.contains(hintReason(variant(), set, *expected)) ||
-                said.contains(withTimeNote(hintReason(variant(), set, *expected), true)));
+    EXPECT_TRUE(said.contains(hintReason(variant(), set, *expected)));
     EXPECT_EQ(said.back(), hintDoneSentence(set, *expected));
     EXPECT_EQ(board->play().history().size(), 1u);
     EXPECT_EQ(board->hintStage(), 0);

@@ -832,7 +832,8 @@ void BoardScreen::hintAsked()
         }
         showHintText(withTimeNote(hintPointer(variant_, *hint_), first));
     } else if (hintStage_ == 2) {
-        showHintText(withTimeNote(hintReason(variant_, setOf(variant_, play_.pictureSet()), *hint_), first));
+        // The note went with where to look: it is told once a puzzle.
+        showHintText(hintReason(variant_, setOf(variant_, play_.pictureSet()), *hint_));
     } else {
         const Hint hint = *hint_;
         // A piece the keys carry goes back first, as the mouse would make it.
