@@ -135,14 +135,35 @@ TEST_P(BoardHelp, TheMenuOpensByRightClickMenuKeyAndShiftF10)
         ASSERT_TRUE(QTest::qWaitFor([this] { return !board->menu() || !board->menu()->isVisible(); }, 3000));
         EXPECT_TRUE(board->isLoaded());
     }
-    // Undo from the menu, after a move.
+    // Undo and Redo from the menu, after a move, say what they did in the
+    // words of Ctrl+Z and Ctrl+Shift+Z.
     board->dropPieceAt(k, variant().cellRect(board->play().placed()[0] == 0 ? 0 : 1).topLeft());
-    QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, QPoint(1010, 300));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return board->menu() && board->menu()->isVisible(); }, 3000));
-    ASSERT_TRUE(action("Undo")->isEnabled());
-    action("Undo")->trigger();
+    const QStringList& said = SpokenNotices::of(w).said();
+    auto chooseFromMenu = [&](const char* name) {
+        QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, QPoint(1010, 300));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return board->menu() && board->menu()->isVisible(); }, 3000));
+        ASSERT_TRUE(action(name)->isEnabled()) << name;
+        action(name)->trigger();
+        board->menu()->close();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !board->menu(); }, 3000));
+        ASSERT_TRUE(waitActive(w));
+        QCoreApplication::processEvents();
+    };
+    auto lastSaid = [&] { return said.isEmpty() ? QString() : said.back(); };
+    chooseFromMenu("Undo");
     EXPECT_TRUE(board->play().isHome(k));
-    board->menu()->close();
+    const QString undoneByMenu = lastSaid();
+    EXPECT_TRUE(undoneByMenu.startsWith(QStringLiteral("Undone: "))) << undoneByMenu.toStdString();
+    chooseFromMenu("Redo");
+    EXPECT_FALSE(board->play().isHome(k));
+    const QString redoneByMenu = lastSaid();
+    EXPECT_TRUE(redoneByMenu.startsWith(QStringLiteral("Redone: "))) << redoneByMenu.toStdString();
+    key(w, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lastSaid(), undoneByMenu);
+    key(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lastSaid(), redoneByMenu);
 }
 
 TEST_P(BoardHelp, AHintInThreeStagesPlacesThePieceInOneUndoStep)

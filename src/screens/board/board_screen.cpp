@@ -539,22 +539,25 @@ bool BoardScreen::boardKey(QKeyEvent* event)
     }
     const std::optional<KeyCommand> move =
         boardKeyFor(event->key(), event->modifiers(), event->isAutoRepeat(), variant_.n);
-    if (!move)
-        return false;
+    return move && playKey(*move);
+}
+
+bool BoardScreen::playKey(const KeyCommand& move)
+{
     const std::optional<int> liftedBefore = keys_.lifted();
     const std::vector<TwipPoint> before(play_.piecePositions().begin(), play_.piecePositions().end());
     const bool chooserWasOpen = play_.chooserOpen();
-    const KeyReply reply = keys_.press(move->key, move->picture);
+    const KeyReply reply = keys_.press(move.key, move.picture);
     if (!reply.taken)
         return false;
     // A key that plays the board brings the focus back to it from a command.
-    if (move->key != BoardKey::Undo && move->key != BoardKey::Redo && ui_->window->focusWidget() != ui_->window)
+    if (move.key != BoardKey::Undo && move.key != BoardKey::Redo && ui_->window->focusWidget() != ui_->window)
         ui_->window->setFocus(Qt::OtherFocusReason);
     apply(reply.effects);
     if (chooserWasOpen && !play_.chooserOpen())
         say(chooserClosedSentence());
     else
-        say(keyResult(*move, reply, liftedBefore, before));
+        say(keyResult(move, reply, liftedBefore, before));
     return true;
 }
 
@@ -759,12 +762,12 @@ void BoardScreen::openMenu(const QPoint& globalPos)
     hint->setEnabled(!play_.chooserOpen() && play_.hint().has_value());
     menu->addSeparator();
     QAction* undo = menu->addAction(QCoreApplication::translate("Board", "Undo"), this,
-                                    [this] { apply(keys_.press(BoardKey::Undo).effects); });
+                                    [this] { playKey({BoardKey::Undo}); });
     undo->setObjectName(QStringLiteral("Undo"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undo->setEnabled(play_.canUndo());
     QAction* redo = menu->addAction(QCoreApplication::translate("Board", "Redo"), this,
-                                    [this] { apply(keys_.press(BoardKey::Redo).effects); });
+                                    [this] { playKey({BoardKey::Redo}); });
     redo->setObjectName(QStringLiteral("Redo"));
     redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     redo->setEnabled(play_.canRedo());

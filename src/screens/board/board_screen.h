@@ -109,6 +109,9 @@ private:
     void giveCursorToReader(bool shown);
     // Says `sentence` through the board window's screen reader.
     void say(const QString& sentence);
+    // Plays one of the board's keys, from the keyboard or the menu, and says
+    // what it did; false when the key is not taken.
+    bool playKey(const KeyCommand& key);
     // What a key did at the cursor, as a player is told it.
     QString keyResult(const KeyCommand& key, const KeyReply& reply, std::optional<int> liftedBefore,
                       const std::vector<TwipPoint>& before) const;
