@@ -87,6 +87,30 @@
         <source>Shift+F10</source>
         <translation>Umschalt+F10</translation>
     </message>
+    <message>
+        <source>Read the cursor&apos;s row</source>
+        <translation>Reihe des Zeigers vorlesen</translation>
+    </message>
+    <message>
+        <source>Read the cursor&apos;s column</source>
+        <translation>Spalte des Zeigers vorlesen</translation>
+    </message>
+    <message>
+        <source>Read the cursor&apos;s region</source>
+        <translation>Bereich des Zeigers vorlesen</translation>
+    </message>
+    <message>
+        <source>Read the clock and the level</source>
+        <translation>Uhr und Stufe vorlesen</translation>
+    </message>
+    <message>
+        <source>Read these keys aloud</source>
+        <translation>Diese Tasten vorlesen</translation>
+    </message>
+    <message>
+        <source>K or F1</source>
+        <translation>K oder F1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

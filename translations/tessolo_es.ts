@@ -87,6 +87,30 @@
         <source>Shift+F10</source>
         <translation>Mayús+F10</translation>
     </message>
+    <message>
+        <source>Read the cursor&apos;s row</source>
+        <translation>Leer la fila del cursor</translation>
+    </message>
+    <message>
+        <source>Read the cursor&apos;s column</source>
+        <translation>Leer la columna del cursor</translation>
+    </message>
+    <message>
+        <source>Read the cursor&apos;s region</source>
+        <translation>Leer la región del cursor</translation>
+    </message>
+    <message>
+        <source>Read the clock and the level</source>
+        <translation>Leer el reloj y el nivel</translation>
+    </message>
+    <message>
+        <source>Read these keys aloud</source>
+        <translation>Leer estas teclas en voz alta</translation>
+    </message>
+    <message>
+        <source>K or F1</source>
+        <translation>K o F1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

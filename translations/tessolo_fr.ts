@@ -87,6 +87,30 @@
         <source>Shift+F10</source>
         <translation>Maj+F10</translation>
     </message>
+    <message>
+        <source>Read the cursor&apos;s row</source>
+        <translation>Lire la ligne du curseur</translation>
+    </message>
+    <message>
+        <source>Read the cursor&apos;s column</source>
+        <translation>Lire la colonne du curseur</translation>
+    </message>
+    <message>
+        <source>Read the cursor&apos;s region</source>
+        <translation>Lire la région du curseur</translation>
+    </message>
+    <message>
+        <source>Read the clock and the level</source>
+        <translation>Lire l&apos;horloge et le niveau</translation>
+    </message>
+    <message>
+        <source>Read these keys aloud</source>
+        <translation>Lire ces touches à voix haute</translation>
+    </message>
+    <message>
+        <source>K or F1</source>
+        <translation>K ou F1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -112,7 +112,13 @@ TEST_P(BoardHelp, TheMenuOpensByRightClickMenuKeyAndShiftF10)
     EXPECT_FALSE(action("OutlineRegions")->isChecked());
     const QMenu* keys = board->menu()->findChild<QMenu*>(QStringLiteral("BoardKeys"));
     ASSERT_NE(keys, nullptr);
-    EXPECT_GE(keys->actions().size(), 8);
+    // Every key the board answers, the reading keys too, each beside what it does.
+    QStringList keyNames;
+    for (const QAction* a : keys->actions())
+        keyNames << a->text().section(QLatin1Char('\t'), 1);
+    for (const char* name : {"Arrow keys", "Space", "Delete", "Escape", "R", "C", "G", "T", "K or F1", "H", "Ctrl+Z",
+                             "Ctrl+Shift+Z", "Shift+F10"})
+        EXPECT_TRUE(keyNames.contains(QString::fromLatin1(name))) << name << " in " << keyNames.join(' ').toStdString();
     board->menu()->close();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !board->menu(); }, 3000));
     // On the background, the menu comes and goes without a mark on the
