@@ -542,6 +542,10 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <source>After a hint, no fastest time is recorded for this puzzle.</source>
         <translation>Nach einem Tipp wird für dieses Rätsel keine Bestzeit gespeichert.</translation>
     </message>
+    <message>
+        <source>repeats its picture in %1</source>
+        <translation>Fehler, das Bild steht doppelt: %1</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -541,6 +541,10 @@ alemán, francés o español, y si no inglés.</translation>
         <source>After a hint, no fastest time is recorded for this puzzle.</source>
         <translation>Después de una pista, no se guarda ningún mejor tiempo para este puzle.</translation>
     </message>
+    <message>
+        <source>repeats its picture in %1</source>
+        <translation>repite su imagen en %1</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -541,6 +541,10 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <source>After a hint, no fastest time is recorded for this puzzle.</source>
         <translation>Après un indice, aucun meilleur temps n&apos;est gardé pour cette grille.</translation>
     </message>
+    <message>
+        <source>repeats its picture in %1</source>
+        <translation>répète son image dans %1</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -1,5 +1,6 @@
 #include "board/hint_solver.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -221,6 +222,21 @@ std::vector<bool> repeatedCells(const BoardVariant& variant, std::span<const int
                 if (a != b && at(placed, a) != 0 && at(placed, a) == at(placed, b))
                     repeated[static_cast<std::size_t>(a)] = true;
     return repeated;
+}
+
+std::vector<int> groupsRepeatingAt(const BoardVariant& variant, std::span<const int16_t> placed, int cell)
+{
+    const Groups& g = groupsOf(variant);
+    std::vector<int> groups;
+    const int16_t picture = at(placed, cell);
+    if (picture == 0)
+        return groups;
+    for (int group : g.through[static_cast<std::size_t>(cell)]) {
+        const std::vector<int>& cells = g.cells[static_cast<std::size_t>(group)];
+        if (std::any_of(cells.begin(), cells.end(), [&](int k) { return k != cell && at(placed, k) == picture; }))
+            groups.push_back(group);
+    }
+    return groups;
 }
 
 DeductionsNeeded deductionsNeeded(const BoardVariant& variant, std::span<const int16_t> placed)

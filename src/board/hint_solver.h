@@ -88,6 +88,11 @@ std::optional<Hint> nextHint(const BoardVariant& variant, std::span<const int16_
 // the board shows on request. True at each such cell's index.
 std::vector<bool> repeatedCells(const BoardVariant& variant, std::span<const int16_t> placed);
 
+// The groups in which the picture of `cell` repeats, rows first, then
+// columns, blocks and diagonals (the order a hint names groups in); none for
+// an empty cell or one that is no mistake.
+std::vector<int> groupsRepeatingAt(const BoardVariant& variant, std::span<const int16_t> placed, int cell);
+
 // Which deductions a puzzle needs: the steps of each kind taken from `placed`
 // to the end, hidden singles first, and whether they filled the grid. A
 // puzzle needs naked singles exactly when nakedSingles > 0: hidden singles

@@ -173,6 +173,14 @@ QString hintDoneSentence(const PictureSet& set, const Hint& hint)
                          : hints(QT_TRANSLATE_NOOP("Hints", "%1 went back to the tray.")).arg(picture);
 }
 
+QString mistakeWords(const BoardVariant& variant, std::span<const int> groups)
+{
+    QStringList names;
+    for (int group : groups)
+        names << groupName(variant, group);
+    return hints(QT_TRANSLATE_NOOP("Hints", "repeats its picture in %1")).arg(listOf(names));
+}
+
 QString hintTimeNote()
 {
     return hints(QT_TRANSLATE_NOOP("Hints", "After a hint, no fastest time is recorded for this puzzle."));

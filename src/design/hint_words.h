@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <span>
+
 namespace tessolo {
 
 // "row 2", "column 3", "the turquoise quarter", "the orange rectangle",
@@ -34,6 +36,10 @@ QString hintReason(const BoardVariant& variant, const PictureSet& set, const Hin
 // The third stage done, for a reader: "The yellow star is now in row 2,
 // column 3." or "The red dots went back to the tray."
 QString hintDoneSentence(const PictureSet& set, const Hint& hint);
+
+// What Show mistakes adds to a marked cell's reading: "repeats its picture
+// in row 2 and the blue quarter", from the groups it repeats in.
+QString mistakeWords(const BoardVariant& variant, std::span<const int> groups);
 
 // Carried by the first hint of a puzzle.
 QString hintTimeNote();

@@ -158,6 +158,39 @@ TEST(HintSolver, RepeatedCellsAreExactlyThoseSharingAGroupWithTheirPicture)
     EXPECT_EQ(std::count(diagonal.begin(), diagonal.end(), true), 2);
 }
 
+// Show mistakes reads a marked cell with every group its picture repeats in,
+// rows first, and nothing for a cell that is no mistake.
+TEST(HintWords, AMistakeNamesWhereItsPictureRepeats)
+{
+    struct MistakeCase {
+        const char* what;
+        int boardsize;
+        std::vector<std::string> rows;
+        int cell;
+        std::string words;  // empty: no mistake
+    };
+    const MistakeCase cases[] = {
+        {"4x4 in its row", 0, {"1..1", "....", "....", "...."}, 3, "repeats its picture in row 1"},
+        {"4x4 in its quarter only", 0, {"2...", ".2..", "....", "...."}, 5,
+         "repeats its picture in the blue quarter and the diagonal from the top left"},
+        {"4x4 in its row and column", 0, {"3..3", "....", "....", "...3"}, 3,
+         "repeats its picture in row 1 and column 4"},
+        {"5x5 along the diagonal from the top right", 1, {"....2", ".....", "..2..", ".....", "....."}, 12,
+         "repeats its picture in the diagonal from the top right"},
+        {"6x6 in its rectangle", 2, {"1.....", ".1....", "......", "......", "......", "......"}, 7,
+         "repeats its picture in the orange rectangle"},
+        {"an empty cell", 0, {"1..1", "....", "....", "...."}, 1, ""},
+        {"a picture on its own", 0, {"1..1", "....", "....", "...2"}, 15, ""},
+    };
+    for (const MistakeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BoardVariant& v = boardVariant(c.boardsize);
+        const std::vector<int> groups = groupsRepeatingAt(v, grid(c.rows), c.cell);
+        EXPECT_EQ(groups.empty(), c.words.empty());
+        EXPECT_EQ(groups.empty() ? std::string() : mistakeWords(v, groups).toStdString(), c.words);
+    }
+}
+
 TEST(HintWords, PicturesAndGroupsAsASentenceNamesThem)
 {
     const std::span<const PictureSet> sets4 = pictureCatalogue(0);

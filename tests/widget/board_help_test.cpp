@@ -282,6 +282,14 @@ TEST_P(BoardHelp, ShowMistakesMarksExactlyTheRepeatingPiecesAndFollowsEveryMove)
     EXPECT_EQ(std::set<int>(marked.begin(), marked.end()), repeating());
     EXPECT_NE(std::find(marked.begin(), marked.end(), cell), marked.end());
     EXPECT_GE(marked.size(), 2u);
+    // A marked cell reads as a mistake, where in its row the picture repeats;
+    // a cell that is no mistake reads as it did.
+    auto reading = [this](int at) { return element(QStringLiteral("Image1_%1").arg(at))->accessibleName(); };
+    const QString row = QStringLiteral("row %1").arg(cell / v.n + 1);
+    EXPECT_TRUE(reading(cell).contains(QStringLiteral(", repeats its picture in ") + row)) << reading(cell).toStdString();
+    for (int c = 0; c < v.cellCount(); ++c)
+        if (std::find(marked.begin(), marked.end(), c) == marked.end())
+            EXPECT_FALSE(reading(c).contains(QStringLiteral("repeats"))) << reading(c).toStdString();
     // The crossed corner shows on the piece: white and black, whatever the picture.
     const QRect corner = board->helpLayer()->mistakeCorner(cell).translated(board->helpLayer()->pos());
     const QImage shown = look().copy(corner);
@@ -312,6 +320,7 @@ TEST_P(BoardHelp, ShowMistakesMarksExactlyTheRepeatingPiecesAndFollowsEveryMove)
     EXPECT_EQ(dragged, shown);
     tick("ShowMistakes", false);
     EXPECT_TRUE(board->helpLayer()->mistakes().empty());
+    EXPECT_FALSE(reading(cell).contains(QStringLiteral("repeats"))) << reading(cell).toStdString();
 }
 
 TEST_P(BoardHelp, OutlinesAreDrawnWhereRegionsMeetAndGoWhenUnticked)

@@ -409,8 +409,16 @@ void BoardScreen::nameElements()
         if (!words.trayPlaces[k].empty())
             rename(home, words.trayPlaces[k]);
     }
-    for (std::size_t cell = 0; cell < words.cells.size(); ++cell)
-        rename(ui_->cells[cell], words.cells[cell]);
+    for (std::size_t cell = 0; cell < words.cells.size(); ++cell) {
+        std::string name = words.cells[cell];
+        // A marked mistake is read with the cell, as it is seen there.
+        if (preferences_.showMistakes) {
+            const std::vector<int> groups = groupsRepeatingAt(variant_, play_.placed(), static_cast<int>(cell));
+            if (!groups.empty())
+                name += ", " + mistakeWords(variant_, groups).toStdString();
+        }
+        rename(ui_->cells[cell], name);
+    }
 }
 
 void BoardScreen::enterFastestTime(int16_t time)
@@ -917,8 +925,10 @@ void BoardScreen::setShowMistakes(bool on)
 {
     preferences_.showMistakes = on;
     writePreferences(preferences_);  // a folder that keeps nothing keeps no ticks either
-    if (isLoaded())
+    if (isLoaded()) {
         drawHelp();
+        nameElements();
+    }
 }
 
 void BoardScreen::setOutlineRegions(bool on)
