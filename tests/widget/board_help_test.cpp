@@ -14,6 +14,8 @@
 #include "storage/preferences.h"
 #include "ui/spoken_notices.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -110,6 +112,21 @@ TEST_P(BoardHelp, TheMenuOpensByRightClickMenuKeyAndShiftF10)
     EXPECT_FALSE(action("Undo")->isEnabled());
     EXPECT_FALSE(action("ShowMistakes")->isChecked());
     EXPECT_FALSE(action("OutlineRegions")->isChecked());
+    // A screen reader is told the ticks are ticks, and whether each is ticked.
+    QAccessibleInterface* menuReading = QAccessible::queryAccessibleInterface(board->menu());
+    ASSERT_NE(menuReading, nullptr);
+    for (const char* name : {"ShowMistakes", "OutlineRegions"}) {
+        const int index = static_cast<int>(board->menu()->actions().indexOf(action(name)));
+        QAccessibleInterface* item = menuReading->child(index);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_EQ(item->text(QAccessible::Name), action(name)->text()) << name;
+        EXPECT_EQ(item->role(), QAccessible::CheckBox) << name;
+        EXPECT_TRUE(item->state().checkable) << name;
+        EXPECT_FALSE(item->state().checked) << name;
+        action(name)->setChecked(true);
+        EXPECT_TRUE(item->state().checked) << name;
+        action(name)->setChecked(false);
+    }
     const QMenu* keys = board->menu()->findChild<QMenu*>(QStringLiteral("BoardKeys"));
     ASSERT_NE(keys, nullptr);
     // Every key the board answers, the reading keys too, each beside what it does.

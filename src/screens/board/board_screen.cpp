@@ -14,6 +14,7 @@
 #include "storage/game_save.h"
 #include "ui/design_elements.h"
 #include "ui/elements.h"
+#include "ui/element_reading.h"
 #include "ui/spoken_notices.h"
 #include "ui/window_placement.h"
 
@@ -783,11 +784,13 @@ void BoardScreen::openMenu(const QPoint& globalPos)
     QAction* mistakes = menu->addAction(QCoreApplication::translate("Board", "Show mistakes"));
     mistakes->setObjectName(QStringLiteral("ShowMistakes"));
     mistakes->setCheckable(true);
+    readAsTick(mistakes);
     mistakes->setChecked(preferences_.showMistakes);
     connect(mistakes, &QAction::toggled, this, [this](bool on) { setShowMistakes(on); });
     QAction* outlines = menu->addAction(QCoreApplication::translate("Board", "Outline the regions"));
     outlines->setObjectName(QStringLiteral("OutlineRegions"));
     outlines->setCheckable(true);
+    readAsTick(outlines);
     outlines->setChecked(preferences_.outlineRegions);
     connect(outlines, &QAction::toggled, this, [this](bool on) { setOutlineRegions(on); });
     menu->addSeparator();
