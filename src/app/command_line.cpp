@@ -162,6 +162,8 @@ QString refusalMessage(const QString& folder, const NamedFolderRefusal& refusal)
         return QCoreApplication::translate("CommandLine", "cannot play in the game folder: cannot make the folder "
                                                           "%1: %2.")
             .arg(folder, QString::fromLocal8Bit(std::strerror(refusal.error)));
+    case Reason::InstalledData:
+        return installedFolderMessage(folder);
     }
     return {};
 }
@@ -172,7 +174,11 @@ void readyGameFolder(CommandLine& line)
 {
     if (line.action != CommandLine::Action::Play || line.gameFolder.isEmpty())
         return;
-    line.refusal = readyNamedFolder(line.gameFolder);
+    // The installed data is weighed first, so that nothing is made inside it.
+    if (namedInInstalledData(gameFolderPlaces(line.gameFolder)))
+        line.refusal = {NamedFolderRefusal::Reason::InstalledData, {}, 0};
+    else
+        line.refusal = readyNamedFolder(line.gameFolder);
     if (line.refusal.reason == NamedFolderRefusal::Reason::None)
         return;
     line.action = CommandLine::Action::FolderError;

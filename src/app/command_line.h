@@ -30,7 +30,8 @@ CommandLine parseCommandLine(const QStringList& arguments);
 
 // Readies the folder --game-folder names (see core/game_folder.h,
 // readyNamedFolder): makes it when missing and the folder above can hold
-// it; turns the line into a FolderError saying why otherwise.
+// it; turns the line into a FolderError saying why otherwise. A folder in the
+// installed data is refused before anything is made there.
 void readyGameFolder(CommandLine& line);
 
 // Words the line's text again in the language of the translations installed
