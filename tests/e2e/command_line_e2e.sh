@@ -55,6 +55,31 @@ extra_env=(DISPLAY=:$n)
 one_line_about_the_desktop "$(run)" "the display :$n that cannot be opened"
 grep -q ":$n" "$work/err" || fail "the display :$n is not named: $(cat "$work/err")"
 
+# The want of a desktop, and a --language the game does not speak, said in the
+# player's language as their real locale names it (English word for word as
+# it always was): LOCALE|DISPLAY|ARGUMENTS|STATUS|LINES, the lines of stderr
+# split at '|', DISPLAY empty for none and @N for the one nobody serves.
+while IFS='|' read -r locale display arguments want said; do
+    [ -n "$locale" ] || continue
+    case_name="$locale, '$arguments', display '$display'"
+    extra_env=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale")
+    [ -z "$display" ] || extra_env+=(DISPLAY=:$n)
+    said=${said//@N/:$n}
+    read -ra case_args <<<"$arguments"
+    status=$(run "${case_args[@]}")
+    [ "$status" -eq "$want" ] || fail "ended with $status, not $want: $(cat "$work/err")"
+    [ "$(cat "$work/err")" = "${said//|/$'\n'}" ] || fail "said '$(cat "$work/err")', not '$said'"
+    [ ! -s "$work/out" ] || fail "wrote to stdout: $(cat "$work/out")"
+done <<'EOF_CASES'
+C|||1|tessolo: Tessolo needs a graphical desktop (an X11 or Wayland display), and none was found.
+C|@N||1|tessolo: Tessolo needs a graphical desktop: the display @N could not be opened.
+de_DE.UTF-8|||1|tessolo: Tessolo braucht eine grafische Arbeitsumgebung (eine X11- oder Wayland-Anzeige), und es wurde keine gefunden.
+de_DE.UTF-8|@N||1|tessolo: Tessolo braucht eine grafische Arbeitsumgebung: die Anzeige @N ließ sich nicht öffnen.
+C||--language xx|2|tessolo: --language takes de, fr, es or en.|Try 'tessolo --help'.
+de_DE.UTF-8||--language xx|2|tessolo: --language nimmt de, fr, es oder en.|Mehr dazu: „tessolo --help“.
+EOF_CASES
+case_name=
+
 # --game-folder DIR that cannot be played in: one line saying why, in the
 # player's language as its real locale names it, and status 2, before any
 # window; English word for word as it always was. A folder inside the
@@ -145,4 +170,4 @@ until_true "the offscreen start" test -f "$work/named/lastgame.inf" || fail "the
 cmp -s "$work/named/lastgame.inf" "$folder/lastgame.inf" || fail "the named folder was not seeded from the game's own"
 check_running "the offscreen game"
 
-echo "PASS: --help, --version, a wrong option, no display, an unopenable display, a folder refused in four languages, offscreen"
+echo "PASS: --help, --version, a wrong option, no display, an unopenable display, both and a --language it does not speak in German too, a folder refused in four languages, offscreen"
