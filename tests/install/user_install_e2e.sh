@@ -70,12 +70,18 @@ expected=$(printf '%s\n' ./.local ./.local/share ./.local/share/tessolo)
 [ "$left" = "$expected" ] || fail "the uninstall left more than the player's folder: $left"
 
 # A home where the game never played, whose path holds a space, through the
-# two rules themselves (the game is built already, so nothing is configured
-# again): everything lands in the prefix named whole, and nothing at all is
-# left after the uninstall.
+# two rules themselves: the scripts' lines as make runs them (the game is
+# built already, and building again here would race the other tests). All
+# lands in the prefix named whole, and nothing at all is left after the
+# uninstall.
 export HOME="$work/home 2"
 mkdir -p "$HOME"
-rule() { env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -C "$source_dir" -o configure "$@" BUILD="$build" JOBS=1; }
+rule() {
+    local line
+    line=$(env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -n -s -C "$source_dir" "$@" BUILD="$build" JOBS=1 \
+        | grep '^bash scripts/install-game ') || fail "make $1 runs no install-game: $(make -n -s -C "$source_dir" "$@")"
+    (cd "$source_dir" && bash -c "$line")
+}
 rule install PREFIX="$HOME/.local" >"$work/install3.log" 2>&1 || fail "make install into '$HOME/.local' failed: $(tail -n 5 "$work/install3.log")"
 [ -x "$HOME/.local/games/tessolo" ] && [ -d "$HOME/.local/share/games/tessolo/Images" ] \
     || fail "make install did not install into '$HOME/.local': $(tail -n 5 "$work/install3.log")"
