@@ -26,8 +26,8 @@ struct HeldMessage {
 };
 
 QtMessageHandler previousHandler = nullptr;
-QString spokenLanguage;
-std::function<QStringList()> spokenFolders;
+QString heldLanguage;
+std::function<QStringList()> heldFolders;
 std::vector<HeldMessage>& held()
 {
     static std::vector<HeldMessage> messages;
@@ -59,9 +59,9 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
         // translation: the words are read from one of their own.
         QTranslator words;
         bool loaded = false;
-        if (!spokenLanguage.isEmpty() && spokenFolders) {
-            for (const QString& folder : spokenFolders()) {
-                loaded = words.load(QStringLiteral("tessolo_") + spokenLanguage, folder);
+        if (!heldLanguage.isEmpty() && heldFolders) {
+            for (const QString& folder : heldFolders()) {
+                loaded = words.load(QStringLiteral("tessolo_") + heldLanguage, folder);
                 if (loaded)
                     break;
             }
@@ -83,8 +83,8 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 
 DisplayGuard::DisplayGuard(const QString& language, std::function<QStringList()> translationFolders)
 {
-    spokenLanguage = language;
-    spokenFolders = std::move(translationFolders);
+    heldLanguage = language;
+    heldFolders = std::move(translationFolders);
     previousHandler = qInstallMessageHandler(hold);
 }
 
