@@ -21,45 +21,46 @@ deps:
 	@bash scripts/install-deps $(DEPS)
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B "$(BUILD)" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build "$(BUILD)" -j $(JOBS)
 
 # Only the program and its game folder, so the window opens without waiting
 # for the tests; `make test` builds the rest.
 run: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target tessolo game_assets
-	cd $(GAME) && ./tessolo
+	@cmake --build "$(BUILD)" -j $(JOBS) --target tessolo game_assets
+	cd "$(GAME)" && ./tessolo
 
 test: build
-	@bash scripts/run-tests $(BUILD)
+	@bash scripts/run-tests "$(BUILD)"
 
 bench: build
-	@bash scripts/run-bench $(BUILD)
+	@bash scripts/run-bench "$(BUILD)"
 
 # The saved-file reader under libFuzzer: make fuzz SECONDS=600
 SECONDS ?= 600
 fuzz: build
-	@bash scripts/run-fuzz $(BUILD) $(SECONDS)
+	@bash scripts/run-fuzz "$(BUILD)" $(SECONDS)
 
 # The Debian package, in $(BUILD): apt install ./$(BUILD)/tessolo_*.deb
 # Only what the package holds is built, never the tests.
 package: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target installed_game
-	@cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD) >/dev/null
-	@ls $(BUILD)/tessolo_*.deb
+	@cmake --build "$(BUILD)" -j $(JOBS) --target installed_game
+	@cpack --config "$(BUILD)/CPackConfig.cmake" -B "$(BUILD)" >/dev/null
+	@ls "$(BUILD)"/tessolo_*.deb
 
-# Into PREFIX (/usr/local unless given); uninstall takes off what was
+# Into PREFIX (/usr/local unless given; a path with spaces is taken whole,
+# as is BUILD); uninstall takes off what was
 # installed, and the folders the installs made once they are empty. Neither
 # ever touches a player's folder (scripts/install-game).
 PREFIX ?= /usr/local
 install: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target installed_game
-	@bash scripts/install-game install $(BUILD) $(PREFIX)
+	@cmake --build "$(BUILD)" -j $(JOBS) --target installed_game
+	@bash scripts/install-game install "$(BUILD)" "$(PREFIX)"
 
 uninstall:
-	@bash scripts/install-game uninstall $(BUILD)
+	@bash scripts/install-game uninstall "$(BUILD)"
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf "$(BUILD)"

@@ -213,6 +213,18 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <source>cannot play in the game folder: cannot make the folder %1: %2.</source>
         <translation>im Spielordner lässt sich nicht spielen: der Ordner %1 lässt sich nicht anlegen: %2.</translation>
     </message>
+    <message>
+        <source>Tessolo needs a graphical desktop (an X11 or Wayland display), and none was found.</source>
+        <translation>Tessolo braucht eine grafische Arbeitsumgebung (eine X11- oder Wayland-Anzeige), und es wurde keine gefunden.</translation>
+    </message>
+    <message>
+        <source>Tessolo needs a graphical desktop: %1.</source>
+        <translation>Tessolo braucht eine grafische Arbeitsumgebung: %1.</translation>
+    </message>
+    <message>
+        <source>the display %1 could not be opened</source>
+        <translation>die Anzeige %1 ließ sich nicht öffnen</translation>
+    </message>
 </context>
 <context>
     <name>Design</name>

@@ -212,6 +212,18 @@ alemán, francés o español, y si no inglés.</translation>
         <source>cannot play in the game folder: cannot make the folder %1: %2.</source>
         <translation>no se puede jugar en la carpeta de juego: la carpeta %1 no se puede crear: %2.</translation>
     </message>
+    <message>
+        <source>Tessolo needs a graphical desktop (an X11 or Wayland display), and none was found.</source>
+        <translation>Tessolo necesita un escritorio gráfico (una pantalla X11 o Wayland) y no se encontró ninguna.</translation>
+    </message>
+    <message>
+        <source>Tessolo needs a graphical desktop: %1.</source>
+        <translation>Tessolo necesita un escritorio gráfico: %1.</translation>
+    </message>
+    <message>
+        <source>the display %1 could not be opened</source>
+        <translation>no se pudo abrir la pantalla %1</translation>
+    </message>
 </context>
 <context>
     <name>Design</name>

@@ -212,6 +212,18 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <source>cannot play in the game folder: cannot make the folder %1: %2.</source>
         <translation>impossible de jouer dans le dossier de jeu&#xa0;: le dossier %1 ne peut pas être créé&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>Tessolo needs a graphical desktop (an X11 or Wayland display), and none was found.</source>
+        <translation>Tessolo a besoin d&apos;un bureau graphique (un affichage X11 ou Wayland), et aucun n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Tessolo needs a graphical desktop: %1.</source>
+        <translation>Tessolo a besoin d&apos;un bureau graphique : %1.</translation>
+    </message>
+    <message>
+        <source>the display %1 could not be opened</source>
+        <translation>l&apos;affichage %1 n&apos;a pas pu être ouvert</translation>
+    </message>
 </context>
 <context>
     <name>Design</name>

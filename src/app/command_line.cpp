@@ -6,6 +6,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTranslator>
 
 #include <array>
 #include <cstring>
@@ -162,6 +163,8 @@ QString refusalMessage(const QString& folder, const NamedFolderRefusal& refusal)
         return QCoreApplication::translate("CommandLine", "cannot play in the game folder: cannot make the folder "
                                                           "%1: %2.")
             .arg(folder, QString::fromLocal8Bit(std::strerror(refusal.error)));
+    case Reason::InstalledData:
+        return installedFolderMessage(folder);
     }
     return {};
 }
@@ -172,7 +175,11 @@ void readyGameFolder(CommandLine& line)
 {
     if (line.action != CommandLine::Action::Play || line.gameFolder.isEmpty())
         return;
-    line.refusal = readyNamedFolder(line.gameFolder);
+    // The installed data is weighed first, so that nothing is made inside it.
+    if (namedInInstalledData(gameFolderPlaces(line.gameFolder)))
+        line.refusal = {NamedFolderRefusal::Reason::InstalledData, {}, 0};
+    else
+        line.refusal = readyNamedFolder(line.gameFolder);
     if (line.refusal.reason == NamedFolderRefusal::Reason::None)
         return;
     line.action = CommandLine::Action::FolderError;
@@ -219,12 +226,36 @@ bool displayExpected(const CommandLine& line)
     return displayNamed(line, [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
 }
 
-QString noDisplayMessage(const QString& detail)
+namespace {
+
+// The words `source`, from `words` when it has them, else from the
+// translations installed in the application (the source itself without any).
+QString translated(const char* source, const QTranslator* words)
 {
-    QString message = QStringLiteral("tessolo: Tessolo needs a graphical desktop");
-    message += detail.isEmpty() ? QStringLiteral(" (an X11 or Wayland display), and none was found.")
-                                : QStringLiteral(": %1.").arg(detail);
-    return message;
+    if (words) {
+        const QString found = words->translate("CommandLine", source);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QCoreApplication::translate("CommandLine", source);
+}
+
+}  // namespace
+
+QString noDisplayMessage(const QString& detail, const QTranslator* words)
+{
+    // Whole sentences, so that a translation may word each as a whole.
+    const char* const none =
+        QT_TRANSLATE_NOOP("CommandLine", "Tessolo needs a graphical desktop (an X11 or Wayland display), and none was "
+                                         "found.");
+    const char* const because = QT_TRANSLATE_NOOP("CommandLine", "Tessolo needs a graphical desktop: %1.");
+    return QStringLiteral("tessolo: ")
+           + (detail.isEmpty() ? translated(none, words) : translated(because, words).arg(detail));
+}
+
+QString unopenedDisplay(const QString& display, const QTranslator* words)
+{
+    return translated(QT_TRANSLATE_NOOP("CommandLine", "the display %1 could not be opened"), words).arg(display);
 }
 
 }  // namespace tessolo

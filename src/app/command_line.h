@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTranslator;
+
 namespace tessolo {
 
 struct CommandLine {
@@ -30,7 +32,8 @@ CommandLine parseCommandLine(const QStringList& arguments);
 
 // Readies the folder --game-folder names (see core/game_folder.h,
 // readyNamedFolder): makes it when missing and the folder above can hold
-// it; turns the line into a FolderError saying why otherwise.
+// it; turns the line into a FolderError saying why otherwise. A folder in the
+// installed data is refused before anything is made there.
 void readyGameFolder(CommandLine& line);
 
 // Words the line's text again in the language of the translations installed
@@ -51,8 +54,12 @@ bool displayExpected(const CommandLine& line, const QProcessEnvironment& environ
 // The same in this program's own environment.
 bool displayExpected(const CommandLine& line);
 
-// The one line the program prints, and its exit status, when there is none.
+// The one line the program prints, and its exit status, when there is none:
+// in the language of `words` when given (a translation loaded while no
+// application object can hold it), else in that of the translations
+// installed. `detail` says what went wrong (unopenedDisplay).
 inline constexpr int kNoDisplayStatus = 1;
-QString noDisplayMessage(const QString& detail = QString());
+QString noDisplayMessage(const QString& detail = QString(), const QTranslator* words = nullptr);
+QString unopenedDisplay(const QString& display, const QTranslator* words = nullptr);
 
 }  // namespace tessolo

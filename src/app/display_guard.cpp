@@ -4,10 +4,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTranslator>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace tessolo {
@@ -24,6 +26,8 @@ struct HeldMessage {
 };
 
 QtMessageHandler previousHandler = nullptr;
+QString heldLanguage;
+std::function<QStringList()> heldFolders;
 std::vector<HeldMessage>& held()
 {
     static std::vector<HeldMessage> messages;
@@ -51,10 +55,21 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     }
     if (text.contains(QLatin1String("platform plugin"))) {
         // No display could be opened: one line, not Qt's page and a core dump.
+        // The application object is still being made and holds no
+        // translation: the words are read from one of their own.
+        QTranslator words;
+        bool loaded = false;
+        if (!heldLanguage.isEmpty() && heldFolders) {
+            for (const QString& folder : heldFolders()) {
+                loaded = words.load(QStringLiteral("tessolo_") + heldLanguage, folder);
+                if (loaded)
+                    break;
+            }
+        }
+        const QTranslator* spoken = loaded ? &words : nullptr;
         const QString display = qEnvironmentVariable("DISPLAY");
-        const QString detail = display.isEmpty() ? QString()
-                                                 : QStringLiteral("the display %1 could not be opened").arg(display);
-        std::fprintf(stderr, "%s\n", qPrintable(noDisplayMessage(detail)));
+        const QString detail = display.isEmpty() ? QString() : unopenedDisplay(display, spoken);
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplayMessage(detail, spoken)));
         std::fflush(stderr);
         std::_Exit(kNoDisplayStatus);
     }
@@ -66,8 +81,10 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 
 }  // namespace
 
-DisplayGuard::DisplayGuard()
+DisplayGuard::DisplayGuard(const QString& language, std::function<QStringList()> translationFolders)
 {
+    heldLanguage = language;
+    heldFolders = std::move(translationFolders);
     previousHandler = qInstallMessageHandler(hold);
 }
 

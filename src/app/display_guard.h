@@ -5,11 +5,20 @@
 // and the program ends with kNoDisplayStatus. Once the display is open, the
 // held messages go out as usual.
 
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
 namespace tessolo {
 
 class DisplayGuard {
 public:
-    DisplayGuard();
+    // The line comes in `language` (English when empty), from the game's
+    // translation in the first of the folders `translationFolders` gives,
+    // asked only when the line is said.
+    DisplayGuard(const QString& language = QString(),
+                 std::function<QStringList()> translationFolders = std::function<QStringList()>());
     ~DisplayGuard();
     DisplayGuard(const DisplayGuard&) = delete;
     DisplayGuard& operator=(const DisplayGuard&) = delete;

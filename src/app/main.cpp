@@ -106,16 +106,22 @@ int main(int argc, char* argv[])
     // played in is refused in the player's language too.
     tessolo::readyGameFolder(line);
     const QString language = tessolo::chooseLanguage(line.language);
+    using Action = tessolo::CommandLine::Action;
+    const bool noDisplay = line.action == Action::Play && !tessolo::displayExpected(line);
     QString tryHelp = QStringLiteral("Try 'tessolo --help'.");
-    if (line.action != tessolo::CommandLine::Action::Play && line.action != tessolo::CommandLine::Action::Version
-        && !language.isEmpty()) {
-        // The help and the errors in the player's language: the translations
-        // lie with the game's data, found as a game would find them, and an
-        // application object of a moment reads them.
+    QString noDisplayLine;
+    if ((noDisplay || (line.action != Action::Play && line.action != Action::Version)) && !language.isEmpty()) {
+        // The help, the errors and the want of a desktop in the player's
+        // language: the translations lie with the game's data, found as a
+        // game would find them, and an application object of a moment reads
+        // them.
         QCoreApplication reader(argc, argv);
         speak(language, tessolo::chooseGameFolder(tessolo::gameFolderPlaces(line.gameFolder)));
-        tessolo::retranslateCommandLine(line, arguments);
+        if (line.action != Action::Play)
+            tessolo::retranslateCommandLine(line, arguments);
         tryHelp = QCoreApplication::translate("CommandLine", "Try 'tessolo --help'.");
+        if (noDisplay)
+            noDisplayLine = tessolo::noDisplayMessage();
     }
     switch (line.action) {
     case tessolo::CommandLine::Action::Help:
@@ -131,8 +137,8 @@ int main(int argc, char* argv[])
     case tessolo::CommandLine::Action::Play:
         break;
     }
-    if (!tessolo::displayExpected(line)) {
-        std::fprintf(stderr, "%s\n", qPrintable(tessolo::noDisplayMessage()));
+    if (noDisplay) {
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplayLine.isEmpty() ? tessolo::noDisplayMessage() : noDisplayLine));
         return tessolo::kNoDisplayStatus;
     }
 
@@ -146,7 +152,10 @@ int main(int argc, char* argv[])
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 #endif
-    tessolo::DisplayGuard guard;
+    tessolo::DisplayGuard guard(language, [&line] {
+        const tessolo::GameFolderPlaces places = tessolo::gameFolderPlaces(line.gameFolder);
+        return tessolo::translationFolders(tessolo::chooseGameFolder(places).dataFolder, places.program);
+    });
     QApplication app(argc, argv);
     guard.release();
     app.setWindowIcon(gameIcon());

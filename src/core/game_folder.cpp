@@ -133,12 +133,26 @@ bool liesIn(const QString& folder, const QString& outer)
     return inner == around || inner.startsWith(around == QLatin1String("/") ? around : around + QLatin1Char('/'));
 }
 
+namespace {
+
+QString namedFolder(const GameFolderPlaces& places)
+{
+    return QDir::cleanPath(QDir(places.working).absoluteFilePath(places.named));
+}
+
+}  // namespace
+
+bool namedInInstalledData(const GameFolderPlaces& places)
+{
+    return !places.named.isEmpty() && insideInstalledData(namedFolder(places), places);
+}
+
 GameFolder chooseGameFolder(const GameFolderPlaces& places)
 {
     using Kind = GameFolder::Kind;
     const QString data = installedData(places);
     if (!places.named.isEmpty()) {
-        const QString named = QDir::cleanPath(QDir(places.working).absoluteFilePath(places.named));
+        const QString named = namedFolder(places);
         if (insideInstalledData(named, places))
             return {Kind::Nowhere, QString(), data};
         if (isGameFolder(named))
@@ -258,11 +272,27 @@ QString cacheFolderFor(const QString& home, const QString& xdgCacheHome)
     return ownXdgFolder(home, xdgCacheHome, ".cache");
 }
 
+namespace {
+
+// The folder the running program lies in, links resolved. Before the
+// application object exists it is read where the application object reads
+// it on Linux, so a folder named on the command line can be weighed before
+// anything is made.
+QString programFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return program.isEmpty() ? QString() : QFileInfo(program).absolutePath();
+}
+
+}  // namespace
+
 GameFolderPlaces gameFolderPlaces(const QString& named)
 {
     GameFolderPlaces places;
     places.working = QDir::currentPath();
-    places.program = QCoreApplication::applicationDirPath();
+    places.program = programFolder();
     places.named = named;
     places.player = playerFolderFor(qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_DATA_HOME"));
     // Beside the program first, so an installation anywhere (a prefix of its

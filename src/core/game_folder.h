@@ -62,6 +62,11 @@ bool liesIn(const QString& folder, const QString& outer);
 
 GameFolder chooseGameFolder(const GameFolderPlaces& places);
 
+// Whether the folder named on the command line (places.named, taken from
+// the working folder) is, or lies inside, installed data there is: it is
+// never played in, nor made.
+bool namedInInstalledData(const GameFolderPlaces& places);
+
 // Whether the game may keep files in `folder`: a folder (or a link to one)
 // that its owner may read, write and enter, and this process too. The
 // owner's bits count even for root, so a folder closed with mode 000 stays
@@ -80,6 +85,7 @@ struct NamedFolderRefusal {
         AboveNotAFolder,   // missing, and the folder above it is missing or no folder
         AboveNotWritable,  // missing, and the folder above it may not be written
         NotMade,           // making it failed: `error` says why
+        InstalledData,     // it is, or lies inside, the installed data
     };
     Reason reason = Reason::None;
     QString above;  // the folder above, when it is one the reason concerns
@@ -126,8 +132,9 @@ QString cacheFolderFor(const QString& home, const QString& xdgCacheHome);
 // The places of this process: the working folder, the program's folder, the
 // player's folder (above) and the installed data (share/games/tessolo beside
 // the program's games folder first, then where it was configured to go, then
-// "games/tessolo" in the XDG data folders). Needs the application object for
-// the program's folder.
+// "games/tessolo" in the XDG data folders). Before the application object
+// exists the program's folder is the one the running program lies in, as the
+// application object would find it.
 GameFolderPlaces gameFolderPlaces(const QString& named);
 
 }  // namespace tessolo

@@ -31,8 +31,11 @@ QString spokenLanguage(const QString& name)
 QString chooseLanguage(const QString& asked, const std::function<QString(const char*)>& variable)
 {
     auto asEnglish = [](const QString& code) { return code == QLatin1String("en") ? QString() : code; };
-    if (!asked.isEmpty())
-        return asEnglish(spokenLanguage(asked));
+    // A language the game does not speak is no choice: the desktop's
+    // language stands, so that the refusal of it comes in words the player
+    // reads.
+    if (const QString code = spokenLanguage(asked); !code.isEmpty())
+        return asEnglish(code);
     // The player's list of languages, best first: the first the game speaks
     // (English included) is the one.
     const QStringList listed = variable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);

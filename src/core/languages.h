@@ -28,7 +28,8 @@ QString spokenLanguage(const QString& name);
 
 // The language to speak, from --language (`asked`, empty when not given)
 // and the environment (`variable` looks one up; empty when unset): a code
-// of translatedLanguages(), or empty for English.
+// of translatedLanguages(), or empty for English. A language asked for that
+// the game does not speak leaves the environment's.
 QString chooseLanguage(const QString& asked, const std::function<QString(const char*)>& variable);
 // The same in this program's own environment.
 QString chooseLanguage(const QString& asked);

@@ -55,11 +55,37 @@ extra_env=(DISPLAY=:$n)
 one_line_about_the_desktop "$(run)" "the display :$n that cannot be opened"
 grep -q ":$n" "$work/err" || fail "the display :$n is not named: $(cat "$work/err")"
 
+# The want of a desktop, and a --language the game does not speak, said in the
+# player's language as their real locale names it (English word for word as
+# it always was): LOCALE|DISPLAY|ARGUMENTS|STATUS|LINES, the lines of stderr
+# split at '|', DISPLAY empty for none and @N for the one nobody serves.
+while IFS='|' read -r locale display arguments want said; do
+    [ -n "$locale" ] || continue
+    case_name="$locale, '$arguments', display '$display'"
+    extra_env=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale")
+    [ -z "$display" ] || extra_env+=(DISPLAY=:$n)
+    said=${said//@N/:$n}
+    read -ra case_args <<<"$arguments"
+    status=$(run "${case_args[@]}")
+    [ "$status" -eq "$want" ] || fail "ended with $status, not $want: $(cat "$work/err")"
+    [ "$(cat "$work/err")" = "${said//|/$'\n'}" ] || fail "said '$(cat "$work/err")', not '$said'"
+    [ ! -s "$work/out" ] || fail "wrote to stdout: $(cat "$work/out")"
+done <<'EOF_CASES'
+C|||1|tessolo: Tessolo needs a graphical desktop (an X11 or Wayland display), and none was found.
+C|@N||1|tessolo: Tessolo needs a graphical desktop: the display @N could not be opened.
+de_DE.UTF-8|||1|tessolo: Tessolo braucht eine grafische Arbeitsumgebung (eine X11- oder Wayland-Anzeige), und es wurde keine gefunden.
+de_DE.UTF-8|@N||1|tessolo: Tessolo braucht eine grafische Arbeitsumgebung: die Anzeige @N ließ sich nicht öffnen.
+C||--language xx|2|tessolo: --language takes de, fr, es or en.|Try 'tessolo --help'.
+de_DE.UTF-8||--language xx|2|tessolo: --language nimmt de, fr, es oder en.|Mehr dazu: „tessolo --help“.
+EOF_CASES
+case_name=
+
 # --game-folder DIR that cannot be played in: one line saying why, in the
 # player's language as its real locale names it, and status 2, before any
 # window; English word for word as it always was. A folder inside the
-# installed data (here one that XDG_DATA_DIRS names) is refused once Qt's
-# offscreen platform has started.
+# installed data (here one that XDG_DATA_DIRS names), there or still to be
+# made, is refused before anything is made in it, with no word from Qt even
+# where XDG_RUNTIME_DIR is unset (as under su or cron).
 bad=$work/refused
 installed=$work/xdg/games/tessolo
 mkdir -p "$bad/closed" "$bad/locked" "$installed/Images" "$installed/wav"
@@ -69,7 +95,8 @@ chmod 000 "$bad/closed"
 chmod 555 "$bad/locked"
 long=$bad/$(printf 'n%.0s' {1..300})   # longer than a name on disk may be
 declare -A folder_of=([file]=$bad/a-file [below-file]=$bad/a-file/below [no-parent]=$bad/no/such/folder
-    [link]=$bad/dangling [closed]=$bad/closed [locked]=$bad/locked/new [long]=$long [installed]=$installed)
+    [link]=$bad/dangling [closed]=$bad/closed [locked]=$bad/locked/new [long]=$long [installed]=$installed
+    [in-installed]=$installed/mine)
 declare -A above_of=([below-file]=$bad/a-file [no-parent]=$bad/no/such [locked]=$bad/locked [long]=$bad)
 # CASE|WHO|LINE, WHO the player: en (LANG=C), de, fr or es (their real
 # locales), en-de (--language en in the German locale); in LINE @F is the
@@ -86,7 +113,7 @@ while IFS='|' read -r name who line; do
         en-de) locale=de_DE.UTF-8 asked=(--language en) ;;
         *) locale=${who}_${who^^}.UTF-8 ;;
     esac
-    extra_env=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" QT_QPA_PLATFORM=offscreen
+    extra_env=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES -u XDG_RUNTIME_DIR LANG="$locale" QT_QPA_PLATFORM=offscreen
         XDG_DATA_DIRS="$work/xdg")
     status=$(run "${asked[@]}" --game-folder "$dir")
     [ "$status" -eq 2 ] || fail "ended with $status, not 2: $(cat "$work/err")"
@@ -125,10 +152,13 @@ installed|en|cannot play in the game folder: @F holds the installed game, which 
 installed|de|im Spielordner lässt sich nicht spielen: @F enthält das installierte Spiel, das keinem Spieler gehört; nenne einen eigenen Ordner.
 installed|fr|impossible de jouer dans le dossier de jeu : @F contient le jeu installé, qui n'est à aucun joueur ; donne un dossier à toi.
 installed|es|no se puede jugar en la carpeta de juego: @F contiene el juego instalado, que no es de ningún jugador; indica una carpeta tuya.
+in-installed|en|cannot play in the game folder: @F holds the installed game, which is not a player's; name a folder of your own.
+in-installed|de|im Spielordner lässt sich nicht spielen: @F enthält das installierte Spiel, das keinem Spieler gehört; nenne einen eigenen Ordner.
 EOF_CASES
 case_name=
 chmod 755 "$bad/closed" "$bad/locked"
-[ ! -e "$bad/no" ] && [ ! -e "$bad/locked/new" ] || fail "--game-folder made a folder it refused"
+[ ! -e "$bad/no" ] && [ ! -e "$bad/locked/new" ] && [ ! -e "$installed/mine" ] \
+    || fail "--game-folder made a folder it refused"
 extra_env=()
 
 # Offscreen, with no display: the game starts (it makes the folder it is sent to).
@@ -140,4 +170,4 @@ until_true "the offscreen start" test -f "$work/named/lastgame.inf" || fail "the
 cmp -s "$work/named/lastgame.inf" "$folder/lastgame.inf" || fail "the named folder was not seeded from the game's own"
 check_running "the offscreen game"
 
-echo "PASS: --help, --version, a wrong option, no display, an unopenable display, a folder refused in four languages, offscreen"
+echo "PASS: --help, --version, a wrong option, no display, an unopenable display, both and a --language it does not speak in German too, a folder refused in four languages, offscreen"

@@ -111,18 +111,22 @@ wait_for_end
 [ "$(digest "$folder")" = "$before_cwd" ] || fail "a relative XDG_DATA_HOME wrote into the folder it was started from"
 
 # --game-folder: a folder that cannot be had ends the program at once, with
-# one line and status 2; a missing one whose parent can hold it is made.
+# one line and status 2 (with no word from Qt, even where XDG_RUNTIME_DIR is
+# unset); a missing one whose parent can hold it is made, but never one in
+# the installed data.
 mkdir -p "$work/closed-folder"
 chmod 000 "$work/closed-folder"
 echo "a file" >"$work/a-file"
-for bad in "$work/no/such/folder" "$work/a-file" "$work/closed-folder" "$prefix/share/games/tessolo"; do
+for bad in "$work/no/such/folder" "$work/a-file" "$work/closed-folder" "$prefix/share/games/tessolo" \
+    "$prefix/share/games/tessolo/mine"; do
     status=0
-    (cd "$work" && "$program" --game-folder "$bad") >"$work/out.log" 2>"$work/err.log" || status=$?
+    (cd "$work" && env -u XDG_RUNTIME_DIR "$program" --game-folder "$bad") >"$work/out.log" 2>"$work/err.log" || status=$?
     [ "$status" -eq 2 ] || fail "--game-folder $bad ended with status $status, not 2"
     [ "$(wc -l <"$work/err.log")" -eq 1 ] && [ ! -s "$work/out.log" ] || fail "--game-folder $bad said: $(cat "$work/out.log" "$work/err.log")"
     grep -qF "$bad" "$work/err.log" || fail "--game-folder $bad does not name the folder: $(cat "$work/err.log")"
 done
 [ ! -e "$work/no" ] || fail "--game-folder made the folders above the one named"
+[ ! -e "$prefix/share/games/tessolo/mine" ] || fail "--game-folder made a folder in the installed data"
 chmod 755 "$work/closed-folder"
 home=$work/home-named
 mkdir -p "$home"

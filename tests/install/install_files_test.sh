@@ -101,9 +101,9 @@ while read -r target group builds; do
     commands=$(plan "$target")
     grep -qx "bash scripts/install-deps $group" <<<"$commands" || fail "make $target does not install the $group group: $commands"
     case $builds in
-    game) grep -qx "cmake --build $build -j 1 --target installed_game" <<<"$commands" || fail "make $target does not build the installed game alone: $commands"
-          ! grep -qx "cmake --build $build -j 1" <<<"$commands" || fail "make $target builds everything: $commands" ;;
-    all) grep -qx "cmake --build $build -j 1" <<<"$commands" || fail "make $target does not build everything: $commands" ;;
+    game) grep -qxF "cmake --build \"$build\" -j 1 --target installed_game" <<<"$commands" || fail "make $target does not build the installed game alone: $commands"
+          ! grep -qxF "cmake --build \"$build\" -j 1" <<<"$commands" || fail "make $target builds everything: $commands" ;;
+    all) grep -qxF "cmake --build \"$build\" -j 1" <<<"$commands" || fail "make $target does not build everything: $commands" ;;
     esac
 done <<'EOF_TABLE'
 run play player

@@ -69,11 +69,25 @@ left=$(cd "$HOME" && find . -mindepth 1 | sort | grep -v "^\./\.local/share/tess
 expected=$(printf '%s\n' ./.local ./.local/share ./.local/share/tessolo)
 [ "$left" = "$expected" ] || fail "the uninstall left more than the player's folder: $left"
 
-# A home where the game never played: nothing at all is left.
-export HOME=$work/home2
+# A home where the game never played, whose path holds a space, through the
+# two rules themselves: the scripts' lines as make runs them (the game is
+# built already, and building again here would race the other tests). All
+# lands in the prefix named whole, and nothing at all is left after the
+# uninstall.
+export HOME="$work/home 2"
 mkdir -p "$HOME"
-bash "$installer" install "$build" "$HOME/.local" >"$work/install3.log" 2>&1 || fail "the install into home2 failed"
-bash "$installer" uninstall "$build" >"$work/uninstall2.log" 2>&1 || fail "the uninstall from home2 failed"
+rule() {
+    local line
+    line=$(env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -n -s -C "$source_dir" "$@" BUILD="$build" JOBS=1 \
+        | grep '^bash scripts/install-game ') || fail "make $1 runs no install-game: $(make -n -s -C "$source_dir" "$@")"
+    (cd "$source_dir" && bash -c "$line")
+}
+rule install PREFIX="$HOME/.local" >"$work/install3.log" 2>&1 || fail "make install into '$HOME/.local' failed: $(tail -n 5 "$work/install3.log")"
+[ -x "$HOME/.local/games/tessolo" ] && [ -d "$HOME/.local/share/games/tessolo/Images" ] \
+    || fail "make install did not install into '$HOME/.local': $(tail -n 5 "$work/install3.log")"
+# Split at its space, the prefix would be the first player's home.
+[ ! -e "$work/home/games" ] || fail "make install split the prefix at its space"
+rule uninstall >"$work/uninstall2.log" 2>&1 || fail "make uninstall from '$HOME/.local' failed: $(tail -n 5 "$work/uninstall2.log")"
 [ -z "$(ls -A "$HOME")" ] || fail "the uninstall left $(cd "$HOME" && find . -mindepth 1 | head -n 5)"
 
 echo "PASS: installed into ~/.local, played (Ann's time), installed again and uninstalled: the player's files untouched, nothing of the install left"

@@ -166,6 +166,35 @@ TEST(CommandLine, ANamedFolderIsMadeOrRefusedWithAReason)
         ::chmod(QFile::encodeName(at(name)).constData(), 0755);
 }
 
+// A folder in the installed data (here where XDG_DATA_DIRS points), there
+// or still to be made, is refused for that before anything is made in it.
+TEST(CommandLine, AFolderInTheInstalledDataIsRefusedUnmade)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString installed = root.filePath(QStringLiteral("share/games/tessolo"));
+    for (const char* inside : {"Images", "wav"})
+        ASSERT_TRUE(QDir().mkpath(installed + QLatin1Char('/') + QLatin1String(inside)));
+    const std::optional<QByteArray> saved =
+        qEnvironmentVariableIsSet("XDG_DATA_DIRS") ? std::optional(qgetenv("XDG_DATA_DIRS")) : std::nullopt;
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(root.filePath(QStringLiteral("share"))));
+    for (const QString& folder :
+         {installed, installed + QStringLiteral("/mine"), installed + QStringLiteral("/Images/new")}) {
+        SCOPED_TRACE(folder.toStdString());
+        CommandLine line = parseCommandLine({QStringLiteral("tessolo"), QStringLiteral("--game-folder"), folder});
+        readyGameFolder(line);
+        EXPECT_EQ(line.action, Action::FolderError);
+        EXPECT_EQ(line.refusal.reason, NamedFolderRefusal::Reason::InstalledData);
+        EXPECT_EQ(line.text, installedFolderMessage(folder));
+    }
+    EXPECT_FALSE(QFileInfo::exists(installed + QStringLiteral("/mine")));
+    EXPECT_FALSE(QFileInfo::exists(installed + QStringLiteral("/Images/new")));
+    if (saved)
+        qputenv("XDG_DATA_DIRS", *saved);
+    else
+        qunsetenv("XDG_DATA_DIRS");
+}
+
 // Worded again once a translation is installed, a refused folder stays
 // refused for the reason first found, even when it could be had by now; a
 // usage error is read again from the arguments.

@@ -52,6 +52,10 @@ TEST(Languages, TheAskedThenTheListThenTheLocale)
         {"de", {{"LANGUAGE", "fr"}, {"LANG", "es_ES.UTF-8"}}, "de"},
         {"en", {{"LANG", "de_DE.UTF-8"}}, ""},
         {"fr_FR", {}, "fr"},
+        // A language the game does not speak is refused in the desktop's.
+        {"xx", {{"LANG", "de_DE.UTF-8"}}, "de"},
+        {"it", {{"LANGUAGE", "fr"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
+        {"xx", {{"LANG", "C"}}, ""},
     };
     for (const auto& c : cases) {
         const Environment& environment = c.environment;
