@@ -6,7 +6,7 @@
 # step: the buttons without a key binding after their names, the board
 # cursor's place on each arrow, what a digit placed, a row read on request,
 # the verdict, the Fastest Times prompt with the time and the rank, and a
-# hint's three stages on a new puzzle.
+# hint's three stages on a new puzzle (the note on the first stage alone).
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
 
@@ -84,6 +84,7 @@ hear 'no fastest time is recorded for this puzzle' "the first hint's note"
 set_mark
 press h
 hear '^(In |Only |Take )' "the hint's reason"
+! heard_line 'no fastest time is recorded' || fail "the hint's note said again with its reason"
 set_mark
 press h
 hear ' (is now in row [1-4], column [1-4]|went back to the tray)' "the hint's piece"
