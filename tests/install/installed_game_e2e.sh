@@ -32,13 +32,9 @@ folder=$work/cwd
 player=$HOME/.local/share/tessolo
 
 # Waits until the player's folder holds both saved files, as the first start makes it.
+player_folder_made() { [ -f "$player/lastgame.inf" ] && [ -f "$player/highscore.inf" ]; }
 wait_for_player_folder() {
-    for _ in $(seq 200); do
-        [ -f "$player/lastgame.inf" ] && [ -f "$player/highscore.inf" ] && return 0
-        check_running "the player's folder"
-        sleep 0.05
-    done
-    fail "the player's folder $player was not made"
+    until_true "the player's folder" player_folder_made || fail "the player's folder $player was not made"
 }
 
 start_game
@@ -52,13 +48,9 @@ title_shows_picture "the title screen shows no picture"
 
 # Every window carries the game's icon and class, for task bars and switchers.
 check_window_icons() {
-    local w windows= props
-    for _ in $(seq 100); do
-        windows=$(xdotool search --onlyvisible --class tessolo 2>/dev/null || true)
-        [ -n "$windows" ] && break
-        sleep 0.05
-    done
-    [ -n "$windows" ] || fail "no window of the game on $1"
+    local w windows props
+    game_windows() { windows=$(xdotool search --onlyvisible --class tessolo 2>/dev/null) && [ -n "$windows" ]; }
+    until_true "the game's windows on $1" game_windows || fail "no window of the game on $1"
     for w in $windows; do
         props=$(xprop -id "$w" WM_CLASS _NET_WM_ICON)
         [[ "$props" == *'Icon (48 x 48)'* ]] || fail "window $w on $1 has no 48 px icon"
