@@ -212,18 +212,6 @@ std::optional<Hint> nextHint(const BoardVariant& variant, std::span<const int16_
     return std::nullopt;
 }
 
-std::vector<bool> repeatedCells(const BoardVariant& variant, std::span<const int16_t> placed)
-{
-    const Groups& g = groupsOf(variant);
-    std::vector<bool> repeated(static_cast<std::size_t>(variant.cellCount()), false);
-    for (const std::vector<int>& cells : g.cells)
-        for (int a : cells)
-            for (int b : cells)
-                if (a != b && at(placed, a) != 0 && at(placed, a) == at(placed, b))
-                    repeated[static_cast<std::size_t>(a)] = true;
-    return repeated;
-}
-
 std::vector<int> groupsRepeatingAt(const BoardVariant& variant, std::span<const int16_t> placed, int cell)
 {
     const Groups& g = groupsOf(variant);
@@ -237,6 +225,16 @@ std::vector<int> groupsRepeatingAt(const BoardVariant& variant, std::span<const 
             groups.push_back(group);
     }
     return groups;
+}
+
+// A mistake is a cell whose picture repeats in a group: the same test the
+// reader names the groups by, so the marks and the words always agree.
+std::vector<bool> repeatedCells(const BoardVariant& variant, std::span<const int16_t> placed)
+{
+    std::vector<bool> repeated(static_cast<std::size_t>(variant.cellCount()), false);
+    for (int k = 0; k < variant.cellCount(); ++k)
+        repeated[static_cast<std::size_t>(k)] = !groupsRepeatingAt(variant, placed, k).empty();
+    return repeated;
 }
 
 DeductionsNeeded deductionsNeeded(const BoardVariant& variant, std::span<const int16_t> placed)
