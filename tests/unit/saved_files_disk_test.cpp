@@ -203,7 +203,7 @@ TEST(FolderWithoutNewFiles, WritableSavedFilesAreWrittenInPlace)
             if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
                 return kSkip;
             GameState saving = state;
-            EXPECT_EQ(saveGame(saving, mergeFastestTimes, dir.path()), c.tablesWritten);
+            EXPECT_EQ(saveGame(saving, mergeFastestTimes, dir.path()).ok(), c.tablesWritten);
             return 0;
         });
         if (status == kSkip)
