@@ -101,6 +101,11 @@ constexpr int kNoSurprise = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 }  // namespace
 
+KeptFolder::Identity KeptFolder::identityOf(const struct stat& info)
+{
+    return {info.st_dev, info.st_ino, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
+}
+
 void setKeptFileStepHook(KeptFileStepHook hook)
 {
     stepHook = hook;
@@ -156,7 +161,7 @@ std::optional<QByteArray> KeptFolder::read(const QString& name, qint64 limit, bo
         ::close(fd);
         return std::nullopt;
     }
-    read_.insert(bare, {info.st_dev, info.st_ino});
+    read_.insert(bare, identityOf(info));
     if (isFile)
         *isFile = true;
     QByteArray bytes;
@@ -199,7 +204,7 @@ KeptFileResult KeptFolder::write(const QString& name, const QByteArray& bytes, O
     }
     if (there && old == OldFile::Keep)
         return failure(KeptFileFailure::NotAFile, EEXIST);
-    const Identity looked{there ? info.st_dev : 0, there ? info.st_ino : 0};
+    const Identity looked = there ? identityOf(info) : Identity{};
     // The file a read before this write saw is the only one it may replace.
     const auto seen = read_.constFind(bare);
     if (there && seen != read_.constEnd() && *seen != looked)
@@ -244,7 +249,7 @@ KeptFileResult KeptFolder::write(const QString& name, const QByteArray& bytes, O
     const bool stillThere = ::fstatat(fd_, bare.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0;
     if (!stillThere && errno != ENOENT)
         return drop(fromError(errno));
-    if (stillThere != there || (there && (!S_ISREG(now.st_mode) || Identity{now.st_dev, now.st_ino} != looked)))
+    if (stillThere != there || (there && (!S_ISREG(now.st_mode) || identityOf(now) != looked)))
         return drop(failure(KeptFileFailure::NotAFile));
     if (there && old == OldFile::KeepAside && !keepAside(bare, looked))
         return drop(failure(KeptFileFailure::Failed, errno));
@@ -271,7 +276,7 @@ KeptFileResult KeptFolder::writeInPlace(const QByteArray& name, const QByteArray
         return done(fromError(errno));
     // A plain file, the very one looked at, with no other name (a hard link
     // would reach a file elsewhere)...
-    if (!S_ISREG(info.st_mode) || Identity{info.st_dev, info.st_ino} != looked || info.st_nlink != 1)
+    if (!S_ISREG(info.st_mode) || identityOf(info) != looked || info.st_nlink != 1)
         return done(failure(KeptFileFailure::NotAFile));
     // ...and the player's own, or in the player's own folder: another user's
     // file is that user's to write.
@@ -343,7 +348,7 @@ bool KeptFolder::keepAside(const QByteArray& name, const Identity& looked)
         return false;
     struct stat info {};
     bool kept = false;
-    if (::fstat(source, &info) == 0 && S_ISREG(info.st_mode) && Identity{info.st_dev, info.st_ino} == looked) {
+    if (::fstat(source, &info) == 0 && S_ISREG(info.st_mode) && identityOf(info) == looked) {
         const QByteArray damaged = name + kDamagedSuffix;
         kept = keepAs(source, damaged);
         for (int n = 1; !kept && n <= kMaxDamagedNumber; ++n)

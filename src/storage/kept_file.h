@@ -44,6 +44,7 @@
 #include <QString>
 
 #include <optional>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace tessolo {
@@ -119,11 +120,17 @@ public:
     void removeIfAt(int fd, const QString& name) const;
 
 private:
+    // A file as it was looked at: an inode number comes free when its file
+    // is removed and may be given to the next file made, so the time of its
+    // last change is part of it.
     struct Identity {
         dev_t device = 0;
         ino_t inode = 0;
+        time_t changed = 0;
+        long changedNanoseconds = 0;
         friend bool operator==(const Identity&, const Identity&) = default;
     };
+    static Identity identityOf(const struct stat& info);
     KeptFileResult writeInPlace(const QByteArray& name, const QByteArray& bytes, const Identity& looked);
     bool keepAside(const QByteArray& name, const Identity& looked);
     bool keepAs(int source, const QByteArray& to);
