@@ -124,7 +124,7 @@ void asRoot(const std::function<void()>& swap)
     ASSERT_EQ(::setresuid(-1, kPlayer, -1), 0);
 }
 
-class KeptFile : public testing::Test {
+class KeptFileWriting : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -172,7 +172,7 @@ protected:
 // Every swap, at every step of both ways of writing, is refused: nothing is
 // written, the player's own file is as it was, what was swapped in stays as
 // it is, and no temporary file is left behind.
-TEST_F(KeptFile, NothingSwappedInBetweenTheStepsIsWrittenThrough)
+TEST_F(KeptFileWriting, NothingSwappedInBetweenTheStepsIsWrittenThrough)
 {
     const struct {
         const char* name;
@@ -216,7 +216,7 @@ TEST_F(KeptFile, NothingSwappedInBetweenTheStepsIsWrittenThrough)
 
 // With nothing swapped, both ways write the file, and a file written in place
 // is the same file, with the same owner, cut to its new length.
-TEST_F(KeptFile, EachWayWritesWhenNothingIsSwapped)
+TEST_F(KeptFileWriting, EachWayWritesWhenNothingIsSwapped)
 {
     for (const bool inPlace : {false, true}) {
         SCOPED_TRACE(inPlace ? "in place" : "renamed over the name");
@@ -244,7 +244,7 @@ TEST_F(KeptFile, EachWayWritesWhenNothingIsSwapped)
 // folder: another user's file, however writable, is that user's; and a file
 // with a second name (a hard link another user made where the system lets
 // one) is never written through that name, even when it is the player's.
-TEST_F(KeptFile, OnlyThePlayersOwnFileWithOneNameIsWrittenInPlace)
+TEST_F(KeptFileWriting, OnlyThePlayersOwnFileWithOneNameIsWrittenInPlace)
 {
     const struct {
         const char* name;
@@ -273,7 +273,7 @@ TEST_F(KeptFile, OnlyThePlayersOwnFileWithOneNameIsWrittenInPlace)
 // What a save reads before it writes (the tables merged at Exit) fixes the
 // file it may write: another file of the player's own swapped in after the
 // read is not the one read, and is left as it is.
-TEST_F(KeptFile, OnlyTheFileReadIsWritten)
+TEST_F(KeptFileWriting, OnlyTheFileReadIsWritten)
 {
     for (const bool inPlace : {false, true}) {
         SCOPED_TRACE(inPlace ? "in place" : "renamed over the name");
@@ -298,7 +298,7 @@ TEST_F(KeptFile, OnlyTheFileReadIsWritten)
 
 // The folder itself is opened once, never through a link, and a name is a
 // bare file name: no path leads out of the folder.
-TEST_F(KeptFile, TheFolderIsNoLinkAndTheNameNoPath)
+TEST_F(KeptFileWriting, TheFolderIsNoLinkAndTheNameNoPath)
 {
     folderOf(kPlayer);
     const QByteArray link = QFile::encodeName(root.filePath("link"));
@@ -314,7 +314,7 @@ TEST_F(KeptFile, TheFolderIsNoLinkAndTheNameNoPath)
 }
 
 // Seeding a default saved file never replaces anything at its name.
-TEST_F(KeptFile, ASeedTakesOnlyAnEmptyPlace)
+TEST_F(KeptFileWriting, ASeedTakesOnlyAnEmptyPlace)
 {
     folderOf(kPlayer);
     EXPECT_TRUE(seedKeptFile(QFile::decodeName(folder), QStringLiteral("lastgame.inf"), "seed\n"));
