@@ -560,6 +560,17 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: an</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: aus</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Great stellated dodecahedron</source>

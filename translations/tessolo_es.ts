@@ -559,6 +559,17 @@ alemán, francés o español, y si no inglés.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: activado</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: desactivado</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Great stellated dodecahedron</source>

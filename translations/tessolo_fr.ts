@@ -559,6 +559,17 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>%1: on</source>
+        <translation>%1 : activé</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1 : désactivé</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Great stellated dodecahedron</source>
