@@ -94,15 +94,20 @@ QString ReadableMenu::tickSentence(const QAction* tick)
 void ReadableMenu::keyPressEvent(QKeyEvent* event)
 {
     QAction* item = activeAction();
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && item && item->isCheckable() &&
-        item->isEnabled()) {
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier || !item || !item->isEnabled()) {
+        QMenu::keyPressEvent(event);
+        return;
+    }
+    if (item->isCheckable()) {
         // Turned over where it stands: the menu stays open on it.
         item->toggle();
         update();
         tellChecked(item);
         return;
     }
-    QMenu::keyPressEvent(event);
+    // A command or a list, chosen as Return chooses it.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QMenu::keyPressEvent(&enter);
 }
 
 void ReadableMenu::tellChecked(QAction* tick)

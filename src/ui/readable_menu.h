@@ -13,7 +13,8 @@
 // says the menu and that item at once. Space on a tick turns it over and
 // leaves the menu open on it (the reader says its new state); Return on a
 // tick turns it over and closes the menu, as a click does, and the owner's
-// window then says the tick's new state.
+// window then says the tick's new state. Space on a command chooses it, as
+// Return does.
 
 #include <QKeySequence>
 #include <QMenu>
