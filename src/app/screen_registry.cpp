@@ -9,6 +9,7 @@
 #include "screens/front/start_screen.h"
 #include "screens/front/title_screen.h"
 #include "ui/fonts.h"
+#include "ui/told_line.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -152,6 +153,11 @@ void ScreenRegistry::askForName()
 void ScreenRegistry::showStartScreen()
 {
     start().show();
+}
+
+void ScreenRegistry::tell(const QString& sentence)
+{
+    tellPlayer(start().window(), sentence);
 }
 
 }  // namespace tessolo

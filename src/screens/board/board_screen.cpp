@@ -4,6 +4,7 @@
 #include "design/hint_words.h"
 #include "design/place_names.h"
 #include "design/screen_layout.h"
+#include "design/save_words.h"
 #include "design/spoken_words.h"
 #include "screens/board/board_help.h"
 #include "screens/board/board_window.h"
@@ -17,6 +18,7 @@
 #include "ui/element_reading.h"
 #include "ui/readable_menu.h"
 #include "ui/spoken_notices.h"
+#include "ui/told_line.h"
 #include "ui/window_placement.h"
 
 #include <QCoreApplication>
@@ -705,9 +707,11 @@ bool BoardScreen::summaryKey(QKeyEvent* event)
 void BoardScreen::exitBoard()
 {
     GameState& game = gameState();
-    // Failing to save is silent: the player goes back all the same.
-    saveGame(game, mergeFastestTimes);
+    // The player goes back all the same; a failed save is told there.
+    const KeptFileResult saved = saveGame(game, mergeFastestTimes);
     host_.showStartScreen();
+    if (const QString told = notKeptOnce(KeptThing::TimesAndOptions, saved); !told.isEmpty())
+        host_.tell(told);
     host_.closeFastestTimes();
     unload();
     playSound(game, GameSound::Click);
@@ -908,7 +912,7 @@ BoardHelpLayer& BoardScreen::help()
 void BoardScreen::setShowMistakes(bool on)
 {
     preferences_.showMistakes = on;
-    writePreferences(preferences_);  // a folder that keeps nothing keeps no ticks either
+    tellPlayer(isLoaded() ? ui_->window : nullptr, notKeptOnce(KeptThing::BoardOptions, writePreferences(preferences_)));
     if (isLoaded()) {
         drawHelp();
         nameElements();
@@ -918,7 +922,7 @@ void BoardScreen::setShowMistakes(bool on)
 void BoardScreen::setOutlineRegions(bool on)
 {
     preferences_.outlineRegions = on;
-    writePreferences(preferences_);
+    tellPlayer(isLoaded() ? ui_->window : nullptr, notKeptOnce(KeptThing::BoardOptions, writePreferences(preferences_)));
     if (isLoaded())
         drawHelp();
 }
