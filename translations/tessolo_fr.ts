@@ -111,6 +111,26 @@
         <source>K or F1</source>
         <translation>K ou F1</translation>
     </message>
+    <message>
+        <source>Continue the unfinished puzzle</source>
+        <translation>Reprendre la grille inachevée</translation>
+    </message>
+    <message>
+        <source>%1x%1 level %2, %3, %4 of %5 placed, %6 seconds</source>
+        <translation>%1x%1 niveau %2, %3, %4 sur %5 placées, %6 secondes</translation>
+    </message>
+    <message>
+        <source>Continue the unfinished puzzle: %1</source>
+        <translation>Reprendre la grille inachevée : %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Paused — click or press a key to go on</source>
+        <translation>En pause — cliquez ou appuyez sur une touche pour continuer</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1280,6 +1300,18 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     <message>
         <source>Arrows move the cursor over the grid and the tray. Space or Return lifts a piece and drops it. Digits 1 to %1 put that picture into the cell; Delete sends the cell&apos;s piece home. Control Z undoes, Control Y redoes. R reads the row, C the column, G the region, T the clock and the level, K these keys. H gives a hint, asked again the reason, then the piece; Shift F10 or the Menu key opens the board menu. Tab reaches the commands; Escape leaves the board.</source>
         <translation>Les flèches déplacent le curseur sur la grille et la réserve. Espace ou Entrée soulève une image et la pose. Les chiffres 1 à %1 mettent cette image dans la case&#xa0;; Suppr renvoie l&apos;image de la case dans la réserve. Ctrl Z annule, Ctrl Y rétablit. R lit la ligne, C la colonne, G la zone, T le chrono et le niveau, K ces touches. H donne un indice, puis la raison, puis l&apos;image&#xa0;; Maj F10 ou la touche Menu ouvre le menu du plateau. Tab va aux commandes&#xa0;; Échap quitte le plateau.</translation>
+    </message>
+    <message>
+        <source>An unfinished puzzle is kept: %1. The board menu continues it</source>
+        <translation>Une grille inachevée est gardée : %1. Le menu du plateau la reprend</translation>
+    </message>
+    <message>
+        <source>Continued: %1</source>
+        <translation>Reprise : %1</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>On continue</translation>
     </message>
 </context>
 </TS>
