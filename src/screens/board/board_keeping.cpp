@@ -8,7 +8,6 @@ namespace tessolo {
 
 BoardKeeping::BoardKeeping(const BoardPlay& play, QObject* parent) : QObject(parent), play_(play)
 {
-    timer_.setSingleShot(true);
     timer_.setInterval(kKeepDelayMilliseconds);
     connect(&timer_, &QTimer::timeout, this, [this] { keepNow(); });
     // Logging out or shutting down ends the game without a board's Exit.
@@ -30,12 +29,13 @@ BoardKeeping::Look BoardKeeping::look() const
 
 void BoardKeeping::startVisit()
 {
-    timer_.stop();
     last_ = look();
     inVisit_ = true;
     played_ = false;
+    settled_ = false;
     waiting_ = false;
     fileInPlay_ = false;
+    timer_.start();
 }
 
 void BoardKeeping::settled(bool solved)
@@ -45,27 +45,33 @@ void BoardKeeping::settled(bool solved)
     if (solved) {
         // A solved puzzle is no longer unfinished: nothing is kept until it
         // is played again ("Start again") or another one is.
-        timer_.stop();
         last_ = look();
         played_ = false;
+        settled_ = false;
         waiting_ = false;
         fileInPlay_ = true;  // none is kept: nothing else to continue
         removeUnfinished(play_.variant().boardsize);
         return;
     }
+    settled_ = true;
+}
+
+void BoardKeeping::lookAgain()
+{
+    if (!settled_)
+        return;
+    settled_ = false;
     Look now = look();
     if (now == last_)
         return;
     last_ = std::move(now);
     played_ = true;
     waiting_ = true;
-    if (!timer_.isActive())
-        timer_.start();
 }
 
 void BoardKeeping::keepNow()
 {
-    timer_.stop();
+    lookAgain();
     if (waiting_)
         write();
 }
@@ -75,6 +81,8 @@ void BoardKeeping::leave()
     if (!inVisit_)
         return;
     timer_.stop();
+    lookAgain();
+    // The clock's seconds since the last change go with it.
     if (played_)
         write();
     inVisit_ = false;
@@ -100,8 +108,8 @@ std::optional<KeptPuzzle> BoardKeeping::keptPuzzle() const
 
 void BoardKeeping::continued()
 {
-    timer_.stop();
     last_ = look();
+    settled_ = false;
     waiting_ = false;
     played_ = true;
     fileInPlay_ = true;

@@ -2,10 +2,13 @@
 // Keeping a board's unfinished puzzle to continue later, and the pause.
 //
 // The puzzle in play is written to its board size's file once it has been
-// played on this visit: a quarter of a second after a settled change (a
+// played on this visit: within a quarter of a second of a settled change (a
 // drop, an undo, a command; never during a drag), so that a storm of keys
 // writes at most four times a second; at once when the board is left (Exit,
-// Escape, the window's close) and when the desktop session ends. A solved
+// Escape, the window's close) and when the desktop session ends. A move only
+// notes that the board settled; a timer of the visit, four times a second,
+// looks whether the puzzle changed and writes it, so that keeping adds next
+// to nothing to the move itself. A solved
 // puzzle is removed. A puzzle laid out by opening the board and not yet
 // played leaves the kept one in place, so that the board menu can continue
 // it; the first change of the puzzle in play takes its place.
@@ -32,7 +35,7 @@ public:
     void startVisit();
     // After any input: when the puzzle in play changed (a piece, the
     // histories, the pictures, the help used), it is kept a moment later, or
-    // removed when `solved`.
+    // removed at once when `solved`.
     void settled(bool solved);
     // Writes a change still waiting, now.
     void keepNow();
@@ -65,6 +68,8 @@ private:
         bool operator==(const Look&) const = default;
     };
     Look look() const;
+    // Whether the board changed since it last settled.
+    void lookAgain();
     void write();
 
     const BoardPlay& play_;
@@ -72,7 +77,8 @@ private:
     Look last_;
     bool inVisit_ = false;
     bool played_ = false;
-    bool waiting_ = false;
+    bool settled_ = false;  // the board settled since the last look
+    bool waiting_ = false;  // a change not yet written
     bool fileInPlay_ = false;
 };
 
