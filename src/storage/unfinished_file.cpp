@@ -23,10 +23,16 @@ QString& setFolder()
     return folder;
 }
 
+// The folder named, else the one set, else (empty) the working folder.
+const QString& folderOf(const QString& folder)
+{
+    return folder.isEmpty() ? setFolder() : folder;
+}
+
 QString pathIn(int boardsize, const QString& folder)
 {
     const QString file = unfinishedFileName(boardsize);
-    const QString& in = folder.isEmpty() ? setFolder() : folder;
+    const QString& in = folderOf(folder);
     return in.isEmpty() ? file : QDir(in).filePath(file);
 }
 
@@ -105,7 +111,7 @@ bool writeUnfinished(int boardsize, const QByteArray& text, const QString& folde
 {
     if (!keepsFiles(folder) || text.size() > maxGameFileSize(GameFileKind::Saved))
         return false;
-    return writeKeptFile(folder, unfinishedFileName(boardsize), text).ok();
+    return writeKeptFile(folderOf(folder), unfinishedFileName(boardsize), text).ok();
 }
 
 bool removeUnfinished(int boardsize, const QString& folder)
