@@ -63,7 +63,9 @@ disk_folder() {
     if [ "$mode" = tmpfs ]; then
         disk=$work/disk_$1
         mkdir "$disk"
-        mount -t tmpfs -o size=24m tessolo-e2e "$disk"
+        # Room for the game folder (its program carries its debug symbols)
+        # and 8 MiB more; the filler below takes what is left.
+        mount -t tmpfs -o size=$(($(du -sk "$game" | cut -f1) + 8192))k tessolo-e2e "$disk"
         mounts+=("$disk")
         folder=$disk/game
         cp -r "$game" "$folder"

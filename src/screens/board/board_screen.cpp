@@ -791,14 +791,13 @@ void BoardScreen::openMenu(const QPoint& globalPos)
     menu->setObjectName(QStringLiteral("BoardMenu"));
     menu->setAccessibleName(QCoreApplication::translate("Board", "Board menu"));
 
+    // First, where a player looks as the board opens; only when there is one.
     if (keeping_.keptIsOther())
-        if (const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle())
+        if (const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle()) {
             menu->addAction(continueItemText(*kept), this, [this] { continueKept(); })
                 ->setObjectName(QStringLiteral("ContinueUnfinished"));
-    QAction* pauseItem = menu->addAction(pauseItemWords(), this, [this] { pause(); });
-    pauseItem->setObjectName(QStringLiteral("Pause"));
-    pauseItem->setShortcut(QKeySequence(Qt::Key_P));
-    menu->addSeparator();
+            menu->addSeparator();
+        }
     QAction* hint = menu->addAction(QCoreApplication::translate("Board", "Hint"), this, [this] { hintAsked(); });
     hint->setObjectName(QStringLiteral("Hint"));
     hint->setShortcut(QKeySequence(Qt::Key_H));
@@ -854,6 +853,10 @@ void BoardScreen::openMenu(const QPoint& globalPos)
     };
     for (const auto& [what, key] : keyList)
         keys->addAction(QStringLiteral("%1\t%2").arg(what, key));
+    menu->addSeparator();
+    QAction* pauseItem = menu->addAction(pauseItemWords(), this, [this] { pause(); });
+    pauseItem->setObjectName(QStringLiteral("Pause"));
+    pauseItem->setShortcut(QKeySequence(Qt::Key_P));
 
     menu_ = menu;
     menu->popup(globalPos);
