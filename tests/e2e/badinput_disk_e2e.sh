@@ -63,8 +63,7 @@ disk_folder() {
     if [ "$mode" = tmpfs ]; then
         disk=$work/disk_$1
         mkdir "$disk"
-        # Room for the game folder (its program carries its debug symbols)
-        # and 8 MiB more; the filler below takes what is left.
+        # Room for the game folder as built (its program grows with the game), and some.
         mount -t tmpfs -o size=$(($(du -sk "$game" | cut -f1) + 8192))k tessolo-e2e "$disk"
         mounts+=("$disk")
         folder=$disk/game

@@ -46,10 +46,9 @@ on_board 0 "the 4x4 board opened again"
 hear "^An unfinished puzzle is kept: $summary\. The board menu continues it" "the note on opening"
 [ "$(said_since_mark | grep -c 'An unfinished puzzle is kept')" -eq 1 ] || fail "the note was said more than once"
 
-# The board menu by Shift+F10, its first item.
+# The board menu by Shift+F10, on its first item.
 set_mark
 press shift+F10
-press Down
 hear "^Continue the unfinished puzzle: $summary" "the menu's first item"
 set_mark
 press Return
