@@ -115,25 +115,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
-in any row, column or coloured region.
-
-Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its
-options and fastest times there; an installed game keeps them in the player&apos;s own folder.
-
-It speaks the desktop&apos;s language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is
-German, French or Spanish, and English otherwise.</source>
-        <translation>Tessolo, das Bilder-Logikrätsel: Fülle ein Gitter so mit Bildern, dass sich kein Bild
-in einer Reihe, einer Spalte oder einem farbigen Bereich wiederholt.
-
-In einem Spielordner gestartet (einem mit Images/ und wav/) spielt es dort und speichert
-dort seine Einstellungen und Bestzeiten; ein installiertes Spiel speichert sie im eigenen
-Ordner des Spielers.
-
-Es spricht die Sprache des Desktops (LANGUAGE, sonst LC_ALL, LC_MESSAGES oder LANG), wenn
-das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
@@ -146,10 +127,6 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <translation>DIR</translation>
     </message>
     <message>
-        <source>Speak the language CODE: de (German), fr (French), es (Spanish) or en (English), whatever the desktop&apos;s.</source>
-        <translation>In der Sprache CODE spielen: de (Deutsch), fr (Französisch), es (Spanisch) oder en (Englisch), egal welche der Desktop spricht.</translation>
-    </message>
-    <message>
         <source>CODE</source>
         <translation>CODE</translation>
     </message>
@@ -160,10 +137,6 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     <message>
         <source>--game-folder needs a folder.</source>
         <translation>--game-folder braucht einen Ordner.</translation>
-    </message>
-    <message>
-        <source>--language takes de, fr, es or en.</source>
-        <translation>--language nimmt de, fr, es oder en.</translation>
     </message>
     <message>
         <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
@@ -224,6 +197,45 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     <message>
         <source>the display %1 could not be opened</source>
         <translation>die Anzeige %1 ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
+in any row, column or coloured region.
+
+Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its
+options and fastest times there; an installed game keeps them in the player&apos;s own folder.
+
+It speaks the desktop&apos;s language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is
+%1, and English otherwise.</source>
+        <translation>Tessolo, das Bilder-Logikrätsel: Fülle ein Gitter so mit Bildern, dass sich kein Bild
+in einer Reihe, einer Spalte oder einem farbigen Bereich wiederholt.
+
+In einem Spielordner gestartet (einem mit Images/ und wav/) spielt es dort und speichert
+dort seine Einstellungen und Bestzeiten; ein installiertes Spiel speichert sie im eigenen
+Ordner des Spielers.
+
+Es spricht die Sprache des Desktops (LANGUAGE, sonst LC_ALL, LC_MESSAGES oder LANG), wenn
+das %1 ist, und sonst Englisch.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE: %1, whatever the desktop&apos;s.</source>
+        <translation>In der Sprache CODE spielen: %1, egal welche der Desktop spricht.</translation>
+    </message>
+    <message>
+        <source>--language takes %1.</source>
+        <translation>--language nimmt %1.</translation>
     </message>
 </context>
 <context>
@@ -557,6 +569,25 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     <message>
         <source>repeats its picture in %1</source>
         <translation>Fehler, das Bild steht doppelt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
     </message>
 </context>
 <context>

@@ -115,24 +115,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
-in any row, column or coloured region.
-
-Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its
-options and fastest times there; an installed game keeps them in the player&apos;s own folder.
-
-It speaks the desktop&apos;s language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is
-German, French or Spanish, and English otherwise.</source>
-        <translation>Tessolo, el rompecabezas lógico de imágenes: llena una cuadrícula de imágenes sin que
-ninguna se repita en una fila, una columna o una zona de color.
-
-Si se abre dentro de una carpeta de juego (con Images/ y wav/), juega allí y guarda allí
-sus opciones y mejores tiempos; un juego instalado los guarda en la carpeta del jugador.
-
-Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si es
-alemán, francés o español, y si no inglés.</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Mostrar esta ayuda y salir.</translation>
     </message>
@@ -145,10 +127,6 @@ alemán, francés o español, y si no inglés.</translation>
         <translation>DIR</translation>
     </message>
     <message>
-        <source>Speak the language CODE: de (German), fr (French), es (Spanish) or en (English), whatever the desktop&apos;s.</source>
-        <translation>Hablar el idioma CODE: de (alemán), fr (francés), es (español) o en (inglés), sea cual sea el del escritorio.</translation>
-    </message>
-    <message>
         <source>CODE</source>
         <translation>CODE</translation>
     </message>
@@ -159,10 +137,6 @@ alemán, francés o español, y si no inglés.</translation>
     <message>
         <source>--game-folder needs a folder.</source>
         <translation>--game-folder necesita una carpeta.</translation>
-    </message>
-    <message>
-        <source>--language takes de, fr, es or en.</source>
-        <translation>--language admite de, fr, es o en.</translation>
     </message>
     <message>
         <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
@@ -223,6 +197,44 @@ alemán, francés o español, y si no inglés.</translation>
     <message>
         <source>the display %1 could not be opened</source>
         <translation>no se pudo abrir la pantalla %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
+in any row, column or coloured region.
+
+Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its
+options and fastest times there; an installed game keeps them in the player&apos;s own folder.
+
+It speaks the desktop&apos;s language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is
+%1, and English otherwise.</source>
+        <translation>Tessolo, el rompecabezas lógico de imágenes: llena una cuadrícula de imágenes sin que
+ninguna se repita en una fila, una columna o una zona de color.
+
+Si se abre dentro de una carpeta de juego (con Images/ y wav/), juega allí y guarda allí
+sus opciones y mejores tiempos; un juego instalado los guarda en la carpeta del jugador.
+
+Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si es
+%1, y si no inglés.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE: %1, whatever the desktop&apos;s.</source>
+        <translation>Hablar el idioma CODE: %1, sea cual sea el del escritorio.</translation>
+    </message>
+    <message>
+        <source>--language takes %1.</source>
+        <translation>--language admite %1.</translation>
     </message>
 </context>
 <context>
@@ -556,6 +568,25 @@ alemán, francés o español, y si no inglés.</translation>
     <message>
         <source>repeats its picture in %1</source>
         <translation>repite su imagen en %1</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>English</source>
+        <translation>inglés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>alemán</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>francés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>español</translation>
     </message>
 </context>
 <context>

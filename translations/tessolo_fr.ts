@@ -115,24 +115,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
-in any row, column or coloured region.
-
-Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its
-options and fastest times there; an installed game keeps them in the player&apos;s own folder.
-
-It speaks the desktop&apos;s language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is
-German, French or Spanish, and English otherwise.</source>
-        <translation>Tessolo, le casse-tête logique en images&#xa0;: remplis une grille d&apos;images sans qu&apos;une image
-se répète dans une ligne, une colonne ou une zone de couleur.
-
-Lancé dans un dossier de jeu (qui contient Images/ et wav/), il y joue et y garde ses
-options et ses meilleurs temps&#xa0;; un jeu installé les garde dans le dossier du joueur.
-
-Il parle la langue du bureau (LANGUAGE, sinon LC_ALL, LC_MESSAGES ou LANG) si c&apos;est
-l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
@@ -145,10 +127,6 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <translation>DIR</translation>
     </message>
     <message>
-        <source>Speak the language CODE: de (German), fr (French), es (Spanish) or en (English), whatever the desktop&apos;s.</source>
-        <translation>Parler la langue CODE&#xa0;: de (allemand), fr (français), es (espagnol) ou en (anglais), quelle que soit celle du bureau.</translation>
-    </message>
-    <message>
         <source>CODE</source>
         <translation>CODE</translation>
     </message>
@@ -159,10 +137,6 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     <message>
         <source>--game-folder needs a folder.</source>
         <translation>--game-folder a besoin d&apos;un dossier.</translation>
-    </message>
-    <message>
-        <source>--language takes de, fr, es or en.</source>
-        <translation>--language prend de, fr, es ou en.</translation>
     </message>
     <message>
         <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
@@ -223,6 +197,44 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     <message>
         <source>the display %1 could not be opened</source>
         <translation>l&apos;affichage %1 n&apos;a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
+in any row, column or coloured region.
+
+Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its
+options and fastest times there; an installed game keeps them in the player&apos;s own folder.
+
+It speaks the desktop&apos;s language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is
+%1, and English otherwise.</source>
+        <translation>Tessolo, le casse-tête logique en images&#xa0;: remplis une grille d&apos;images sans qu&apos;une image
+se répète dans une ligne, une colonne ou une zone de couleur.
+
+Lancé dans un dossier de jeu (qui contient Images/ et wav/), il y joue et y garde ses
+options et ses meilleurs temps&#xa0;; un jeu installé les garde dans le dossier du joueur.
+
+Il parle la langue du bureau (LANGUAGE, sinon LC_ALL, LC_MESSAGES ou LANG) si c&apos;est
+l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE: %1, whatever the desktop&apos;s.</source>
+        <translation>Parler la langue CODE&#xa0;: %1, quelle que soit celle du bureau.</translation>
+    </message>
+    <message>
+        <source>--language takes %1.</source>
+        <translation>--language prend %1.</translation>
     </message>
 </context>
 <context>
@@ -556,6 +568,25 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     <message>
         <source>repeats its picture in %1</source>
         <translation>répète son image dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>English</source>
+        <translation>anglais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>espagnol</translation>
     </message>
 </context>
 <context>

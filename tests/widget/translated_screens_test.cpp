@@ -340,7 +340,16 @@ TEST_P(TranslatedScreens, BoardMenuFits)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreens, ::testing::Values("en", "de", "fr", "es"),
+// Every language the game speaks, English first, from their list.
+std::vector<const char*> everyLanguage()
+{
+    std::vector<const char*> codes;
+    for (const LanguageRow& row : languageRows())
+        codes.push_back(row.code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreens, ::testing::ValuesIn(everyLanguage()),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

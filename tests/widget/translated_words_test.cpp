@@ -8,6 +8,7 @@
 #include "board/board_play.h"
 #include "board/board_variant.h"
 #include "board/picture_catalogue.h"
+#include "core/languages.h"
 #include "design/hint_words.h"
 #include "design/place_names.h"
 #include "design/screen_layout.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessolo::testing {
@@ -84,7 +86,17 @@ TEST_P(Translated, EveryCaptionOfEveryScreenAndEveryPictureName)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::Values("de", "fr", "es"),
+// The translated languages, from their list.
+std::vector<const char*> translatedCodes()
+{
+    std::vector<const char*> codes;
+    for (const LanguageRow& row : languageRows())
+        if (std::string_view(row.code) != "en")
+            codes.push_back(row.code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::ValuesIn(translatedCodes()),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The sentences in each language, English first: a language installed, then
@@ -211,7 +223,7 @@ TEST(TranslatedWords, SavedFilesDoNotChangeWithTheLanguage)
     };
     const QByteArray english = saved();
     EXPECT_TRUE(english.contains("Jörg Müßig\r\n")) << english.constData();
-    for (const char* language : {"de", "fr", "es"}) {
+    for (const char* language : translatedCodes()) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral("tessolo_") + QString::fromLatin1(language),
                                     QStringLiteral(TESSOLO_TRANSLATIONS_DIR)));
