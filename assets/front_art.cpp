@@ -30,13 +30,12 @@ QColor toColour(tessolo::Rgb c)
     return QColor(c.r, c.g, c.b);
 }
 
-// The letter tiles take the colours of the boards' regions, so the title
-// already looks like a board.
+// The letter tiles take the colours of the boards' regions in turn, so the
+// title already looks like a board.
 QColor tileColour(int i)
 {
-    const auto& six = tessolo::boardVariant(2).shapes;
-    static constexpr std::array<int, 7> order{5, 0, 1, 2, 3, 4, 5};
-    return toColour(six[static_cast<std::size_t>(order[static_cast<std::size_t>(i) % order.size()])].colour);
+    const auto colours = tessolo::everyRegionColour();
+    return toColour(colours[static_cast<std::size_t>(i) % colours.size()].rgb);
 }
 
 const QColor kInk(0, 0, 160);

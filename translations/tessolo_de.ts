@@ -431,54 +431,6 @@ das %1 ist, und sonst Englisch.</translation>
         <translation>Reihe %1, Spalte %2</translation>
     </message>
     <message>
-        <source>the blue quarter</source>
-        <translation>das blaue Viertel</translation>
-    </message>
-    <message>
-        <source>the blue rectangle</source>
-        <translation>das blaue Rechteck</translation>
-    </message>
-    <message>
-        <source>the turquoise quarter</source>
-        <translation>das türkise Viertel</translation>
-    </message>
-    <message>
-        <source>the turquoise rectangle</source>
-        <translation>das türkise Rechteck</translation>
-    </message>
-    <message>
-        <source>the orange quarter</source>
-        <translation>das orange Viertel</translation>
-    </message>
-    <message>
-        <source>the orange rectangle</source>
-        <translation>das orange Rechteck</translation>
-    </message>
-    <message>
-        <source>the green quarter</source>
-        <translation>das grüne Viertel</translation>
-    </message>
-    <message>
-        <source>the green rectangle</source>
-        <translation>das grüne Rechteck</translation>
-    </message>
-    <message>
-        <source>the red quarter</source>
-        <translation>das rote Viertel</translation>
-    </message>
-    <message>
-        <source>the red rectangle</source>
-        <translation>das rote Rechteck</translation>
-    </message>
-    <message>
-        <source>the pink quarter</source>
-        <translation>das rosa Viertel</translation>
-    </message>
-    <message>
-        <source>the pink rectangle</source>
-        <translation>das rosa Rechteck</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
@@ -493,14 +445,6 @@ das %1 ist, und sonst Englisch.</translation>
     <message>
         <source>column %1</source>
         <translation>Spalte %1</translation>
-    </message>
-    <message>
-        <source>the %1 quarter</source>
-        <translation>das Viertel %1</translation>
-    </message>
-    <message>
-        <source>the %1 rectangle</source>
-        <translation>das Rechteck %1</translation>
     </message>
     <message>
         <source>the diagonal from the top left</source>
@@ -856,62 +800,6 @@ das %1 ist, und sonst Englisch.</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>blue quarter</source>
-        <translation>blaues Viertel</translation>
-    </message>
-    <message>
-        <source>blue rectangle</source>
-        <translation>blaues Rechteck</translation>
-    </message>
-    <message>
-        <source>turquoise quarter</source>
-        <translation>türkises Viertel</translation>
-    </message>
-    <message>
-        <source>turquoise rectangle</source>
-        <translation>türkises Rechteck</translation>
-    </message>
-    <message>
-        <source>orange quarter</source>
-        <translation>oranges Viertel</translation>
-    </message>
-    <message>
-        <source>orange rectangle</source>
-        <translation>oranges Rechteck</translation>
-    </message>
-    <message>
-        <source>green quarter</source>
-        <translation>grünes Viertel</translation>
-    </message>
-    <message>
-        <source>green rectangle</source>
-        <translation>grünes Rechteck</translation>
-    </message>
-    <message>
-        <source>red quarter</source>
-        <translation>rotes Viertel</translation>
-    </message>
-    <message>
-        <source>red rectangle</source>
-        <translation>rotes Rechteck</translation>
-    </message>
-    <message>
-        <source>pink quarter</source>
-        <translation>rosa Viertel</translation>
-    </message>
-    <message>
-        <source>pink rectangle</source>
-        <translation>rosa Rechteck</translation>
-    </message>
-    <message>
-        <source>coloured quarter</source>
-        <translation>farbiges Viertel</translation>
-    </message>
-    <message>
-        <source>coloured rectangle</source>
-        <translation>farbiges Rechteck</translation>
-    </message>
-    <message>
         <source>%1 in row %2, column %3, given</source>
         <translation>%1 in Reihe %2, Spalte %3, vorgegeben</translation>
     </message>
@@ -1042,63 +930,122 @@ das %1 ist, und sonst Englisch.</translation>
     </message>
 </context>
 <context>
+    <name>Regions</name>
+    <message>
+        <source>blue quarter</source>
+        <translation>blaues Viertel</translation>
+    </message>
+    <message>
+        <source>blue rectangle</source>
+        <translation>blaues Rechteck</translation>
+    </message>
+    <message>
+        <source>the blue quarter</source>
+        <translation>das blaue Viertel</translation>
+    </message>
+    <message>
+        <source>the blue rectangle</source>
+        <translation>das blaue Rechteck</translation>
+    </message>
+    <message>
+        <source>orange quarter</source>
+        <translation>oranges Viertel</translation>
+    </message>
+    <message>
+        <source>orange rectangle</source>
+        <translation>oranges Rechteck</translation>
+    </message>
+    <message>
+        <source>the orange quarter</source>
+        <translation>das orange Viertel</translation>
+    </message>
+    <message>
+        <source>the orange rectangle</source>
+        <translation>das orange Rechteck</translation>
+    </message>
+    <message>
+        <source>turquoise quarter</source>
+        <translation>türkises Viertel</translation>
+    </message>
+    <message>
+        <source>turquoise rectangle</source>
+        <translation>türkises Rechteck</translation>
+    </message>
+    <message>
+        <source>the turquoise quarter</source>
+        <translation>das türkise Viertel</translation>
+    </message>
+    <message>
+        <source>the turquoise rectangle</source>
+        <translation>das türkise Rechteck</translation>
+    </message>
+    <message>
+        <source>green quarter</source>
+        <translation>grünes Viertel</translation>
+    </message>
+    <message>
+        <source>green rectangle</source>
+        <translation>grünes Rechteck</translation>
+    </message>
+    <message>
+        <source>the green quarter</source>
+        <translation>das grüne Viertel</translation>
+    </message>
+    <message>
+        <source>the green rectangle</source>
+        <translation>das grüne Rechteck</translation>
+    </message>
+    <message>
+        <source>red quarter</source>
+        <translation>rotes Viertel</translation>
+    </message>
+    <message>
+        <source>red rectangle</source>
+        <translation>rotes Rechteck</translation>
+    </message>
+    <message>
+        <source>the red quarter</source>
+        <translation>das rote Viertel</translation>
+    </message>
+    <message>
+        <source>the red rectangle</source>
+        <translation>das rote Rechteck</translation>
+    </message>
+    <message>
+        <source>pink quarter</source>
+        <translation>rosa Viertel</translation>
+    </message>
+    <message>
+        <source>pink rectangle</source>
+        <translation>rosa Rechteck</translation>
+    </message>
+    <message>
+        <source>the pink quarter</source>
+        <translation>das rosa Viertel</translation>
+    </message>
+    <message>
+        <source>the pink rectangle</source>
+        <translation>das rosa Rechteck</translation>
+    </message>
+    <message>
+        <source>coloured quarter</source>
+        <translation>farbiges Viertel</translation>
+    </message>
+    <message>
+        <source>coloured rectangle</source>
+        <translation>farbiges Rechteck</translation>
+    </message>
+    <message>
+        <source>the coloured quarter</source>
+        <translation>das farbige Viertel</translation>
+    </message>
+    <message>
+        <source>the coloured rectangle</source>
+        <translation>das farbige Rechteck</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
-    <message>
-        <source>The blue quarter</source>
-        <translation>Das blaue Viertel</translation>
-    </message>
-    <message>
-        <source>The blue rectangle</source>
-        <translation>Das blaue Rechteck</translation>
-    </message>
-    <message>
-        <source>The turquoise quarter</source>
-        <translation>Das türkise Viertel</translation>
-    </message>
-    <message>
-        <source>The turquoise rectangle</source>
-        <translation>Das türkise Rechteck</translation>
-    </message>
-    <message>
-        <source>The orange quarter</source>
-        <translation>Das orange Viertel</translation>
-    </message>
-    <message>
-        <source>The orange rectangle</source>
-        <translation>Das orange Rechteck</translation>
-    </message>
-    <message>
-        <source>The green quarter</source>
-        <translation>Das grüne Viertel</translation>
-    </message>
-    <message>
-        <source>The green rectangle</source>
-        <translation>Das grüne Rechteck</translation>
-    </message>
-    <message>
-        <source>The red quarter</source>
-        <translation>Das rote Viertel</translation>
-    </message>
-    <message>
-        <source>The red rectangle</source>
-        <translation>Das rote Rechteck</translation>
-    </message>
-    <message>
-        <source>The pink quarter</source>
-        <translation>Das rosa Viertel</translation>
-    </message>
-    <message>
-        <source>The pink rectangle</source>
-        <translation>Das rosa Rechteck</translation>
-    </message>
-    <message>
-        <source>The coloured quarter</source>
-        <translation>Das farbige Viertel</translation>
-    </message>
-    <message>
-        <source>The coloured rectangle</source>
-        <translation>Das farbige Rechteck</translation>
-    </message>
     <message>
         <source>no</source>
         <translation>kein</translation>

@@ -430,54 +430,6 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
         <translation>la casilla de la fila %1, columna %2</translation>
     </message>
     <message>
-        <source>the blue quarter</source>
-        <translation>el cuarto azul</translation>
-    </message>
-    <message>
-        <source>the blue rectangle</source>
-        <translation>el rectángulo azul</translation>
-    </message>
-    <message>
-        <source>the turquoise quarter</source>
-        <translation>el cuarto turquesa</translation>
-    </message>
-    <message>
-        <source>the turquoise rectangle</source>
-        <translation>el rectángulo turquesa</translation>
-    </message>
-    <message>
-        <source>the orange quarter</source>
-        <translation>el cuarto naranja</translation>
-    </message>
-    <message>
-        <source>the orange rectangle</source>
-        <translation>el rectángulo naranja</translation>
-    </message>
-    <message>
-        <source>the green quarter</source>
-        <translation>el cuarto verde</translation>
-    </message>
-    <message>
-        <source>the green rectangle</source>
-        <translation>el rectángulo verde</translation>
-    </message>
-    <message>
-        <source>the red quarter</source>
-        <translation>el cuarto rojo</translation>
-    </message>
-    <message>
-        <source>the red rectangle</source>
-        <translation>el rectángulo rojo</translation>
-    </message>
-    <message>
-        <source>the pink quarter</source>
-        <translation>el cuarto rosa</translation>
-    </message>
-    <message>
-        <source>the pink rectangle</source>
-        <translation>el rectángulo rosa</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 y %2</translation>
     </message>
@@ -492,14 +444,6 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
     <message>
         <source>column %1</source>
         <translation>la columna %1</translation>
-    </message>
-    <message>
-        <source>the %1 quarter</source>
-        <translation>el cuarto %1</translation>
-    </message>
-    <message>
-        <source>the %1 rectangle</source>
-        <translation>el rectángulo %1</translation>
     </message>
     <message>
         <source>the diagonal from the top left</source>
@@ -855,62 +799,6 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>blue quarter</source>
-        <translation>cuarto azul</translation>
-    </message>
-    <message>
-        <source>blue rectangle</source>
-        <translation>rectángulo azul</translation>
-    </message>
-    <message>
-        <source>turquoise quarter</source>
-        <translation>cuarto turquesa</translation>
-    </message>
-    <message>
-        <source>turquoise rectangle</source>
-        <translation>rectángulo turquesa</translation>
-    </message>
-    <message>
-        <source>orange quarter</source>
-        <translation>cuarto naranja</translation>
-    </message>
-    <message>
-        <source>orange rectangle</source>
-        <translation>rectángulo naranja</translation>
-    </message>
-    <message>
-        <source>green quarter</source>
-        <translation>cuarto verde</translation>
-    </message>
-    <message>
-        <source>green rectangle</source>
-        <translation>rectángulo verde</translation>
-    </message>
-    <message>
-        <source>red quarter</source>
-        <translation>cuarto rojo</translation>
-    </message>
-    <message>
-        <source>red rectangle</source>
-        <translation>rectángulo rojo</translation>
-    </message>
-    <message>
-        <source>pink quarter</source>
-        <translation>cuarto rosa</translation>
-    </message>
-    <message>
-        <source>pink rectangle</source>
-        <translation>rectángulo rosa</translation>
-    </message>
-    <message>
-        <source>coloured quarter</source>
-        <translation>cuarto de color</translation>
-    </message>
-    <message>
-        <source>coloured rectangle</source>
-        <translation>rectángulo de color</translation>
-    </message>
-    <message>
         <source>%1 in row %2, column %3, given</source>
         <translation>%1 en la fila %2, columna %3, de salida</translation>
     </message>
@@ -1041,63 +929,122 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
     </message>
 </context>
 <context>
+    <name>Regions</name>
+    <message>
+        <source>blue quarter</source>
+        <translation>cuarto azul</translation>
+    </message>
+    <message>
+        <source>blue rectangle</source>
+        <translation>rectángulo azul</translation>
+    </message>
+    <message>
+        <source>the blue quarter</source>
+        <translation>el cuarto azul</translation>
+    </message>
+    <message>
+        <source>the blue rectangle</source>
+        <translation>el rectángulo azul</translation>
+    </message>
+    <message>
+        <source>orange quarter</source>
+        <translation>cuarto naranja</translation>
+    </message>
+    <message>
+        <source>orange rectangle</source>
+        <translation>rectángulo naranja</translation>
+    </message>
+    <message>
+        <source>the orange quarter</source>
+        <translation>el cuarto naranja</translation>
+    </message>
+    <message>
+        <source>the orange rectangle</source>
+        <translation>el rectángulo naranja</translation>
+    </message>
+    <message>
+        <source>turquoise quarter</source>
+        <translation>cuarto turquesa</translation>
+    </message>
+    <message>
+        <source>turquoise rectangle</source>
+        <translation>rectángulo turquesa</translation>
+    </message>
+    <message>
+        <source>the turquoise quarter</source>
+        <translation>el cuarto turquesa</translation>
+    </message>
+    <message>
+        <source>the turquoise rectangle</source>
+        <translation>el rectángulo turquesa</translation>
+    </message>
+    <message>
+        <source>green quarter</source>
+        <translation>cuarto verde</translation>
+    </message>
+    <message>
+        <source>green rectangle</source>
+        <translation>rectángulo verde</translation>
+    </message>
+    <message>
+        <source>the green quarter</source>
+        <translation>el cuarto verde</translation>
+    </message>
+    <message>
+        <source>the green rectangle</source>
+        <translation>el rectángulo verde</translation>
+    </message>
+    <message>
+        <source>red quarter</source>
+        <translation>cuarto rojo</translation>
+    </message>
+    <message>
+        <source>red rectangle</source>
+        <translation>rectángulo rojo</translation>
+    </message>
+    <message>
+        <source>the red quarter</source>
+        <translation>el cuarto rojo</translation>
+    </message>
+    <message>
+        <source>the red rectangle</source>
+        <translation>el rectángulo rojo</translation>
+    </message>
+    <message>
+        <source>pink quarter</source>
+        <translation>cuarto rosa</translation>
+    </message>
+    <message>
+        <source>pink rectangle</source>
+        <translation>rectángulo rosa</translation>
+    </message>
+    <message>
+        <source>the pink quarter</source>
+        <translation>el cuarto rosa</translation>
+    </message>
+    <message>
+        <source>the pink rectangle</source>
+        <translation>el rectángulo rosa</translation>
+    </message>
+    <message>
+        <source>coloured quarter</source>
+        <translation>cuarto de color</translation>
+    </message>
+    <message>
+        <source>coloured rectangle</source>
+        <translation>rectángulo de color</translation>
+    </message>
+    <message>
+        <source>the coloured quarter</source>
+        <translation>el cuarto de color</translation>
+    </message>
+    <message>
+        <source>the coloured rectangle</source>
+        <translation>el rectángulo de color</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
-    <message>
-        <source>The blue quarter</source>
-        <translation>El cuarto azul</translation>
-    </message>
-    <message>
-        <source>The blue rectangle</source>
-        <translation>El rectángulo azul</translation>
-    </message>
-    <message>
-        <source>The turquoise quarter</source>
-        <translation>El cuarto turquesa</translation>
-    </message>
-    <message>
-        <source>The turquoise rectangle</source>
-        <translation>El rectángulo turquesa</translation>
-    </message>
-    <message>
-        <source>The orange quarter</source>
-        <translation>El cuarto naranja</translation>
-    </message>
-    <message>
-        <source>The orange rectangle</source>
-        <translation>El rectángulo naranja</translation>
-    </message>
-    <message>
-        <source>The green quarter</source>
-        <translation>El cuarto verde</translation>
-    </message>
-    <message>
-        <source>The green rectangle</source>
-        <translation>El rectángulo verde</translation>
-    </message>
-    <message>
-        <source>The red quarter</source>
-        <translation>El cuarto rojo</translation>
-    </message>
-    <message>
-        <source>The red rectangle</source>
-        <translation>El rectángulo rojo</translation>
-    </message>
-    <message>
-        <source>The pink quarter</source>
-        <translation>El cuarto rosa</translation>
-    </message>
-    <message>
-        <source>The pink rectangle</source>
-        <translation>El rectángulo rosa</translation>
-    </message>
-    <message>
-        <source>The coloured quarter</source>
-        <translation>El cuarto de color</translation>
-    </message>
-    <message>
-        <source>The coloured rectangle</source>
-        <translation>El rectángulo de color</translation>
-    </message>
     <message>
         <source>no</source>
         <translation>ningún</translation>

@@ -430,54 +430,6 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
         <translation>la case ligne %1, colonne %2</translation>
     </message>
     <message>
-        <source>the blue quarter</source>
-        <translation>le quart bleu</translation>
-    </message>
-    <message>
-        <source>the blue rectangle</source>
-        <translation>le rectangle bleu</translation>
-    </message>
-    <message>
-        <source>the turquoise quarter</source>
-        <translation>le quart turquoise</translation>
-    </message>
-    <message>
-        <source>the turquoise rectangle</source>
-        <translation>le rectangle turquoise</translation>
-    </message>
-    <message>
-        <source>the orange quarter</source>
-        <translation>le quart orange</translation>
-    </message>
-    <message>
-        <source>the orange rectangle</source>
-        <translation>le rectangle orange</translation>
-    </message>
-    <message>
-        <source>the green quarter</source>
-        <translation>le quart vert</translation>
-    </message>
-    <message>
-        <source>the green rectangle</source>
-        <translation>le rectangle vert</translation>
-    </message>
-    <message>
-        <source>the red quarter</source>
-        <translation>le quart rouge</translation>
-    </message>
-    <message>
-        <source>the red rectangle</source>
-        <translation>le rectangle rouge</translation>
-    </message>
-    <message>
-        <source>the pink quarter</source>
-        <translation>le quart rose</translation>
-    </message>
-    <message>
-        <source>the pink rectangle</source>
-        <translation>le rectangle rose</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
@@ -492,14 +444,6 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     <message>
         <source>column %1</source>
         <translation>la colonne %1</translation>
-    </message>
-    <message>
-        <source>the %1 quarter</source>
-        <translation>le quart %1</translation>
-    </message>
-    <message>
-        <source>the %1 rectangle</source>
-        <translation>le rectangle %1</translation>
     </message>
     <message>
         <source>the diagonal from the top left</source>
@@ -855,62 +799,6 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>blue quarter</source>
-        <translation>quart bleu</translation>
-    </message>
-    <message>
-        <source>blue rectangle</source>
-        <translation>rectangle bleu</translation>
-    </message>
-    <message>
-        <source>turquoise quarter</source>
-        <translation>quart turquoise</translation>
-    </message>
-    <message>
-        <source>turquoise rectangle</source>
-        <translation>rectangle turquoise</translation>
-    </message>
-    <message>
-        <source>orange quarter</source>
-        <translation>quart orange</translation>
-    </message>
-    <message>
-        <source>orange rectangle</source>
-        <translation>rectangle orange</translation>
-    </message>
-    <message>
-        <source>green quarter</source>
-        <translation>quart vert</translation>
-    </message>
-    <message>
-        <source>green rectangle</source>
-        <translation>rectangle vert</translation>
-    </message>
-    <message>
-        <source>red quarter</source>
-        <translation>quart rouge</translation>
-    </message>
-    <message>
-        <source>red rectangle</source>
-        <translation>rectangle rouge</translation>
-    </message>
-    <message>
-        <source>pink quarter</source>
-        <translation>quart rose</translation>
-    </message>
-    <message>
-        <source>pink rectangle</source>
-        <translation>rectangle rose</translation>
-    </message>
-    <message>
-        <source>coloured quarter</source>
-        <translation>quart coloré</translation>
-    </message>
-    <message>
-        <source>coloured rectangle</source>
-        <translation>rectangle coloré</translation>
-    </message>
-    <message>
         <source>%1 in row %2, column %3, given</source>
         <translation>%1, ligne %2, colonne %3, fixe</translation>
     </message>
@@ -1041,63 +929,122 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     </message>
 </context>
 <context>
+    <name>Regions</name>
+    <message>
+        <source>blue quarter</source>
+        <translation>quart bleu</translation>
+    </message>
+    <message>
+        <source>blue rectangle</source>
+        <translation>rectangle bleu</translation>
+    </message>
+    <message>
+        <source>the blue quarter</source>
+        <translation>le quart bleu</translation>
+    </message>
+    <message>
+        <source>the blue rectangle</source>
+        <translation>le rectangle bleu</translation>
+    </message>
+    <message>
+        <source>orange quarter</source>
+        <translation>quart orange</translation>
+    </message>
+    <message>
+        <source>orange rectangle</source>
+        <translation>rectangle orange</translation>
+    </message>
+    <message>
+        <source>the orange quarter</source>
+        <translation>le quart orange</translation>
+    </message>
+    <message>
+        <source>the orange rectangle</source>
+        <translation>le rectangle orange</translation>
+    </message>
+    <message>
+        <source>turquoise quarter</source>
+        <translation>quart turquoise</translation>
+    </message>
+    <message>
+        <source>turquoise rectangle</source>
+        <translation>rectangle turquoise</translation>
+    </message>
+    <message>
+        <source>the turquoise quarter</source>
+        <translation>le quart turquoise</translation>
+    </message>
+    <message>
+        <source>the turquoise rectangle</source>
+        <translation>le rectangle turquoise</translation>
+    </message>
+    <message>
+        <source>green quarter</source>
+        <translation>quart vert</translation>
+    </message>
+    <message>
+        <source>green rectangle</source>
+        <translation>rectangle vert</translation>
+    </message>
+    <message>
+        <source>the green quarter</source>
+        <translation>le quart vert</translation>
+    </message>
+    <message>
+        <source>the green rectangle</source>
+        <translation>le rectangle vert</translation>
+    </message>
+    <message>
+        <source>red quarter</source>
+        <translation>quart rouge</translation>
+    </message>
+    <message>
+        <source>red rectangle</source>
+        <translation>rectangle rouge</translation>
+    </message>
+    <message>
+        <source>the red quarter</source>
+        <translation>le quart rouge</translation>
+    </message>
+    <message>
+        <source>the red rectangle</source>
+        <translation>le rectangle rouge</translation>
+    </message>
+    <message>
+        <source>pink quarter</source>
+        <translation>quart rose</translation>
+    </message>
+    <message>
+        <source>pink rectangle</source>
+        <translation>rectangle rose</translation>
+    </message>
+    <message>
+        <source>the pink quarter</source>
+        <translation>le quart rose</translation>
+    </message>
+    <message>
+        <source>the pink rectangle</source>
+        <translation>le rectangle rose</translation>
+    </message>
+    <message>
+        <source>coloured quarter</source>
+        <translation>quart coloré</translation>
+    </message>
+    <message>
+        <source>coloured rectangle</source>
+        <translation>rectangle coloré</translation>
+    </message>
+    <message>
+        <source>the coloured quarter</source>
+        <translation>le quart coloré</translation>
+    </message>
+    <message>
+        <source>the coloured rectangle</source>
+        <translation>le rectangle coloré</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
-    <message>
-        <source>The blue quarter</source>
-        <translation>Le quart bleu</translation>
-    </message>
-    <message>
-        <source>The blue rectangle</source>
-        <translation>Le rectangle bleu</translation>
-    </message>
-    <message>
-        <source>The turquoise quarter</source>
-        <translation>Le quart turquoise</translation>
-    </message>
-    <message>
-        <source>The turquoise rectangle</source>
-        <translation>Le rectangle turquoise</translation>
-    </message>
-    <message>
-        <source>The orange quarter</source>
-        <translation>Le quart orange</translation>
-    </message>
-    <message>
-        <source>The orange rectangle</source>
-        <translation>Le rectangle orange</translation>
-    </message>
-    <message>
-        <source>The green quarter</source>
-        <translation>Le quart vert</translation>
-    </message>
-    <message>
-        <source>The green rectangle</source>
-        <translation>Le rectangle vert</translation>
-    </message>
-    <message>
-        <source>The red quarter</source>
-        <translation>Le quart rouge</translation>
-    </message>
-    <message>
-        <source>The red rectangle</source>
-        <translation>Le rectangle rouge</translation>
-    </message>
-    <message>
-        <source>The pink quarter</source>
-        <translation>Le quart rose</translation>
-    </message>
-    <message>
-        <source>The pink rectangle</source>
-        <translation>Le rectangle rose</translation>
-    </message>
-    <message>
-        <source>The coloured quarter</source>
-        <translation>Le quart coloré</translation>
-    </message>
-    <message>
-        <source>The coloured rectangle</source>
-        <translation>Le rectangle coloré</translation>
-    </message>
     <message>
         <source>no</source>
         <translation>aucun</translation>

@@ -12,6 +12,7 @@
 // a cell is (column c, row r) and cell k = N*r + c; piece k shows picture
 // number k / N + 1; picture numbers are 1..N.
 
+#include "board/region_colours.h"
 #include "core/game_state.h"
 #include "core/twips.h"
 
@@ -23,11 +24,6 @@
 #include <vector>
 
 namespace tessolo {
-
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend constexpr bool operator==(Rgb, Rgb) = default;
-};
 
 struct Cell {
     int c = 0;  // column
@@ -52,12 +48,6 @@ constexpr bool isBlock(RegionFault fault)
 {
     return fault == RegionFault::Quarters || fault == RegionFault::Rectangles;
 }
-
-// A block's colour, and the word a player names it by ("blue", "turquoise").
-struct RegionColour {
-    Rgb rgb;
-    std::string_view name;
-};
 
 // A coloured rectangle behind the cells (Shape1(i)).
 struct RegionShape {
@@ -98,7 +88,7 @@ struct BoardVariant {
     int trayPitch;
 
     // The colours of the blocks by number, or on a board without blocks the
-    // one colour of the rectangle behind the whole grid.
+    // one colour of the rectangle behind the whole grid (board/region_colours.h).
     std::vector<RegionColour> regionColours;
     int shapeLead;              // a region's rectangle reaches this far above and left of its cells
     int shapeTrail;             // and this far below and right of them

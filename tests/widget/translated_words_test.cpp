@@ -11,6 +11,7 @@
 #include "core/languages.h"
 #include "design/hint_words.h"
 #include "design/place_names.h"
+#include "design/region_words.h"
 #include "design/screen_layout.h"
 #include "design/spoken_words.h"
 #include "storage/saved_files.h"
@@ -84,6 +85,20 @@ TEST_P(Translated, EveryCaptionOfEveryScreenAndEveryPictureName)
                 EXPECT_TRUE(translates("Pictures", picture)) << picture << " in " << GetParam();
         }
     }
+}
+
+// Every colour a region may have is named in every language, by words of its
+// own: never the "coloured" of a colour without them.
+TEST_P(Translated, EveryRegionColourIsNamed)
+{
+    for (const RegionColour& colour : everyRegionColour()) {
+        ASSERT_TRUE(hasRegionWords(colour.key)) << colour.key << " has no words";
+        const std::vector<const char*> sources = regionWordSources(colour.key);
+        ASSERT_FALSE(sources.empty()) << colour.key;
+        for (const char* english : sources)
+            EXPECT_TRUE(translates("Regions", english)) << "\"" << english << "\" in " << GetParam();
+    }
+    EXPECT_FALSE(hasRegionWords("ultramarine"));
 }
 
 // The translated languages, from their list.
