@@ -360,18 +360,6 @@ das %1 ist, und sonst Englisch.</translation>
         <source>Correct Well Done!!!</source>
         <translation>Richtig, super!!!</translation>
     </message>
-    <message>
-        <source>4x4 Board</source>
-        <translation>4x4-Brett</translation>
-    </message>
-    <message>
-        <source>5x5 Board</source>
-        <translation>5x5-Brett</translation>
-    </message>
-    <message>
-        <source>6x6 Board</source>
-        <translation>6x6-Brett</translation>
-    </message>
     <message numerus="yes">
         <source>Correct in %n seconds!!!</source>
         <translation>
@@ -400,18 +388,6 @@ das %1 ist, und sonst Englisch.</translation>
         <translation>Falsch, probier es noch mal</translation>
     </message>
     <message>
-        <source>Tessolo 4x4 Fastest Times</source>
-        <translation>Tessolo 4x4 Rekorde</translation>
-    </message>
-    <message>
-        <source>Tessolo 5x5 Fastest Times</source>
-        <translation>Tessolo 5x5 Rekorde</translation>
-    </message>
-    <message>
-        <source>Tessolo 6x6 Fastest Times</source>
-        <translation>Tessolo 6x6 Rekorde</translation>
-    </message>
-    <message>
         <source>Show Rules</source>
         <translation>Regeln zeigen</translation>
     </message>
@@ -422,6 +398,14 @@ das %1 ist, und sonst Englisch.</translation>
     <message>
         <source>Cancel</source>
         <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>%1x%1 Board</source>
+        <translation>%1x%1-Brett</translation>
+    </message>
+    <message>
+        <source>Tessolo %1x%1 Fastest Times</source>
+        <translation>Tessolo %1x%1 Rekorde</translation>
     </message>
 </context>
 <context>
@@ -887,18 +871,6 @@ das %1 ist, und sonst Englisch.</translation>
         <translation>Tessolo Games</translation>
     </message>
     <message>
-        <source>A puzzle on the 4x4 Board</source>
-        <translation>Ein Rätsel auf dem 4x4-Brett</translation>
-    </message>
-    <message>
-        <source>A puzzle on the 5x5 Board</source>
-        <translation>Ein Rätsel auf dem 5x5-Brett</translation>
-    </message>
-    <message>
-        <source>A puzzle on the 6x6 Board</source>
-        <translation>Ein Rätsel auf dem 6x6-Brett</translation>
-    </message>
-    <message>
         <source>Its solution</source>
         <translation>Die Lösung</translation>
     </message>
@@ -927,6 +899,10 @@ das %1 ist, und sonst Englisch.</translation>
             <numerusform>%n Sekunde</numerusform>
             <numerusform>%n Sekunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A puzzle on the %1x%1 Board</source>
+        <translation>Ein Rätsel auf dem %1x%1-Brett</translation>
     </message>
 </context>
 <context>

@@ -359,18 +359,6 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
         <source>Correct Well Done!!!</source>
         <translation>¡¡¡Correcto, muy bien!!!</translation>
     </message>
-    <message>
-        <source>4x4 Board</source>
-        <translation>Tablero 4x4</translation>
-    </message>
-    <message>
-        <source>5x5 Board</source>
-        <translation>Tablero 5x5</translation>
-    </message>
-    <message>
-        <source>6x6 Board</source>
-        <translation>Tablero 6x6</translation>
-    </message>
     <message numerus="yes">
         <source>Correct in %n seconds!!!</source>
         <translation>
@@ -399,18 +387,6 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
         <translation>Mal, prueba otra vez</translation>
     </message>
     <message>
-        <source>Tessolo 4x4 Fastest Times</source>
-        <translation>Tessolo 4x4: mejores tiempos</translation>
-    </message>
-    <message>
-        <source>Tessolo 5x5 Fastest Times</source>
-        <translation>Tessolo 5x5: mejores tiempos</translation>
-    </message>
-    <message>
-        <source>Tessolo 6x6 Fastest Times</source>
-        <translation>Tessolo 6x6: mejores tiempos</translation>
-    </message>
-    <message>
         <source>Show Rules</source>
         <translation>Ver reglas</translation>
     </message>
@@ -421,6 +397,14 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
     <message>
         <source>Cancel</source>
         <translation>Volver</translation>
+    </message>
+    <message>
+        <source>%1x%1 Board</source>
+        <translation>Tablero %1x%1</translation>
+    </message>
+    <message>
+        <source>Tessolo %1x%1 Fastest Times</source>
+        <translation>Tessolo %1x%1: mejores tiempos</translation>
     </message>
 </context>
 <context>
@@ -886,18 +870,6 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
         <translation>Tessolo Games</translation>
     </message>
     <message>
-        <source>A puzzle on the 4x4 Board</source>
-        <translation>Un puzle del tablero 4x4</translation>
-    </message>
-    <message>
-        <source>A puzzle on the 5x5 Board</source>
-        <translation>Un puzle del tablero 5x5</translation>
-    </message>
-    <message>
-        <source>A puzzle on the 6x6 Board</source>
-        <translation>Un puzle del tablero 6x6</translation>
-    </message>
-    <message>
         <source>Its solution</source>
         <translation>Su solución</translation>
     </message>
@@ -926,6 +898,10 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
             <numerusform>%n segundo</numerusform>
             <numerusform>%n segundos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A puzzle on the %1x%1 Board</source>
+        <translation>Un puzle del tablero %1x%1</translation>
     </message>
 </context>
 <context>

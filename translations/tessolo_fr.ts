@@ -359,18 +359,6 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
         <source>Correct Well Done!!!</source>
         <translation>Bravo, c&apos;est juste&#xa0;!!!</translation>
     </message>
-    <message>
-        <source>4x4 Board</source>
-        <translation>Plateau 4x4</translation>
-    </message>
-    <message>
-        <source>5x5 Board</source>
-        <translation>Plateau 5x5</translation>
-    </message>
-    <message>
-        <source>6x6 Board</source>
-        <translation>Plateau 6x6</translation>
-    </message>
     <message numerus="yes">
         <source>Correct in %n seconds!!!</source>
         <translation>
@@ -399,18 +387,6 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
         <translation>Faux, essaie encore</translation>
     </message>
     <message>
-        <source>Tessolo 4x4 Fastest Times</source>
-        <translation>Tessolo 4x4&#xa0;: meilleurs temps</translation>
-    </message>
-    <message>
-        <source>Tessolo 5x5 Fastest Times</source>
-        <translation>Tessolo 5x5&#xa0;: meilleurs temps</translation>
-    </message>
-    <message>
-        <source>Tessolo 6x6 Fastest Times</source>
-        <translation>Tessolo 6x6&#xa0;: meilleurs temps</translation>
-    </message>
-    <message>
         <source>Show Rules</source>
         <translation>Voir les règles</translation>
     </message>
@@ -421,6 +397,14 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1x%1 Board</source>
+        <translation>Plateau %1x%1</translation>
+    </message>
+    <message>
+        <source>Tessolo %1x%1 Fastest Times</source>
+        <translation>Tessolo %1x%1&#xa0;: meilleurs temps</translation>
     </message>
 </context>
 <context>
@@ -886,18 +870,6 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
         <translation>Tessolo Games</translation>
     </message>
     <message>
-        <source>A puzzle on the 4x4 Board</source>
-        <translation>Une grille du plateau 4x4</translation>
-    </message>
-    <message>
-        <source>A puzzle on the 5x5 Board</source>
-        <translation>Une grille du plateau 5x5</translation>
-    </message>
-    <message>
-        <source>A puzzle on the 6x6 Board</source>
-        <translation>Une grille du plateau 6x6</translation>
-    </message>
-    <message>
         <source>Its solution</source>
         <translation>Sa solution</translation>
     </message>
@@ -926,6 +898,10 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
             <numerusform>%n seconde</numerusform>
             <numerusform>%n secondes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A puzzle on the %1x%1 Board</source>
+        <translation>Une grille du plateau %1x%1</translation>
     </message>
 </context>
 <context>

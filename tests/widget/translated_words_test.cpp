@@ -73,12 +73,14 @@ TEST_P(Translated, EveryCaptionOfEveryScreenAndEveryPictureName)
     for (const ScreenLayout* design : everyDesign())
         for (const ElementPlace& element : design->elements)
             if (element.kind != ElementKind::Picture && hasWords(element.text)) {
-                EXPECT_TRUE(translates("Design", element.text))
+                // A caption made from a template is translated as the template.
+                EXPECT_TRUE(translates("Design", element.textTemplate.empty() ? std::string_view(element.text)
+                                                                              : element.textTemplate))
                     << design->screen << " " << element.name << ": \"" << element.text << "\" in " << GetParam();
             }
+    EXPECT_TRUE(translates("Design", kBoardCaptionTemplate));
+    EXPECT_TRUE(translates("Design", kFastestTimesTitleTemplate));
     for (int size = 0; size < kBoardSizes; ++size) {
-        EXPECT_TRUE(translates("Design", boardCaption(size)));
-        EXPECT_TRUE(translates("Design", fastestTimesTitle(size)));
         for (const PictureSet& set : pictureCatalogue(size)) {
             EXPECT_TRUE(translates("Pictures", set.name)) << set.name;
             for (std::string_view picture : set.pictureNames)

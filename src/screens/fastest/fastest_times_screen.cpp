@@ -238,7 +238,7 @@ void FastestTimesScreen::formLoad()
     const GameState& state = gameState();
     const int s = state.boardsize;
     if (isBoardSize(s)) {
-        ui_->title->setText(designText(fastestTimesTitle(s)));
+        ui_->title->setText(boardText(kFastestTimesTitleTemplate, s));
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
             for (int l = 0; l < kLevels; ++l) {
                 const int table = FastestTimes::tableIndex(s, l);

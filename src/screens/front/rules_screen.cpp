@@ -97,11 +97,8 @@ void RulesScreen::showExample(int index)
     const RulePictures pictures = rulePictures(index);
     ui_->puzzle->setPictureFile(fromView(pictures.puzzle));
     ui_->solution->setPictureFile(fromView(pictures.solution));
-    static constexpr std::array<const char*, kBoardSizes> puzzles{
-        QT_TRANSLATE_NOOP("Reading", "A puzzle on the 4x4 Board"),
-        QT_TRANSLATE_NOOP("Reading", "A puzzle on the 5x5 Board"),
-        QT_TRANSLATE_NOOP("Reading", "A puzzle on the 6x6 Board")};
-    ui_->puzzle->setAccessibleName(QCoreApplication::translate("Reading", puzzles[static_cast<std::size_t>(index)]));
+    ui_->puzzle->setAccessibleName(QCoreApplication::translate("Reading", "A puzzle on the %1x%1 Board")
+                                       .arg(boardVariant(index).n));
     ui_->solution->setAccessibleName(QCoreApplication::translate("Reading", "Its solution"));
 }
 
@@ -111,7 +108,7 @@ void RulesScreen::sizeClicked(int index)
         return;
     showExample(index);
     // The board's own rule, word for word as the board shows it.
-    ui_->boardName->setText(designText(boardCaption(index)));
+    ui_->boardName->setText(boardText(kBoardCaptionTemplate, index));
     ui_->ruleText->setText(elementText(boardLayout(index).at("Label1_1")));
     sayRule();
 }
