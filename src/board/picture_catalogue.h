@@ -1,7 +1,7 @@
 #pragma once
 // The picture sets of each board size, as data, their files named from the
 // themes' own table. Set k of a size is also the
-// index of its thumbnail in that board's chooser (Image4(k)). File p of a set
+// index of its thumbnail in that board's chooser. File p of a set
 // is the picture of picture number p, and name p says what it shows, for a
 // player who hears the board rather than sees it.
 

@@ -31,7 +31,7 @@ struct BoardDesign {
     int changePicturesTop;
     int fastestTimesTop;
     TwipRect ruleText;
-    std::string_view rule;  // the board's rule, Label1(1) while the chooser is closed
+    std::string_view rule;  // the board's rule, shown while the chooser is closed
     int verdictTop;
     double verdictPoints;
     std::vector<TwipPoint> thumbnails;  // the chooser's squares, one per picture set

@@ -212,7 +212,7 @@ std::string indexed(std::string_view array, int index)
     return std::string(array) + "_" + std::to_string(index);
 }
 
-// A board's commands Label3(0..5), in the order of BoardCommandLabel.
+// A board's commands, in the order of BoardCommandLabel.
 constexpr std::array<std::string_view, 6> kBoardCommands{
     QT_TRANSLATE_NOOP("Design", "Exit"),          QT_TRANSLATE_NOOP("Design", "Start again"),
     QT_TRANSLATE_NOOP("Design", "New Puzzle"),    QT_TRANSLATE_NOOP("Design", "Fastest Times"),
