@@ -63,7 +63,9 @@ disk_folder() {
     if [ "$mode" = tmpfs ]; then
         disk=$work/disk_$1
         mkdir "$disk"
-        mount -t tmpfs -o size=24m tessolo-e2e "$disk"
+        # Room for the game folder and a little more, however large the
+        # program is built.
+        mount -t tmpfs -o size=$(($(du -sm "$game" | cut -f1) + 8))m tessolo-e2e "$disk"
         mounts+=("$disk")
         folder=$disk/game
         cp -r "$game" "$folder"
