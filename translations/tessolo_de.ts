@@ -407,6 +407,10 @@ das %1 ist, und sonst Englisch.</translation>
         <source>Tessolo %1x%1 Fastest Times</source>
         <translation>Tessolo %1x%1 Rekorde</translation>
     </message>
+    <message>
+        <source>the picture logic puzzle</source>
+        <translation>das Bilder-Logikrätsel</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>

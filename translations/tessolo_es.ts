@@ -406,6 +406,10 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
         <source>Tessolo %1x%1 Fastest Times</source>
         <translation>Tessolo %1x%1: mejores tiempos</translation>
     </message>
+    <message>
+        <source>the picture logic puzzle</source>
+        <translation>el rompecabezas lógico de imágenes</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>

@@ -406,6 +406,10 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
         <source>Tessolo %1x%1 Fastest Times</source>
         <translation>Tessolo %1x%1&#xa0;: meilleurs temps</translation>
     </message>
+    <message>
+        <source>the picture logic puzzle</source>
+        <translation>le casse-tête logique en images</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>

@@ -15,11 +15,14 @@
 #include "design/screen_layout.h"
 #include "design/spoken_words.h"
 #include "storage/saved_files.h"
+#include "ui/tagline.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLocale>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -101,6 +104,36 @@ TEST_P(Translated, EveryRegionColourIsNamed)
             EXPECT_TRUE(translates("Regions", english)) << "\"" << english << "\" in " << GetParam();
     }
     EXPECT_FALSE(hasRegionWords("ultramarine"));
+}
+
+// The tagline over the title and rules screens' art is in the player's
+// language, and its words keep inside their place on both pictures.
+TEST_P(Translated, TheTaglineIsTranslatedAndFitsItsPlace)
+{
+    QCoreApplication::installTranslator(&translator);
+    const QString words = taglineText();
+    EXPECT_NE(words, QStringLiteral("the picture logic puzzle")) << GetParam();
+    for (const ScreenLayout* design : {&titleLayout(), &rulesLayout()}) {
+        const ElementPlace& name = design->at("Image1_0");
+        QImage picture(toPixels(name.rect.width), toPixels(name.rect.height), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            paintTagline(painter, taglineArea(picture.size()), words);
+        }
+        const QRect place = taglineArea(picture.size()).toAlignedRect();
+        QRect ink;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) != qRgb(255, 255, 255))
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << design->screen << " in " << GetParam();
+        EXPECT_TRUE(place.contains(ink)) << design->screen << " in " << GetParam() << ": the words reach "
+                                         << ink.left() << ".." << ink.right() << " of " << place.left() << ".."
+                                         << place.right();
+        // Legible: not shrunk below half the place's height.
+        EXPECT_GE(ink.height() * 2, place.height()) << design->screen << " in " << GetParam();
+    }
 }
 
 // The translated languages, from their list.

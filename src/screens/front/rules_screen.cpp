@@ -54,7 +54,7 @@ QWidget* RulesScreen::createWindow()
     }
 
     auto picture = [&](std::string_view name) { return makePicture(w, design.at(name)); };
-    ui.title = picture("Image1_0");
+    ui.title = new NamePicture(w, design.at("Image1_0"));
     ui.logo = picture("Image2");
     ui.title->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo, the picture logic puzzle"));
     ui.logo->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo Games"));

@@ -31,7 +31,7 @@ QWidget* TitleScreen::createWindow()
     ui.window->setEscapeLeaves(false);
 
     auto picture = [&](std::string_view name) { return makePicture(ui.window, design.at(name)); };
-    ui.title = picture("Image1_0");
+    ui.title = new NamePicture(ui.window, design.at("Image1_0"));
     ui.opening = picture("Image1_1");
     ui.logo = picture("Image2");
     ui.title->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo, the picture logic puzzle"));
