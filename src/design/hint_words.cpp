@@ -1,5 +1,6 @@
 #include "design/hint_words.h"
 
+#include "design/picture_words.h"
 #include "design/region_words.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #include "design/place_names.h"
+#include "design/picture_words.h"
 
 #include "board/board_play.h"
 #include "board/picture_catalogue.h"

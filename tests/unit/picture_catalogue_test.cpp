@@ -3,6 +3,7 @@
 // the names a screen reader says for the sets and their pictures.
 
 #include "board/picture_catalogue.h"
+#include "design/picture_words.h"
 #include "picture_sets_table.h"
 
 #include <gtest/gtest.h>
@@ -101,9 +102,8 @@ TEST(PictureNames, EverySetAndEveryPictureHasItsOwnName)
         std::set<std::string_view> setNames;
         for (const PictureSet& set : pictureCatalogue(size)) {
             SCOPED_TRACE(::testing::Message() << "board " << size << " " << set.theme);
-            EXPECT_FALSE(set.name.empty());
-            EXPECT_TRUE(setNames.insert(set.name).second) << "two sets named " << set.name;
-            ASSERT_EQ(set.pictureNames.size(), set.pictures.size());
+            EXPECT_FALSE(pictureSetName(set).empty());
+            EXPECT_TRUE(setNames.insert(pictureSetName(set)).second) << "two sets named " << pictureSetName(set);
             std::set<std::string_view> names;
             for (int p = 1; p <= static_cast<int>(set.pictures.size()); ++p) {
                 const std::string_view name = pictureName(set, p);

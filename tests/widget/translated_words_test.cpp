@@ -7,6 +7,7 @@
 
 #include "board/board_play.h"
 #include "board/board_variant.h"
+#include "design/picture_words.h"
 #include "board/picture_catalogue.h"
 #include "core/languages.h"
 #include "design/hint_words.h"
@@ -85,9 +86,9 @@ TEST_P(Translated, EveryCaptionOfEveryScreenAndEveryPictureName)
     EXPECT_TRUE(translates("Design", kFastestTimesTitleTemplate));
     for (int size = 0; size < kBoardSizes; ++size) {
         for (const PictureSet& set : pictureCatalogue(size)) {
-            EXPECT_TRUE(translates("Pictures", set.name)) << set.name;
-            for (std::string_view picture : set.pictureNames)
-                EXPECT_TRUE(translates("Pictures", picture)) << picture << " in " << GetParam();
+            EXPECT_TRUE(translates("Pictures", pictureSetName(set))) << pictureSetName(set);
+            for (int p = 1; p <= static_cast<int>(set.pictures.size()); ++p)
+                EXPECT_TRUE(translates("Pictures", pictureName(set, p))) << pictureName(set, p) << " in " << GetParam();
         }
     }
 }
