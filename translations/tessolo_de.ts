@@ -237,6 +237,22 @@ das %1 ist, und sonst Englisch.</translation>
         <source>--language takes %1.</source>
         <translation>--language nimmt %1.</translation>
     </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
 </context>
 <context>
     <name>Design</name>
@@ -501,25 +517,6 @@ das %1 ist, und sonst Englisch.</translation>
     <message>
         <source>repeats its picture in %1</source>
         <translation>Fehler, das Bild steht doppelt: %1</translation>
-    </message>
-</context>
-<context>
-    <name>Languages</name>
-    <message>
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Französisch</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanisch</translation>
     </message>
 </context>
 <context>

@@ -53,7 +53,7 @@ QString languageChoices(bool named)
         QString item = QString::fromLatin1(row.code);
         if (named)
             item = QCoreApplication::translate("CommandLine", "%1 (%2)")
-                       .arg(item, QCoreApplication::translate("Languages", row.name));
+                       .arg(item, QCoreApplication::translate("CommandLine", row.name));
         if (QLatin1String(row.code) == QLatin1String("en"))
             english = item;
         else
@@ -69,7 +69,7 @@ QString translatedNames()
     QStringList names;
     for (const LanguageRow& row : languageRows())
         if (QLatin1String(row.code) != QLatin1String("en"))
-            names.append(QCoreApplication::translate("Languages", row.name));
+            names.append(QCoreApplication::translate("CommandLine", row.name));
     return alternatives(names);
 }
 

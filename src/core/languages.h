@@ -21,7 +21,7 @@
 namespace tessolo {
 
 // A language the game speaks: its two-letter code, and its name in English,
-// marked for translation in the context "Languages".
+// marked for translation in the context "CommandLine", where it is said.
 struct LanguageRow {
     const char* code;
     const char* name;
