@@ -143,7 +143,7 @@ std::vector<RegionColour> coloured(std::initializer_list<std::string_view> keys)
 
 void derive(BoardVariant& v)
 {
-    v.pictureSetCount = static_cast<int>(pictureCatalogue(v.boardsize).size());
+    v.pictureSetCount = pictureSetCount(v.boardsize);
 
     const std::vector<const RuleRegion*> blocks = blocksByNumber(v);
     v.cellBlocks.assign(static_cast<std::size_t>(v.cellCount()), -1);

@@ -1,5 +1,8 @@
 #include "board/picture_catalogue.h"
 
+#include "board/board_variant.h"
+#include "core/game_state.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdlib>
@@ -66,7 +69,7 @@ PictureSet makeSet(std::string_view folder, int n)
     return set;
 }
 
-std::vector<PictureSet> makeSets(int n, std::initializer_list<std::string_view> folders)
+std::vector<PictureSet> makeSets(int n, const std::vector<std::string_view>& folders)
 {
     std::vector<PictureSet> sets;
     for (std::string_view folder : folders)
@@ -74,39 +77,36 @@ std::vector<PictureSet> makeSets(int n, std::initializer_list<std::string_view> 
     return sets;
 }
 
-// Made on first use, so that the board table, made on its own first use,
-// never sees a catalogue not yet made.
-const std::vector<PictureSet>& sets4x4()
-{
-    static const std::vector<PictureSet> sets =
-        makeSets(4, {"polyhedra", "cards", "dice", "faces", "flags", "patterns", "shapes", "vehicles"});
-    return sets;
-}
-
-const std::vector<PictureSet>& sets5x5()
-{
-    static const std::vector<PictureSet> sets =
-        makeSets(5, {"dice", "shapes", "patterns", "faces", "flags", "numbers", "letters", "polyhedra"});
-    return sets;
-}
-
-const std::vector<PictureSet>& sets6x6()
-{
-    static const std::vector<PictureSet> sets =
-        makeSets(6, {"dice", "shapes", "flags", "numbers", "letters", "polyhedra"});
-    return sets;
-}
+// Each board's picture sets, by board size, as its chooser lists them.
+const std::array<std::vector<std::string_view>, kBoardSizes> kBoardThemes{{
+    {"polyhedra", "cards", "dice", "faces", "flags", "patterns", "shapes", "vehicles"},
+    {"dice", "shapes", "patterns", "faces", "flags", "numbers", "letters", "polyhedra"},
+    {"dice", "shapes", "flags", "numbers", "letters", "polyhedra"},
+}};
 
 }  // namespace
 
 std::span<const PictureSet> pictureCatalogue(int boardsize)
 {
-    switch (boardsize) {
-    case 0: return sets4x4();
-    case 1: return sets5x5();
-    case 2: return sets6x6();
-    }
-    std::abort();
+    // Made on first use, after the board table (which counts the sets by
+    // pictureSetCount): a board has as many pictures as its side.
+    static const std::array<std::vector<PictureSet>, kBoardSizes> catalogues = [] {
+        std::array<std::vector<PictureSet>, kBoardSizes> made;
+        for (int size = 0; size < kBoardSizes; ++size)
+            made[static_cast<std::size_t>(size)] =
+                makeSets(boardVariant(size).n, kBoardThemes[static_cast<std::size_t>(size)]);
+        return made;
+    }();
+    if (!isBoardSize(boardsize))
+        std::abort();
+    return catalogues[static_cast<std::size_t>(boardsize)];
+}
+
+int pictureSetCount(int boardsize)
+{
+    if (!isBoardSize(boardsize))
+        std::abort();
+    return static_cast<int>(kBoardThemes[static_cast<std::size_t>(boardsize)].size());
 }
 
 std::string_view pictureItem(const PictureSet& set, int picture)

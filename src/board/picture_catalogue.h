@@ -21,6 +21,8 @@ struct PictureSet {
 
 // The catalogue of board size 0 (4x4), 1 (5x5) or 2 (6x6): 8, 8 or 6 sets.
 std::span<const PictureSet> pictureCatalogue(int boardsize);
+// How many sets that catalogue holds, known before any is made.
+int pictureSetCount(int boardsize);
 
 
 // What picture number `picture` (1..N) of `set` shows, as the art that draws
