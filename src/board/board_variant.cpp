@@ -143,6 +143,9 @@ std::vector<RegionColour> coloured(std::initializer_list<std::string_view> keys)
 
 void derive(BoardVariant& v)
 {
+    // A board larger than the rules' fixed tables would overrun them.
+    if (v.n > kMaxN)
+        std::abort();
     v.pictureSetCount = pictureSetCount(v.boardsize);
 
     const std::vector<const RuleRegion*> blocks = blocksByNumber(v);

@@ -73,6 +73,10 @@ enum class Turning : std::uint8_t {
     HalfTurn,             // none or a half turn, from a draw of 0 or 1
 };
 
+// The largest side of any board below: the rules' fixed tables (a solution,
+// the starting keys) hold this many cells a side. The table checks it.
+inline constexpr int kMaxN = 6;
+
 struct BoardVariant {
     int boardsize;              // 0, 1, 2 (the size's index in GameState)
     std::string_view screenName;  // "jigsaw", "jigsaw5x5", "jigsaw6x6"
