@@ -835,90 +835,6 @@ das %1 ist, und sonst Englisch.</translation>
         <source>Tray place %1, empty</source>
         <translation>Ablage, Platz %1, leer</translation>
     </message>
-</context>
-<context>
-    <name>Reading</name>
-    <message>
-        <source>Tessolo %1 board</source>
-        <translation>Tessolo, Spielfeld %1</translation>
-    </message>
-    <message>
-        <source>%1. Empty</source>
-        <translation>%1. Leer</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
-    </message>
-    <message>
-        <source>%1. %2, %3</source>
-        <translation>%1. %2, %3</translation>
-    </message>
-    <message>
-        <source>Tessolo Fastest Times</source>
-        <translation>Tessolo Rekorde</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Stufe %1</translation>
-    </message>
-    <message>
-        <source>Your name</source>
-        <translation>Dein Name</translation>
-    </message>
-    <message>
-        <source>Tessolo backdrop</source>
-        <translation>Tessolo Hintergrund</translation>
-    </message>
-    <message>
-        <source>The Rules of Tessolo</source>
-        <translation>Die Regeln von Tessolo</translation>
-    </message>
-    <message>
-        <source>Tessolo, the picture logic puzzle</source>
-        <translation>Tessolo, das Bilder-Logikrätsel</translation>
-    </message>
-    <message>
-        <source>Tessolo Games</source>
-        <translation>Tessolo Games</translation>
-    </message>
-    <message>
-        <source>Its solution</source>
-        <translation>Die Lösung</translation>
-    </message>
-    <message>
-        <source>Tessolo: choose a board</source>
-        <translation>Tessolo: Wähle ein Spielfeld</translation>
-    </message>
-    <message>
-        <source>Tessolo</source>
-        <translation>Tessolo</translation>
-    </message>
-    <message>
-        <source>A board of playing cards, one card being dragged in</source>
-        <translation>Ein Spielfeld mit Spielkarten, eine Karte wird hineingezogen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n second</source>
-        <translation>
-            <numerusform>%n Sekunde</numerusform>
-            <numerusform>%n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <translation>
-            <numerusform>%n Sekunde</numerusform>
-            <numerusform>%n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A puzzle on the %1x%1 Board</source>
-        <translation>Ein Rätsel auf dem %1x%1-Brett</translation>
-    </message>
-</context>
-<context>
-    <name>Regions</name>
     <message>
         <source>blue quarter</source>
         <translation>blaues Viertel</translation>
@@ -1030,6 +946,87 @@ das %1 ist, und sonst Englisch.</translation>
     <message>
         <source>the coloured rectangle</source>
         <translation>das farbige Rechteck</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>Tessolo %1 board</source>
+        <translation>Tessolo, Spielfeld %1</translation>
+    </message>
+    <message>
+        <source>%1. Empty</source>
+        <translation>%1. Leer</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>Tessolo Fastest Times</source>
+        <translation>Tessolo Rekorde</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Tessolo backdrop</source>
+        <translation>Tessolo Hintergrund</translation>
+    </message>
+    <message>
+        <source>The Rules of Tessolo</source>
+        <translation>Die Regeln von Tessolo</translation>
+    </message>
+    <message>
+        <source>Tessolo, the picture logic puzzle</source>
+        <translation>Tessolo, das Bilder-Logikrätsel</translation>
+    </message>
+    <message>
+        <source>Tessolo Games</source>
+        <translation>Tessolo Games</translation>
+    </message>
+    <message>
+        <source>Its solution</source>
+        <translation>Die Lösung</translation>
+    </message>
+    <message>
+        <source>Tessolo: choose a board</source>
+        <translation>Tessolo: Wähle ein Spielfeld</translation>
+    </message>
+    <message>
+        <source>Tessolo</source>
+        <translation>Tessolo</translation>
+    </message>
+    <message>
+        <source>A board of playing cards, one card being dragged in</source>
+        <translation>Ein Spielfeld mit Spielkarten, eine Karte wird hineingezogen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A puzzle on the %1x%1 Board</source>
+        <translation>Ein Rätsel auf dem %1x%1-Brett</translation>
     </message>
 </context>
 <context>

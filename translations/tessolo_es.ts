@@ -834,90 +834,6 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
         <source>Tray place %1, empty</source>
         <translation>Bandeja, puesto %1, vacío</translation>
     </message>
-</context>
-<context>
-    <name>Reading</name>
-    <message>
-        <source>Tessolo %1 board</source>
-        <translation>Tessolo, tablero %1</translation>
-    </message>
-    <message>
-        <source>%1. Empty</source>
-        <translation>%1. Vacío</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
-    </message>
-    <message>
-        <source>%1. %2, %3</source>
-        <translation>%1. %2, %3</translation>
-    </message>
-    <message>
-        <source>Tessolo Fastest Times</source>
-        <translation>Tessolo: mejores tiempos</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Nivel %1</translation>
-    </message>
-    <message>
-        <source>Your name</source>
-        <translation>Tu nombre</translation>
-    </message>
-    <message>
-        <source>Tessolo backdrop</source>
-        <translation>Fondo de Tessolo</translation>
-    </message>
-    <message>
-        <source>The Rules of Tessolo</source>
-        <translation>Las reglas de Tessolo</translation>
-    </message>
-    <message>
-        <source>Tessolo, the picture logic puzzle</source>
-        <translation>Tessolo, el rompecabezas lógico de imágenes</translation>
-    </message>
-    <message>
-        <source>Tessolo Games</source>
-        <translation>Tessolo Games</translation>
-    </message>
-    <message>
-        <source>Its solution</source>
-        <translation>Su solución</translation>
-    </message>
-    <message>
-        <source>Tessolo: choose a board</source>
-        <translation>Tessolo: elige un tablero</translation>
-    </message>
-    <message>
-        <source>Tessolo</source>
-        <translation>Tessolo</translation>
-    </message>
-    <message>
-        <source>A board of playing cards, one card being dragged in</source>
-        <translation>Un tablero de naipes, con una carta arrastrándose dentro</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n second</source>
-        <translation>
-            <numerusform>%n segundo</numerusform>
-            <numerusform>%n segundos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <translation>
-            <numerusform>%n segundo</numerusform>
-            <numerusform>%n segundos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A puzzle on the %1x%1 Board</source>
-        <translation>Un puzle del tablero %1x%1</translation>
-    </message>
-</context>
-<context>
-    <name>Regions</name>
     <message>
         <source>blue quarter</source>
         <translation>cuarto azul</translation>
@@ -1029,6 +945,87 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
     <message>
         <source>the coloured rectangle</source>
         <translation>el rectángulo de color</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>Tessolo %1 board</source>
+        <translation>Tessolo, tablero %1</translation>
+    </message>
+    <message>
+        <source>%1. Empty</source>
+        <translation>%1. Vacío</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>Tessolo Fastest Times</source>
+        <translation>Tessolo: mejores tiempos</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Tessolo backdrop</source>
+        <translation>Fondo de Tessolo</translation>
+    </message>
+    <message>
+        <source>The Rules of Tessolo</source>
+        <translation>Las reglas de Tessolo</translation>
+    </message>
+    <message>
+        <source>Tessolo, the picture logic puzzle</source>
+        <translation>Tessolo, el rompecabezas lógico de imágenes</translation>
+    </message>
+    <message>
+        <source>Tessolo Games</source>
+        <translation>Tessolo Games</translation>
+    </message>
+    <message>
+        <source>Its solution</source>
+        <translation>Su solución</translation>
+    </message>
+    <message>
+        <source>Tessolo: choose a board</source>
+        <translation>Tessolo: elige un tablero</translation>
+    </message>
+    <message>
+        <source>Tessolo</source>
+        <translation>Tessolo</translation>
+    </message>
+    <message>
+        <source>A board of playing cards, one card being dragged in</source>
+        <translation>Un tablero de naipes, con una carta arrastrándose dentro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A puzzle on the %1x%1 Board</source>
+        <translation>Un puzle del tablero %1x%1</translation>
     </message>
 </context>
 <context>

@@ -834,90 +834,6 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
         <source>Tray place %1, empty</source>
         <translation>Réserve, place %1, vide</translation>
     </message>
-</context>
-<context>
-    <name>Reading</name>
-    <message>
-        <source>Tessolo %1 board</source>
-        <translation>Tessolo, plateau %1</translation>
-    </message>
-    <message>
-        <source>%1. Empty</source>
-        <translation>%1. Vide</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
-    </message>
-    <message>
-        <source>%1. %2, %3</source>
-        <translation>%1. %2, %3</translation>
-    </message>
-    <message>
-        <source>Tessolo Fastest Times</source>
-        <translation>Tessolo&#xa0;: meilleurs temps</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Niveau %1</translation>
-    </message>
-    <message>
-        <source>Your name</source>
-        <translation>Ton nom</translation>
-    </message>
-    <message>
-        <source>Tessolo backdrop</source>
-        <translation>Fond de Tessolo</translation>
-    </message>
-    <message>
-        <source>The Rules of Tessolo</source>
-        <translation>Les règles de Tessolo</translation>
-    </message>
-    <message>
-        <source>Tessolo, the picture logic puzzle</source>
-        <translation>Tessolo, le casse-tête logique en images</translation>
-    </message>
-    <message>
-        <source>Tessolo Games</source>
-        <translation>Tessolo Games</translation>
-    </message>
-    <message>
-        <source>Its solution</source>
-        <translation>Sa solution</translation>
-    </message>
-    <message>
-        <source>Tessolo: choose a board</source>
-        <translation>Tessolo&#xa0;: choisis un plateau</translation>
-    </message>
-    <message>
-        <source>Tessolo</source>
-        <translation>Tessolo</translation>
-    </message>
-    <message>
-        <source>A board of playing cards, one card being dragged in</source>
-        <translation>Un plateau de cartes à jouer, une carte glissée dedans</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n second</source>
-        <translation>
-            <numerusform>%n seconde</numerusform>
-            <numerusform>%n secondes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <translation>
-            <numerusform>%n seconde</numerusform>
-            <numerusform>%n secondes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A puzzle on the %1x%1 Board</source>
-        <translation>Une grille du plateau %1x%1</translation>
-    </message>
-</context>
-<context>
-    <name>Regions</name>
     <message>
         <source>blue quarter</source>
         <translation>quart bleu</translation>
@@ -1029,6 +945,87 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     <message>
         <source>the coloured rectangle</source>
         <translation>le rectangle coloré</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>Tessolo %1 board</source>
+        <translation>Tessolo, plateau %1</translation>
+    </message>
+    <message>
+        <source>%1. Empty</source>
+        <translation>%1. Vide</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>Tessolo Fastest Times</source>
+        <translation>Tessolo&#xa0;: meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ton nom</translation>
+    </message>
+    <message>
+        <source>Tessolo backdrop</source>
+        <translation>Fond de Tessolo</translation>
+    </message>
+    <message>
+        <source>The Rules of Tessolo</source>
+        <translation>Les règles de Tessolo</translation>
+    </message>
+    <message>
+        <source>Tessolo, the picture logic puzzle</source>
+        <translation>Tessolo, le casse-tête logique en images</translation>
+    </message>
+    <message>
+        <source>Tessolo Games</source>
+        <translation>Tessolo Games</translation>
+    </message>
+    <message>
+        <source>Its solution</source>
+        <translation>Sa solution</translation>
+    </message>
+    <message>
+        <source>Tessolo: choose a board</source>
+        <translation>Tessolo&#xa0;: choisis un plateau</translation>
+    </message>
+    <message>
+        <source>Tessolo</source>
+        <translation>Tessolo</translation>
+    </message>
+    <message>
+        <source>A board of playing cards, one card being dragged in</source>
+        <translation>Un plateau de cartes à jouer, une carte glissée dedans</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A puzzle on the %1x%1 Board</source>
+        <translation>Une grille du plateau %1x%1</translation>
     </message>
 </context>
 <context>

@@ -20,22 +20,22 @@ struct ColourWords {
 };
 
 constexpr std::array<ColourWords, 7> kWords{{
-    {"blue", QT_TRANSLATE_NOOP("Regions", "blue quarter"), QT_TRANSLATE_NOOP("Regions", "blue rectangle"),
-     QT_TRANSLATE_NOOP("Regions", "the blue quarter"), QT_TRANSLATE_NOOP("Regions", "the blue rectangle")},
-    {"orange", QT_TRANSLATE_NOOP("Regions", "orange quarter"), QT_TRANSLATE_NOOP("Regions", "orange rectangle"),
-     QT_TRANSLATE_NOOP("Regions", "the orange quarter"), QT_TRANSLATE_NOOP("Regions", "the orange rectangle")},
-    {"turquoise", QT_TRANSLATE_NOOP("Regions", "turquoise quarter"),
-     QT_TRANSLATE_NOOP("Regions", "turquoise rectangle"), QT_TRANSLATE_NOOP("Regions", "the turquoise quarter"),
-     QT_TRANSLATE_NOOP("Regions", "the turquoise rectangle")},
-    {"green", QT_TRANSLATE_NOOP("Regions", "green quarter"), QT_TRANSLATE_NOOP("Regions", "green rectangle"),
-     QT_TRANSLATE_NOOP("Regions", "the green quarter"), QT_TRANSLATE_NOOP("Regions", "the green rectangle")},
-    {"red", QT_TRANSLATE_NOOP("Regions", "red quarter"), QT_TRANSLATE_NOOP("Regions", "red rectangle"),
-     QT_TRANSLATE_NOOP("Regions", "the red quarter"), QT_TRANSLATE_NOOP("Regions", "the red rectangle")},
-    {"pink", QT_TRANSLATE_NOOP("Regions", "pink quarter"), QT_TRANSLATE_NOOP("Regions", "pink rectangle"),
-     QT_TRANSLATE_NOOP("Regions", "the pink quarter"), QT_TRANSLATE_NOOP("Regions", "the pink rectangle")},
+    {"blue", QT_TRANSLATE_NOOP("Places", "blue quarter"), QT_TRANSLATE_NOOP("Places", "blue rectangle"),
+     QT_TRANSLATE_NOOP("Places", "the blue quarter"), QT_TRANSLATE_NOOP("Places", "the blue rectangle")},
+    {"orange", QT_TRANSLATE_NOOP("Places", "orange quarter"), QT_TRANSLATE_NOOP("Places", "orange rectangle"),
+     QT_TRANSLATE_NOOP("Places", "the orange quarter"), QT_TRANSLATE_NOOP("Places", "the orange rectangle")},
+    {"turquoise", QT_TRANSLATE_NOOP("Places", "turquoise quarter"),
+     QT_TRANSLATE_NOOP("Places", "turquoise rectangle"), QT_TRANSLATE_NOOP("Places", "the turquoise quarter"),
+     QT_TRANSLATE_NOOP("Places", "the turquoise rectangle")},
+    {"green", QT_TRANSLATE_NOOP("Places", "green quarter"), QT_TRANSLATE_NOOP("Places", "green rectangle"),
+     QT_TRANSLATE_NOOP("Places", "the green quarter"), QT_TRANSLATE_NOOP("Places", "the green rectangle")},
+    {"red", QT_TRANSLATE_NOOP("Places", "red quarter"), QT_TRANSLATE_NOOP("Places", "red rectangle"),
+     QT_TRANSLATE_NOOP("Places", "the red quarter"), QT_TRANSLATE_NOOP("Places", "the red rectangle")},
+    {"pink", QT_TRANSLATE_NOOP("Places", "pink quarter"), QT_TRANSLATE_NOOP("Places", "pink rectangle"),
+     QT_TRANSLATE_NOOP("Places", "the pink quarter"), QT_TRANSLATE_NOOP("Places", "the pink rectangle")},
     // The one fallback, last: a colour without words of its own.
-    {"", QT_TRANSLATE_NOOP("Regions", "coloured quarter"), QT_TRANSLATE_NOOP("Regions", "coloured rectangle"),
-     QT_TRANSLATE_NOOP("Regions", "the coloured quarter"), QT_TRANSLATE_NOOP("Regions", "the coloured rectangle")},
+    {"", QT_TRANSLATE_NOOP("Places", "coloured quarter"), QT_TRANSLATE_NOOP("Places", "coloured rectangle"),
+     QT_TRANSLATE_NOOP("Places", "the coloured quarter"), QT_TRANSLATE_NOOP("Places", "the coloured rectangle")},
 }};
 
 const ColourWords* ownWords(std::string_view key)
@@ -55,7 +55,7 @@ QString regionWords(std::string_view colourKey, RegionFault fault, RegionForm fo
     const bool quarter = fault == RegionFault::Quarters;
     const char* source = form == RegionForm::Bare ? (quarter ? words.quarter : words.rectangle)
                                                   : (quarter ? words.theQuarter : words.theRectangle);
-    QString text = QCoreApplication::translate("Regions", source);
+    QString text = QCoreApplication::translate("Places", source);
     // A heading opens a sentence: the definite words, capitalised.
     if (form == RegionForm::Heading && !text.isEmpty())
         text[0] = text[0].toUpper();

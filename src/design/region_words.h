@@ -29,7 +29,7 @@ QString regionWords(std::string_view colourKey, RegionFault fault, RegionForm fo
 bool hasRegionWords(std::string_view colourKey);
 
 // The English of each of a colour's words, as its translations are found
-// (context "Regions"); empty for a colour without words of its own.
+// (context "Places", beside the names of the other places); empty for a colour without words of its own.
 std::vector<const char*> regionWordSources(std::string_view colourKey);
 
 }  // namespace tessolo

@@ -102,7 +102,7 @@ TEST_P(Translated, EveryRegionColourIsNamed)
         const std::vector<const char*> sources = regionWordSources(colour.key);
         ASSERT_FALSE(sources.empty()) << colour.key;
         for (const char* english : sources)
-            EXPECT_TRUE(translates("Regions", english)) << "\"" << english << "\" in " << GetParam();
+            EXPECT_TRUE(translates("Places", english)) << "\"" << english << "\" in " << GetParam();
     }
     EXPECT_FALSE(hasRegionWords("ultramarine"));
 }
