@@ -73,18 +73,21 @@ struct Solver {
         return empty;
     }
 
+    // The hardest-worked step: tried first at every step of every start, so
+    // it walks the cells without making lists.
     std::optional<Step> hiddenSingle() const
     {
         for (int group : g.order) {
+            const std::vector<int>& cells = g.cells[at(group)];
             const unsigned missing = allPictures(v.n) & ~held(group);
-            for (int p = 1; p <= v.n; ++p) {
-                if (!(missing >> p & 1u))
-                    continue;
+            for (unsigned left = missing; left != 0; left &= left - 1) {
+                const int p = std::countr_zero(left);
                 int only = -1, places = 0;
-                for (int k : emptyCells(group))
-                    if (s.fits[at(k)] >> p & 1u) {
+                for (int k : cells)
+                    if (s.grid[at(k)] == 0 && (s.fits[at(k)] >> p & 1u)) {
                         only = k;
-                        ++places;
+                        if (++places > 1)
+                            break;
                     }
                 if (places == 1) {
                     Step step;
