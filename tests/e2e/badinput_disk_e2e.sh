@@ -63,9 +63,8 @@ disk_folder() {
     if [ "$mode" = tmpfs ]; then
         disk=$work/disk_$1
         mkdir "$disk"
-        # Room for the game folder as built (its program grows with the
-        # game), and a little more; the filler takes the rest.
-        mount -t tmpfs -o size=$(($(du -sk "$game" | cut -f1) + 4096))k tessolo-e2e "$disk"
+        # Room for the game folder as built (its program grows with the game), and some.
+        mount -t tmpfs -o size=$(($(du -sk "$game" | cut -f1) + 8192))k tessolo-e2e "$disk"
         mounts+=("$disk")
         folder=$disk/game
         cp -r "$game" "$folder"

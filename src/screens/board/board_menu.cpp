@@ -1,12 +1,8 @@
 #include "screens/board/board_menu.h"
 
 #include "screens/board/board_screen.h"
-#include "ui/element_reading.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QCoreApplication>
-#include <QMenu>
 
 namespace tessolo {
 
@@ -18,10 +14,10 @@ QString boardWords(const char* key)
 }
 
 // The board's keys, each beside what it does, as the Keys list reads them.
-QStringList keyList(const BoardScreen& board)
+std::vector<std::pair<QString, QString>> keyList(const BoardScreen& board)
 {
     const QString pictures = QCoreApplication::translate("Board", "1 to %1").arg(board.variant().n);
-    const std::pair<QString, QString> keys[] = {
+    return {
         {QCoreApplication::translate("Board", "Move the cursor"), QCoreApplication::translate("Board", "Arrow keys")},
         {QCoreApplication::translate("Board", "Lift or drop a piece"), QCoreApplication::translate("Board", "Space")},
         {QCoreApplication::translate("Board", "Put a picture into the cell"), pictures},
@@ -39,14 +35,12 @@ QStringList keyList(const BoardScreen& board)
         {QCoreApplication::translate("Board", "Redo"), QCoreApplication::translate("Board", "Ctrl+Shift+Z")},
         {QCoreApplication::translate("Board", "This menu"), QCoreApplication::translate("Board", "Shift+F10")},
     };
-    QStringList lines;
-    for (const auto& [what, key] : keys)
-        lines << QStringLiteral("%1\t%2").arg(what, key);
-    return lines;
 }
 
+using Kind = MenuRow::Kind;
+
 const BoardMenuItem kItems[] = {
-    {.kind = MenuItemKind::Command,
+    {.kind = Kind::Command,
      .words = QT_TRANSLATE_NOOP("Board", "Hint"),
      .name = "Hint",
      .key = Qt::Key_H,
@@ -54,29 +48,30 @@ const BoardMenuItem kItems[] = {
      .enabled = [](const BoardScreen& b) { return !b.play().chooserOpen() && b.play().hint().has_value(); },
      .run = [](BoardScreen& b) { b.hintAsked(); }},
     {},
-    {.kind = MenuItemKind::Command,
+    {.kind = Kind::Command,
      .words = QT_TRANSLATE_NOOP("Board", "Undo"),
      .name = "Undo",
      .key = Qt::CTRL | Qt::Key_Z,
      .enabled = [](const BoardScreen& b) { return b.play().canUndo(); },
      .run = [](BoardScreen& b) { b.playKey({BoardKey::Undo}); }},
-    {.kind = MenuItemKind::Command,
+    {.kind = Kind::Command,
      .words = QT_TRANSLATE_NOOP("Board", "Redo"),
      .name = "Redo",
      .key = Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
      .enabled = [](const BoardScreen& b) { return b.play().canRedo(); },
      .run = [](BoardScreen& b) { b.playKey({BoardKey::Redo}); }},
     {},
-    {.kind = MenuItemKind::Tick,
+    {.kind = Kind::Tick,
      .words = QT_TRANSLATE_NOOP("Board", "Show mistakes"),
      .name = "ShowMistakes",
      .tick = &Preferences::showMistakes},
-    {.kind = MenuItemKind::Tick,
+    {.kind = Kind::Tick,
      .words = QT_TRANSLATE_NOOP("Board", "Outline the regions"),
      .name = "OutlineRegions",
      .tick = &Preferences::outlineRegions},
     {},
-    {.kind = MenuItemKind::Choices, .words = QT_TRANSLATE_NOOP("Board", "Keys"), .name = "BoardKeys", .choices = keyList},
+    // The board's keys, each with what it does; choosing one only closes the menu.
+    {.kind = Kind::List, .words = QT_TRANSLATE_NOOP("Board", "Keys"), .name = "BoardKeys", .choices = keyList},
 };
 
 }  // namespace
@@ -86,57 +81,36 @@ std::span<const BoardMenuItem> boardMenuItems()
     return kItems;
 }
 
-QMenu* buildBoardMenu(std::span<const BoardMenuItem> items, BoardScreen& board)
+std::vector<MenuRow> boardMenuRows(std::span<const BoardMenuItem> items, BoardScreen& board)
 {
-    // A menu of its own, not a child of the window: the window's elements
-    // keep their order, and a popup needs no parent to stay in front.
-    auto* menu = new QMenu;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setObjectName(QStringLiteral("BoardMenu"));
-    menu->setAccessibleName(QCoreApplication::translate("Board", "Board menu"));
+    std::vector<MenuRow> rows;
     for (const BoardMenuItem& item : items) {
-        QAction* action = nullptr;
+        MenuRow row;
+        row.kind = item.kind;
+        if (item.kind != Kind::Separator) {
+            row.objectName = QString::fromLatin1(item.name);
+            row.words = boardWords(item.words);
+        }
         switch (item.kind) {
-        case MenuItemKind::Separator:
-            menu->addSeparator();
-            continue;
-        case MenuItemKind::Command:
-            action = menu->addAction(boardWords(item.words), &board, [&board, run = item.run] { run(board); });
-            action->setEnabled(!item.enabled || item.enabled(board));
+        case Kind::Command:
+            if (item.key != QKeyCombination(Qt::Key_unknown))
+                row.key = QKeySequence(item.key);
+            row.enabled = !item.enabled || item.enabled(board);
+            row.chosen = [&board, run = item.run](bool) { run(board); };
             break;
-        case MenuItemKind::Tick:
-            action = menu->addAction(boardWords(item.words));
-            action->setCheckable(true);
-            readAsTick(action);
-            action->setChecked(board.preferences().*item.tick);
-            QObject::connect(action, &QAction::toggled, &board,
-                             [&board, tick = item.tick](bool on) { board.setTick(tick, on); });
+        case Kind::Tick:
+            row.ticked = board.preferences().*item.tick;
+            row.chosen = [&board, tick = item.tick](bool on) { board.setTick(tick, on); };
             break;
-        case MenuItemKind::Choices: {
-            QMenu* list = menu->addMenu(boardWords(item.words));
-            list->setObjectName(QString::fromLatin1(item.name));
-            const int chosen = item.chosen ? item.chosen(board) : -1;
-            auto* group = item.chosen ? new QActionGroup(list) : nullptr;
-            const QStringList choices = item.choices(board);
-            for (int i = 0; i < choices.size(); ++i) {
-                QAction* choice = list->addAction(choices[i]);
-                if (group) {
-                    choice->setCheckable(true);
-                    choice->setChecked(i == chosen);
-                    group->addAction(choice);
-                }
-                if (item.choose)
-                    QObject::connect(choice, &QAction::triggered, &board,
-                                     [&board, choose = item.choose, i] { choose(board, i); });
-            }
-            continue;
+        case Kind::List:
+            row.list = item.choices(board);
+            break;
+        case Kind::Separator:
+            break;
         }
-        }
-        action->setObjectName(QString::fromLatin1(item.name));
-        if (item.key != QKeyCombination(Qt::Key_unknown))
-            action->setShortcut(QKeySequence(item.key));
+        rows.push_back(std::move(row));
     }
-    return menu;
+    return rows;
 }
 
 BoardMenu::~BoardMenu()
@@ -144,11 +118,15 @@ BoardMenu::~BoardMenu()
     delete menu_.data();  // the menu has no parent to take it along
 }
 
-void BoardMenu::open(BoardScreen& board, const QPoint& globalPos)
+void BoardMenu::open(BoardScreen& board, QWidget* window, const QPoint& globalPos, bool fromKeys)
 {
     close();
-    menu_ = buildBoardMenu(boardMenuItems(), board);
-    menu_->popup(globalPos);
+    const std::vector<MenuRow> rows = boardMenuRows(boardMenuItems(), board);
+    // A menu of its own, not a child of the window: the window's elements
+    // keep their order, and a popup needs no parent to stay in front.
+    menu_ = new ReadableMenu(window, QStringLiteral("BoardMenu"), QCoreApplication::translate("Board", "Board menu"),
+                             rows);
+    menu_->open(globalPos, fromKeys);
 }
 
 void BoardMenu::close()

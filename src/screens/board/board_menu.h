@@ -2,55 +2,50 @@
 // The board menu as a table: one row an item, in the order the menu shows
 // them, each with its words, the key that does the same on the board, its
 // kind (a command, a tick with the preference it keeps, or a list of
-// choices) and what it does. buildBoardMenu() makes a menu of the rows in one
-// loop; a menu of another make can read the same rows.
+// choices) and what it does. boardMenuRows() reads the table in one loop
+// into the rows of a menu a screen reader can walk (ui/readable_menu.h) for
+// the board as it is when the menu opens.
 //
 // A new item is a new row here (and its words in the translations).
 
 #include "storage/preferences.h"
+#include "ui/readable_menu.h"
 
 #include <QKeyCombination>
 #include <QPoint>
 #include <QPointer>
-#include <QStringList>
+#include <QString>
 
 #include <span>
+#include <utility>
+#include <vector>
 
 class QMenu;
+class QWidget;
 
 namespace tessolo {
 
 class BoardScreen;
 
-enum class MenuItemKind {
-    Command,    // does something now; greyed while it cannot
-    Tick,       // shows and sets one preference, kept across visits
-    Choices,    // a submenu of choices; with no chosen() a list to read, choosing only closes it
-    Separator,  // a line between groups of items
-};
-
 struct BoardMenuItem {
-    MenuItemKind kind = MenuItemKind::Separator;
+    MenuRow::Kind kind = MenuRow::Kind::Separator;
     const char* words = nullptr;  // its words' key in the "Board" context (QT_TRANSLATE_NOOP)
     const char* name = nullptr;   // its objectName, which the tests and a reader's tree read
-    QKeyCombination key = Qt::Key_unknown;  // the board's key for the same, shown beside it
-    // A command: whether it can be done now, and doing it.
+    QKeyCombination key = Qt::Key_unknown;  // a command's key on the board, shown beside it
+    // A command: whether it can be done now (always, without), and doing it.
     bool (*enabled)(const BoardScreen& board) = nullptr;
     void (*run)(BoardScreen& board) = nullptr;
     // A tick: the preference it shows and sets.
     bool Preferences::*tick = nullptr;
-    // A list of choices: their words, the one chosen (-1 for none) and choosing one.
-    QStringList (*choices)(const BoardScreen& board) = nullptr;
-    int (*chosen)(const BoardScreen& board) = nullptr;
-    void (*choose)(BoardScreen& board, int choice) = nullptr;
+    // A list: its choices, each as its words and the key written beside them.
+    std::vector<std::pair<QString, QString>> (*choices)(const BoardScreen& board) = nullptr;
 };
 
 // The board menu's items, in their order.
 std::span<const BoardMenuItem> boardMenuItems();
 
-// A menu of `items` for `board` as it is now: a popup with no parent, which
-// deletes itself when it closes.
-QMenu* buildBoardMenu(std::span<const BoardMenuItem> items, BoardScreen& board);
+// The rows of a menu of `items` for `board` as it is now.
+std::vector<MenuRow> boardMenuRows(std::span<const BoardMenuItem> items, BoardScreen& board);
 
 // The board menu on view, and the ticks it keeps in the preferences file.
 class BoardMenu {
@@ -60,8 +55,9 @@ public:
     BoardMenu& operator=(const BoardMenu&) = delete;
     ~BoardMenu();
 
-    // Opens the menu of boardMenuItems() for `board` at `globalPos`, closing one on view.
-    void open(BoardScreen& board, const QPoint& globalPos);
+    // Opens the menu of boardMenuItems() for `board` at `globalPos`, closing
+    // one on view; `fromKeys` puts it on its first item, as the keys open it.
+    void open(BoardScreen& board, QWidget* window, const QPoint& globalPos, bool fromKeys);
     void close();
     // The menu on view; null once it closed.
     QMenu* shown() const;
@@ -72,7 +68,7 @@ public:
     void setTick(bool Preferences::*tick, bool on);
 
 private:
-    QPointer<QMenu> menu_;
+    QPointer<ReadableMenu> menu_;
     Preferences ticks_;
 };
 

@@ -280,7 +280,7 @@ bool BoardScreen::boardKey(QKeyEvent* event)
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
         const TwipRect place = keys_.rect(keys_.cursor());
-        openMenu(ui_->window->mapToGlobal(QPoint(toPixels(place.left), toPixels(place.top + place.height))));
+        openMenu(ui_->window->mapToGlobal(QPoint(toPixels(place.left), toPixels(place.top + place.height))), true);
         return true;
     }
     if (event->key() == Qt::Key_H && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
@@ -357,11 +357,11 @@ void BoardScreen::commandHovered()
 
 // ---------------------------------------------------------------- the board menu
 
-void BoardScreen::openMenu(const QPoint& globalPos)
+void BoardScreen::openMenu(const QPoint& globalPos, bool fromKeys)
 {
     if (!isLoaded())
         return;
-    menu_.open(*this, globalPos);
+    menu_.open(*this, ui_->window, globalPos, fromKeys);
 }
 
 void BoardScreen::setTick(bool Preferences::*tick, bool on)

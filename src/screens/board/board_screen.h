@@ -77,7 +77,8 @@ public:
 
     // ---- the board menu and its help
     // Opens the board menu at `globalPos` (a right-click, the Menu key, Shift+F10).
-    void openMenu(const QPoint& globalPos);
+    // `fromKeys` opens it on its first item, as the keys do.
+    void openMenu(const QPoint& globalPos, bool fromKeys = false);
     QMenu* menu() const { return menu_.shown(); }
     // The next stage of the hint for the position on the board.
     void hintAsked();
