@@ -1,5 +1,6 @@
 #include "screens/board/board_menu.h"
 
+#include "design/kept_words.h"
 #include "screens/board/board_screen.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,17 @@ std::vector<std::pair<QString, QString>> keyList(const BoardScreen& board)
 using Kind = MenuRow::Kind;
 
 const BoardMenuItem kItems[] = {
+    // First, where a player looks as the board opens, the kept puzzle (only
+    // when there is one other than the puzzle in play).
+    {.kind = Kind::Command,
+     .name = "ContinueUnfinished",
+     .text = [](const BoardScreen& b) {
+         const std::optional<KeptPuzzle> kept =
+             b.keeping().keptIsOther() ? b.keeping().keptPuzzle() : std::nullopt;
+         return kept ? continueItemText(*kept) : QString();
+     },
+     .run = [](BoardScreen& b) { b.continueKept(); }},
+    {},
     {.kind = Kind::Command,
      .words = QT_TRANSLATE_NOOP("Board", "Hint"),
      .name = "Hint",
@@ -70,6 +82,12 @@ const BoardMenuItem kItems[] = {
      .name = "OutlineRegions",
      .tick = &Preferences::outlineRegions},
     {},
+    {.kind = Kind::Command,
+     .name = "Pause",
+     .text = [](const BoardScreen&) { return pauseItemWords(); },
+     .key = Qt::Key_P,
+     .run = [](BoardScreen& b) { b.pause(); }},
+    {},
     // The board's keys, each with what it does; choosing one only closes the menu.
     {.kind = Kind::List, .words = QT_TRANSLATE_NOOP("Board", "Keys"), .name = "BoardKeys", .choices = keyList},
 };
@@ -87,10 +105,16 @@ std::vector<MenuRow> boardMenuRows(std::span<const BoardMenuItem> items, BoardSc
     for (const BoardMenuItem& item : items) {
         MenuRow row;
         row.kind = item.kind;
-        if (item.kind != Kind::Separator) {
-            row.objectName = QString::fromLatin1(item.name);
-            row.words = boardWords(item.words);
+        if (item.kind == Kind::Separator) {
+            // A line only between two items.
+            if (!rows.empty() && rows.back().kind != Kind::Separator)
+                rows.push_back(std::move(row));
+            continue;
         }
+        row.objectName = QString::fromLatin1(item.name);
+        row.words = item.text ? item.text(board) : boardWords(item.words);
+        if (row.words.isEmpty())
+            continue;
         switch (item.kind) {
         case Kind::Command:
             if (item.key != QKeyCombination(Qt::Key_unknown))
@@ -110,6 +134,8 @@ std::vector<MenuRow> boardMenuRows(std::span<const BoardMenuItem> items, BoardSc
         }
         rows.push_back(std::move(row));
     }
+    if (!rows.empty() && rows.back().kind == Kind::Separator)
+        rows.pop_back();
     return rows;
 }
 

@@ -31,6 +31,9 @@ struct BoardMenuItem {
     MenuRow::Kind kind = MenuRow::Kind::Separator;
     const char* words = nullptr;  // its words' key in the "Board" context (QT_TRANSLATE_NOOP)
     const char* name = nullptr;   // its objectName, which the tests and a reader's tree read
+    // Or its words made for the board as it is; a row whose words come out
+    // empty is left out, with the line that follows it.
+    QString (*text)(const BoardScreen& board) = nullptr;
     QKeyCombination key = Qt::Key_unknown;  // a command's key on the board, shown beside it
     // A command: whether it can be done now (always, without), and doing it.
     bool (*enabled)(const BoardScreen& board) = nullptr;

@@ -3,6 +3,7 @@
 #include "board/picture_catalogue.h"
 #include "core/game_state.h"
 #include "design/hint_words.h"
+#include "design/kept_words.h"
 #include "design/screen_layout.h"
 #include "design/spoken_words.h"
 #include "fastest/fastest_insert.h"
@@ -64,6 +65,7 @@ QWidget* BoardScreen::createWindow()
     }
     connect(ui.clockTimer, &QTimer::timeout, this, [this] { clockTick(); });
     connect(ui.checkTimer, &QTimer::timeout, this, [this] { checkTick(); });
+    pause_.onClick = [this] { goOn(); };
     return window;
 }
 
@@ -74,6 +76,9 @@ void BoardScreen::formUnload()
     ui_->checkTimer->stop();
     hints_.stopPointer();
     menu_.close();
+    // The pause ends with the visit, silently; its panel goes with the window.
+    pause_.end();
+    keeping_.leave();
     pictures_.forget();
 }
 
@@ -86,10 +91,7 @@ void BoardScreen::formLoad()
 
     placeform(ui_->window);
 
-    ui_->levelBox->setText(QString::number(game.level + 1));
-    background_ = toColour(levelColour(game.level));
-    ui_->levelBox->setBackground(background_);
-    ui_->window->setBackground(background_);
+    drawLevel();
     if (game.timerson == 1)
         ui_->commands[kFastestTimes]->show();
 
@@ -98,6 +100,18 @@ void BoardScreen::formLoad()
     hints_.reset();
     menu_.readTicks();
     apply(play_.load());
+    keeping_.startVisit();
+    if (const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle())
+        say(keptPuzzleNoteSentence(*kept));
+}
+
+void BoardScreen::drawLevel()
+{
+    const GameState& game = gameState();
+    ui_->levelBox->setText(QString::number(game.level + 1));
+    background_ = toColour(levelColour(game.level));
+    ui_->levelBox->setBackground(background_);
+    ui_->window->setBackground(background_);
 }
 
 // ---------------------------------------------------------------- drawing the play
@@ -134,6 +148,7 @@ void BoardScreen::apply(const PlayEffects& fx)
         playSound(gameState(), sound);
     if (fx.fastestTime)
         enterFastestTime(*fx.fastestTime);
+    keeping_.settled(play_.verdict() && play_.verdict()->correct());
 }
 
 void BoardScreen::drawKeys()
@@ -272,6 +287,14 @@ bool BoardScreen::boardKey(QKeyEvent* event)
 {
     if (!isLoaded())
         return false;
+    if (pause_.paused()) {
+        goOn();
+        return true;
+    }
+    if (event->key() == Qt::Key_P && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+        pause();
+        return true;
+    }
     // The first key pressed shows the cursor, whatever key it is.
     if (!ui_->keyCursor->isVisible())
         drawKeys();
@@ -425,6 +448,48 @@ void BoardScreen::hintAsked()
 void BoardScreen::dropHint()
 {
     hints_.drop(*ui_, helpLayer_);
+}
+
+// ---------------------------------------------------------------- continuing later and pausing
+
+void BoardScreen::continueKept()
+{
+    if (!isLoaded() || !keeping_.keptIsOther())
+        return;
+    const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle();
+    if (!kept)
+        return;
+    goOn();
+    host_.closeFastestTimes();
+    // The level box, the background and the fastest times follow the puzzle's level.
+    gameState().level = static_cast<int16_t>(kept->level);
+    apply(play_.continueFrom(*kept));
+    drawLevel();
+    keeping_.continued();
+    say(continuedSentence(*kept));
+}
+
+void BoardScreen::pause()
+{
+    if (!isLoaded() || pause_.paused())
+        return;
+    menu_.close();
+    ui_->clockTimer->stop();
+    ui_->checkTimer->stop();
+    pause_.start(*ui_, background_);
+    say(pausedWords());
+}
+
+void BoardScreen::goOn()
+{
+    if (!pause_.end() || !isLoaded())
+        return;
+    // The clock's next second is a whole second away: paused time never counts.
+    if (play_.clockRunning())
+        ui_->clockTimer->start();
+    if (play_.checkPending())
+        ui_->checkTimer->start();
+    say(goingOnSentence());
 }
 
 }  // namespace tessolo

@@ -18,7 +18,9 @@
 #include "screens/board/board_help.h"
 #include "screens/board/board_hint.h"
 #include "screens/board/board_host.h"
+#include "screens/board/board_keeping.h"
 #include "screens/board/board_menu.h"
+#include "screens/board/board_pause.h"
 #include "screens/board/board_pictures.h"
 #include "screens/board/board_reading.h"
 #include "core/twips.h"
@@ -89,6 +91,16 @@ public:
     // The help drawn over the grid; null until some help was first shown.
     BoardHelpLayer* helpLayer() const { return helpLayer_; }
 
+    // ---- continuing later and pausing (board_keeping.h, board_pause.h)
+    const BoardKeeping& keeping() const { return keeping_; }
+    // Lays out the board's kept puzzle in place of the one in play.
+    void continueKept();
+    // Pause stops the clock and covers the grid and the tray; any click or
+    // key goes on.
+    void pause();
+    void goOn();
+    bool paused() const { return pause_.paused(); }
+
 protected:
     QWidget* createWindow() override;
     void formLoad() override;
@@ -98,6 +110,7 @@ private:
     // Draws the play's new state and does what the input asked for.
     void apply(const PlayEffects& fx);
     void drawKeys();
+    void drawLevel();
     // A piece the keys carry goes back to where the play has it.
     void dropLifted();
     void drawHelp();
@@ -125,6 +138,10 @@ private:
     // made on first use so that a board without it stays as it always was.
     BoardMenu menu_;
     QPointer<BoardHelpLayer> helpLayer_;
+
+    // An unfinished puzzle kept to continue later, and the pause.
+    BoardKeeping keeping_{play_};
+    BoardPause pause_{variant_};
 };
 
 }  // namespace tessolo
