@@ -1,6 +1,7 @@
 #include "screens/board/board_pictures.h"
 
 #include "board/picture_catalogue.h"
+#include "design/picture_words.h"
 #include "screens/board/board_elements.h"
 #include "screens/board/board_window.h"
 #include "ui/elements.h"
@@ -37,7 +38,7 @@ void BoardPictures::showChooser(BoardElements& ui) const
         PictureElement* thumb = ui.thumbnails[static_cast<std::size_t>(k)];
         thumb->setPictureFile(fromView(sets[static_cast<std::size_t>(k)].thumbnail));
         thumb->setAccessibleName(QCoreApplication::translate(
-            "Pictures", std::string(sets[static_cast<std::size_t>(k)].name).c_str()));
+            "Pictures", std::string(pictureSetName(sets[static_cast<std::size_t>(k)])).c_str()));
     }
     if (variant_.bannerInChooser)
         ui.thumbnails.back()->setPictureFile(fromView(kBannerFile));

@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "design/hint_words.h"
+#include "design/picture_words.h"
 #include "design/place_names.h"
 #include "design/spoken_words.h"
 #include "screens/board/board_elements.h"
@@ -138,7 +139,7 @@ QString BoardReading::afterPictures(int index) const
     const std::span<const PictureSet> sets = pictureCatalogue(variant_.boardsize);
     if (index < 0 || index >= variant_.pictureSetCount || index >= static_cast<int>(sets.size()))
         return {};
-    return picturesChosenSentence(sets[static_cast<std::size_t>(index)].name);
+    return picturesChosenSentence(pictureSetName(sets[static_cast<std::size_t>(index)]));
 }
 
 QString BoardReading::lineReading(const std::vector<Cell>& cells, const QString& heading) const
