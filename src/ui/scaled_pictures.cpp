@@ -2,6 +2,7 @@
 
 #include "core/file_resolver.h"
 #include "core/game_file_check.h"
+#include "ui/busy_pointer.h"
 #include "ui/kept_pictures.h"
 #include "ui/picture_cache.h"
 
@@ -104,6 +105,7 @@ QPixmap loadScaledPictureFile(const QString& path, QSize size, qreal ratio)
         return kept;
     QPixmap picture = toPicture(decodeScaledPicture(path, size, ratio).kept(), ratio);
     keeping.keep(picture);
+    checkBusyMoment();
     return picture;
 }
 
@@ -133,8 +135,11 @@ std::vector<QPixmap> loadScaledPictures(const std::vector<QString>& gameNames, Q
     std::vector<DecodedPicture> images(paths.size());
     const std::size_t lanes = large ? std::min(kAtOnce, toDecode.size()) : 1;
     const auto decodeLane = [&](std::size_t lane) {
-        for (std::size_t i = lane; i < toDecode.size(); i += lanes)
+        for (std::size_t i = lane; i < toDecode.size(); i += lanes) {
             images[toDecode[i]] = decodeScaledPicture(paths[toDecode[i]], size, ratio);
+            if (lane == 0)
+                checkBusyMoment();
+        }
     };
     std::vector<std::thread> threads;
     for (std::size_t lane = 1; lane < lanes; ++lane)

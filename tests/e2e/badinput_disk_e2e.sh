@@ -63,7 +63,9 @@ disk_folder() {
     if [ "$mode" = tmpfs ]; then
         disk=$work/disk_$1
         mkdir "$disk"
-        mount -t tmpfs -o size=24m tessolo-e2e "$disk"
+        # Room for the whole game folder (the program with its debugging
+        # information is over 20 MiB), then filled up below.
+        mount -t tmpfs -o size=64m tessolo-e2e "$disk"
         mounts+=("$disk")
         folder=$disk/game
         cp -r "$game" "$folder"
