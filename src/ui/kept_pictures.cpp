@@ -37,8 +37,10 @@ struct KeptPicture {
 // decode.
 struct Store {
     std::vector<KeptPicture> pictures;
-    qint64 bytes = 0;
-    qint64 limit = 8 * 1024 * 1024;
+    // What the peak memory of a whole game (within 1.15x the bare window's)
+    // leaves room for beside the fonts kept for the run: the small pictures
+    // of the screens last left (a banner, a logo, corner marks).
+    qint64 limit = 64 * 1024;
     std::uint64_t uses = 0;
 
     std::vector<KeptPicture>::iterator find(const QString& path, QSize size, qreal ratio)
@@ -48,18 +50,28 @@ struct Store {
         });
     }
 
-    void erase(std::vector<KeptPicture>::iterator at)
+    // The memory the kept pictures hold of their own: a picture an element
+    // still shows costs nothing more for being kept.
+    qint64 ownBytes() const
     {
-        bytes -= at->bytes;
-        pictures.erase(at);
+        qint64 bytes = 0;
+        for (const KeptPicture& kept : pictures)
+            if (kept.picture.isDetached())
+                bytes += kept.bytes;
+        return bytes;
     }
 
-    // Lets the longest unused go until the rest fit the limit.
+    // Lets the longest unused of those no element shows go until the rest
+    // fit the limit.
     void trim()
     {
-        while (bytes > limit && !pictures.empty())
-            erase(std::min_element(pictures.begin(), pictures.end(),
-                                   [](const KeptPicture& a, const KeptPicture& b) { return a.lastUse < b.lastUse; }));
+        while (ownBytes() > limit) {
+            auto oldest = pictures.end();
+            for (auto at = pictures.begin(); at != pictures.end(); ++at)
+                if (at->picture.isDetached() && (oldest == pictures.end() || at->lastUse < oldest->lastUse))
+                    oldest = at;
+            pictures.erase(oldest);
+        }
     }
 };
 
@@ -95,7 +107,7 @@ QPixmap PictureKeeping::kept() const
     if (at == kept.pictures.end())
         return {};
     if (!stamp_ || !(*stamp_ == at->stamp)) {
-        kept.erase(at);
+        kept.pictures.erase(at);
         return {};
     }
     at->lastUse = ++kept.uses;
@@ -108,18 +120,19 @@ void PictureKeeping::keep(const QPixmap& picture) const
         return;
     Store& kept = store();
     if (const auto at = kept.find(path_, size_, ratio_); at != kept.pictures.end())
-        kept.erase(at);
+        kept.pictures.erase(at);
     const qint64 bytes = bytesOf(picture);
     if (bytes > kept.limit)
         return;
     kept.pictures.push_back({path_, size_, ratio_, *stamp_, picture, bytes, ++kept.uses});
-    kept.bytes += bytes;
     kept.trim();
 }
 
 qint64 keptPictureBytes()
 {
-    return store().bytes;
+    Store& kept = store();
+    kept.trim();
+    return kept.ownBytes();
 }
 
 void setKeptPictureLimit(qint64 bytes)
@@ -131,7 +144,6 @@ void setKeptPictureLimit(qint64 bytes)
 void forgetKeptPictures()
 {
     store().pictures.clear();
-    store().bytes = 0;
 }
 
 }  // namespace tessolo

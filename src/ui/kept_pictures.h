@@ -5,9 +5,10 @@
 //
 // A kept picture stands for its file only while the file is unchanged (its
 // device, inode, length, and modification and change times): a file replaced
-// on disk is read again. The pictures kept are bounded in bytes; past the
-// limit the one unused for longest goes first, so a run that shows every
-// picture set of every board still keeps memory within its budget.
+// on disk is read again. What the kept pictures hold of their own (those no
+// element shows any more) is bounded in bytes; past the limit the one unused
+// for longest goes first, so a run that shows every picture set of every
+// board still keeps its memory within budget.
 
 #include <QPixmap>
 #include <QSize>
@@ -49,7 +50,8 @@ private:
     std::optional<Stamp> stamp_;
 };
 
-// The bytes kept now, and the most that may be kept (8 MiB unless set).
+// The bytes the kept pictures hold of their own now, and the most they may
+// hold (64 KiB unless set).
 qint64 keptPictureBytes();
 void setKeptPictureLimit(qint64 bytes);
 // Lets every kept picture go.

@@ -192,8 +192,8 @@ SoundPath& soundPath()
 // still finds the sound path ready.
 constexpr int kSoundStartDelayMs = 400;
 
-// Starts the sound path a moment after the window it watches has painted
-// for the first time.
+// Starts the sound path a moment after the window it watches has finished
+// its first paint.
 class PrepareOnView final : public QObject {
 public:
     explicit PrepareOnView(QWidget* window) : QObject(window) { window->installEventFilter(this); }
@@ -203,7 +203,10 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(kSoundStartDelayMs, QCoreApplication::instance(), [] { soundPath().prepare(); });
+            // Counted from the end of that paint, once the title is on view.
+            QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                QTimer::singleShot(kSoundStartDelayMs, QCoreApplication::instance(), [] { soundPath().prepare(); });
+            });
             deleteLater();
         }
         return false;

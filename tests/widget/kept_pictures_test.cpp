@@ -44,7 +44,7 @@ protected:
     static QPixmap shown(const char* name) { return loadScaledPicture(gameName(name), {40, 40}, 1.0); }
     static int red(const QPixmap& picture) { return qRed(picture.toImage().pixel(20, 20)); }
 
-    static constexpr qint64 kLimit = 8 * 1024 * 1024;
+    static constexpr qint64 kLimit = 64 * 1024;
     QTemporaryDir dir;
     QString before;
 };
@@ -80,21 +80,25 @@ TEST_F(KeptPictures, StayWithinTheirLimitTheLongestUnusedGoingFirst)
     writePicture("a.jpg", Qt::red);
     writePicture("b.jpg", Qt::green);
     writePicture("c.jpg", Qt::blue);
-    const QPixmap a = shown("a.jpg");
-    const QPixmap b = shown("b.jpg");
-    EXPECT_EQ(keptPictureBytes(), 2 * one);
-    EXPECT_EQ(shown("a.jpg").cacheKey(), a.cacheKey());  // a is now the later used
+    const qint64 a = shown("a.jpg").cacheKey();
+    const qint64 b = shown("b.jpg").cacheKey();
     shown("c.jpg");
+    EXPECT_EQ(keptPictureBytes(), 2 * one);  // a, the longest unused, went
+    EXPECT_EQ(shown("b.jpg").cacheKey(), b);
+    EXPECT_NE(shown("a.jpg").cacheKey(), a);
+    {
+        // Pictures an element still shows cost nothing more for being kept.
+        const QPixmap shownA = shown("a.jpg");
+        const QPixmap shownB = shown("b.jpg");
+        const QPixmap shownC = shown("c.jpg");
+        EXPECT_EQ(keptPictureBytes(), 0);
+    }
     EXPECT_EQ(keptPictureBytes(), 2 * one);
-    EXPECT_EQ(shown("a.jpg").cacheKey(), a.cacheKey());
-    EXPECT_NE(shown("b.jpg").cacheKey(), b.cacheKey());  // b went, and was read again
     // A picture larger than the whole limit is shown and not kept.
     setKeptPictureLimit(one / 2);
     EXPECT_EQ(keptPictureBytes(), 0);
-    const QPixmap again = shown("a.jpg");
-    EXPECT_FALSE(again.isNull());
-    EXPECT_EQ(keptPictureBytes(), 0);
-    EXPECT_NE(shown("a.jpg").cacheKey(), again.cacheKey());
+    const qint64 again = shown("a.jpg").cacheKey();
+    EXPECT_NE(shown("a.jpg").cacheKey(), again);
 }
 
 }  // namespace
