@@ -72,7 +72,7 @@ void enterGameFolder(const tessolo::GameFolder& folder)
 {
     const QStringList savedFiles{QString::fromLatin1(tessolo::kLastGameFile),
                                  QString::fromLatin1(tessolo::kHighScoreFile)};
-    if (!tessolo::enterGameFolder(folder, savedFiles)) {
+    if (!tessolo::enterGameFolder(folder, savedFiles, tessolo::seedKeptFile)) {
         const QString message =
             folder.saveFolder.isEmpty()
                 ? QCoreApplication::translate("CommandLine",

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 
@@ -101,9 +100,9 @@ bool makeSaveFolder(const QString& folder)
     return !above.isEmpty() && usableSaveFolder(above) && QDir().mkpath(folder) && usableSaveFolder(folder);
 }
 
-bool copyIfAbsent(const QString& from, const QString& to)
+bool copyIfAbsent(const QString& from, const QString& folder, const QString& name, SeedWriter seed)
 {
-    const QFileInfo target(to);
+    const QFileInfo target(QDir(folder).filePath(name));
     if (target.exists() || target.isSymLink())
         return true;  // the player's own file: never replaced
     // The default is read as the game reads a saved file.
@@ -113,8 +112,7 @@ bool copyIfAbsent(const QString& from, const QString& to)
     const QByteArray bytes = source.read(maxGameFileSize(GameFileKind::Saved));
     // Written afresh rather than copied, so a file of a read-only installation
     // arrives writable.
-    QSaveFile copy(to);
-    return copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
+    return seed(folder, name, bytes);
 }
 
 }  // namespace
@@ -202,7 +200,7 @@ NamedFolderRefusal readyNamedFolder(const QString& folder)
     return {};
 }
 
-bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles)
+bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles, SeedWriter seed)
 {
     if (folder.kind == GameFolder::Kind::Nowhere || folder.saveFolder.isEmpty())
         return false;
@@ -213,13 +211,13 @@ bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles)
     if (folder.dataFolder.isEmpty())
         return true;
     for (const QString& name : savedFiles)
-        copyIfAbsent(resolveGameFile(name, folder.dataFolder), QDir(folder.saveFolder).filePath(name));
+        copyIfAbsent(resolveGameFile(name, folder.dataFolder), folder.saveFolder, name, seed);
     return true;
 }
 
-bool enterGameFolder(const GameFolder& folder, const QStringList& savedFiles)
+bool enterGameFolder(const GameFolder& folder, const QStringList& savedFiles, SeedWriter seed)
 {
-    if (prepareGameFolder(folder, savedFiles) && QDir::setCurrent(folder.saveFolder)) {
+    if (prepareGameFolder(folder, savedFiles, seed) && QDir::setCurrent(folder.saveFolder)) {
         setSavedFilesKept(true);
         // In a game folder the pictures are read from the working folder, as always.
         setGameDataFolder(folder.dataFolder == folder.saveFolder ? QString() : folder.dataFolder);

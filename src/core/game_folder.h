@@ -22,6 +22,7 @@
 //
 // No window is needed here: the choice is plain folders in, folders out.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -98,11 +99,16 @@ struct NamedFolderRefusal {
 // written. Reason::None when ready, else why not.
 NamedFolderRefusal readyNamedFolder(const QString& folder);
 
+// How a default saved file is written into the player's folder: as the file
+// `name` in `folder`, only where nothing stands at that name. The writer of
+// every kept file (storage/kept_file.h, seedKeptFile) is the one to pass.
+using SeedWriter = bool (*)(const QString& folder, const QString& name, const QByteArray& bytes);
+
 // Makes the save folder when it is missing and copies into it, from the data
-// folder, each of `savedFiles` it lacks; a file already there is never
-// touched. Does nothing in a game folder. False when the folder cannot be had
-// for keeping files (see usableSaveFolder), or cannot be made.
-bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles);
+// folder, each of `savedFiles` it lacks, through `seed`; a file already there
+// is never touched. Does nothing in a game folder. False when the folder
+// cannot be had for keeping files (see usableSaveFolder), or cannot be made.
+bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles, SeedWriter seed);
 
 // Plays in `folder`: prepares it, makes its save folder the working folder
 // (so the saved files are read and written there) and points the pictures,
@@ -110,7 +116,7 @@ bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles);
 // Nowhere, it plays from the data folder with the saved files not kept (see
 // savedFilesKept) and returns false; the folder it was started from is never
 // written.
-bool enterGameFolder(const GameFolder& folder, const QStringList& savedFiles);
+bool enterGameFolder(const GameFolder& folder, const QStringList& savedFiles, SeedWriter seed);
 
 // Whether a save into the game folder keeps the files: false once the game
 // plays with no folder of its own (Nowhere). The storage asks before it

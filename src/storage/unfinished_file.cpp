@@ -2,7 +2,7 @@
 
 #include "core/game_file_check.h"
 #include "core/game_folder.h"
-#include "storage/file_replace.h"
+#include "storage/kept_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,7 +94,7 @@ bool writeUnfinished(int boardsize, const QByteArray& text, const QString& folde
 {
     if (!keepsFiles(folder) || text.size() > maxGameFileSize(GameFileKind::Saved))
         return false;
-    return replaceFile(pathIn(boardsize, folder), text, false);
+    return writeKeptFile(folder, unfinishedFileName(boardsize), text).ok();
 }
 
 bool removeUnfinished(int boardsize, const QString& folder)

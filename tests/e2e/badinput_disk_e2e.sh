@@ -63,9 +63,8 @@ disk_folder() {
     if [ "$mode" = tmpfs ]; then
         disk=$work/disk_$1
         mkdir "$disk"
-        # Room for the whole game folder (the program with its debugging
-        # information is over 20 MiB), then filled up below.
-        mount -t tmpfs -o size=64m tessolo-e2e "$disk"
+        # Room for the game folder as built (its program grows with the game), and some.
+        mount -t tmpfs -o size=$(($(du -sk "$game" | cut -f1) + 8192))k tessolo-e2e "$disk"
         mounts+=("$disk")
         folder=$disk/game
         cp -r "$game" "$folder"

@@ -213,7 +213,7 @@ TEST_F(GameFolderChoice, SavedFilesLandInTheChosenFolderAndPicturesLoadFromItsDa
         EXPECT_EQ(folder.saveFolder, path(c.saveFolder));
         EXPECT_EQ(folder.dataFolder, path(c.dataFolder));
 
-        ASSERT_TRUE(enterGameFolder(folder, savedFiles()));
+        ASSERT_TRUE(enterGameFolder(folder, savedFiles(), seedKeptFile));
         EXPECT_EQ(QDir::current(), QDir(path(c.saveFolder)));
         EXPECT_TRUE(near(shownColour(), c.colour)) << shownColour().name().toStdString();
         EXPECT_EQ(QFileInfo(resolveGameFile(QStringLiteral("wav"))).isDir(), true);
@@ -248,13 +248,13 @@ TEST_F(GameFolderChoice, APlayersOwnFilesAreNeverReplacedByTheDefaults)
     put(path("home/.local/share/tessolo/lastgame.inf"), own);
     const GameFolder folder = chooseGameFolder(places("elsewhere", "prefix/games"));
     ASSERT_EQ(folder.kind, GameFolder::Kind::Player);
-    ASSERT_TRUE(enterGameFolder(folder, savedFiles()));
+    ASSERT_TRUE(enterGameFolder(folder, savedFiles(), seedKeptFile));
     EXPECT_EQ(get(path("home/.local/share/tessolo/lastgame.inf")), own);
     // The missing one is still seeded.
     EXPECT_EQ(get(path("home/.local/share/tessolo/highscore.inf")), emptyScores());
     // A second start leaves both as the player left them.
     put(path("home/.local/share/tessolo/highscore.inf"), QByteArray("7\r\n"));
-    ASSERT_TRUE(enterGameFolder(chooseGameFolder(places("elsewhere", "prefix/games")), savedFiles()));
+    ASSERT_TRUE(enterGameFolder(chooseGameFolder(places("elsewhere", "prefix/games")), savedFiles(), seedKeptFile));
     EXPECT_EQ(get(path("home/.local/share/tessolo/highscore.inf")), QByteArray("7\r\n"));
 }
 
@@ -263,10 +263,10 @@ TEST_F(GameFolderChoice, TwoPlayersKeepTheirOwnFiles)
     GameFolderPlaces first = places("elsewhere", "prefix/games");
     GameFolderPlaces second = first;
     second.player = path("other-home/.local/share/tessolo");
-    ASSERT_TRUE(enterGameFolder(chooseGameFolder(first), savedFiles()));
+    ASSERT_TRUE(enterGameFolder(chooseGameFolder(first), savedFiles(), seedKeptFile));
     gameState().times.besttime[0][0] = 42;
     ASSERT_TRUE(writeSavedFiles(gameState()));
-    ASSERT_TRUE(enterGameFolder(chooseGameFolder(second), savedFiles()));
+    ASSERT_TRUE(enterGameFolder(chooseGameFolder(second), savedFiles(), seedKeptFile));
     EXPECT_EQ(get(path("other-home/.local/share/tessolo/highscore.inf")), emptyScores());
     EXPECT_TRUE(get(path("home/.local/share/tessolo/highscore.inf")).startsWith("42\r\n"));
 }
@@ -278,7 +278,7 @@ TEST_F(GameFolderChoice, WithNoDataAnywhereThePlayerFolderIsStillUsed)
     const GameFolder folder = chooseGameFolder(p);
     EXPECT_EQ(folder.kind, GameFolder::Kind::Player);
     EXPECT_TRUE(folder.dataFolder.isEmpty());
-    ASSERT_TRUE(enterGameFolder(folder, savedFiles()));
+    ASSERT_TRUE(enterGameFolder(folder, savedFiles(), seedKeptFile));
     EXPECT_EQ(QDir::current(), QDir(path("home/.local/share/tessolo")));
     EXPECT_FALSE(QFileInfo::exists(path("elsewhere/lastgame.inf")));
 }
@@ -356,7 +356,7 @@ TEST_F(GameFolderChoice, WithNoUsableFolderOfItsOwnTheGamePlaysAndKeepsNothing)
         const GameFolder folder = chooseGameFolder(p);
         EXPECT_TRUE(folder.kind == GameFolder::Kind::Nowhere || folder.kind == GameFolder::Kind::Player);
         EXPECT_EQ(folder.dataFolder, path("prefix/share/games/tessolo"));
-        EXPECT_FALSE(enterGameFolder(folder, savedFiles()));
+        EXPECT_FALSE(enterGameFolder(folder, savedFiles(), seedKeptFile));
         EXPECT_FALSE(savedFilesKept());
 
         // It plays: the installed pictures, and the defaults read whole, so
