@@ -20,4 +20,8 @@ QFont gameFont(Face face, double points, bool bold);
 // draws its lettering with the same ones.
 QStringList faceFamilies(Face face);
 
+// A font for words drawn into a picture, `pixelSize` high: unhinted, since a
+// picture is drawn for every screen alike, and smoothed.
+QFont drawnFont(Face face, double pixelSize, bool bold);
+
 }  // namespace tessolo
