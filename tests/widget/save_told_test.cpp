@@ -81,7 +81,7 @@ TEST_F(FailedSave, ATickThatCannotBeKeptIsShownAndSaid)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromLatin1(kPreferencesFile)));
     open({.boardsize = 1, .level = 0});
-    board->setShowMistakes(true);
+    board->setTick(&Preferences::showMistakes, true);
     const QString told = QStringLiteral(
         "The board options could not be kept: something that is not the game's file stands in its place.");
     auto* line = board->window()->findChild<QLabel*>(QStringLiteral("ToldLine"));
@@ -92,7 +92,7 @@ TEST_F(FailedSave, ATickThatCannotBeKeptIsShownAndSaid)
     EXPECT_EQ(line->geometry().bottom(), board->window()->height() - 1);
     EXPECT_EQ(SpokenNotices::of(board->window()).said().count(told), 1);
     // Once: the next tick that fails the same way says nothing more.
-    board->setShowMistakes(false);
+    board->setTick(&Preferences::showMistakes, false);
     EXPECT_EQ(SpokenNotices::of(board->window()).said().count(told), 1);
 }
 
@@ -100,7 +100,7 @@ TEST_F(FailedSave, ATickThatCannotBeKeptIsShownAndSaid)
 TEST_F(FailedSave, ASaveThatGoesThroughTellsNothing)
 {
     open({.boardsize = 2, .level = 0});
-    board->setShowMistakes(true);
+    board->setTick(&Preferences::showMistakes, true);
     EXPECT_EQ(board->window()->findChild<QLabel*>(QStringLiteral("ToldLine")), nullptr);
     click(QStringLiteral("Label3_0"));
     EXPECT_TRUE(host.told.isEmpty());
