@@ -152,9 +152,11 @@ TEST_P(BoardMenu, ShowMistakesMarksExactlyTheRepeatingPiecesAndFollowsEveryMove)
     auto reading = [this](int at) { return element(QStringLiteral("Image1_%1").arg(at))->accessibleName(); };
     const QString row = QStringLiteral("row %1").arg(cell / v.n + 1);
     EXPECT_TRUE(reading(cell).contains(QStringLiteral(", repeats its picture in ") + row)) << reading(cell).toStdString();
-    for (int c = 0; c < v.cellCount(); ++c)
-        if (std::find(marked.begin(), marked.end(), c) == marked.end())
+    for (int c = 0; c < v.cellCount(); ++c) {
+        if (std::find(marked.begin(), marked.end(), c) == marked.end()) {
             EXPECT_FALSE(reading(c).contains(QStringLiteral("repeats"))) << reading(c).toStdString();
+        }
+    }
     // The crossed corner shows on the piece: white and black, whatever the picture.
     const QRect corner = board->helpLayer()->mistakeCorner(cell).translated(board->helpLayer()->pos());
     const QImage shown = look().copy(corner);
