@@ -121,6 +121,23 @@ TEST_P(BoardMenu, TheMenuOpensByRightClickMenuKeyAndShiftF10)
     EXPECT_EQ(lastSaid(), redoneByMenu);
 }
 
+// With no unfinished puzzle kept, its item is left out and the line after
+// it goes too: a line stands only between two items.
+TEST_P(BoardMenu, ALineStandsOnlyBetweenTwoItems)
+{
+    QWidget* w = openActive(GetParam());
+    QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, QPoint(1010, 300));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return board->menu() && board->menu()->isVisible(); }, 3000));
+    const QList<QAction*> items = board->menu()->actions();
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_FALSE(items.front()->isSeparator());
+    EXPECT_FALSE(items.back()->isSeparator());
+    for (qsizetype i = 1; i < items.size(); ++i)
+        EXPECT_FALSE(items[i - 1]->isSeparator() && items[i]->isSeparator()) << "two lines before item " << i;
+    EXPECT_EQ(board->menu()->findChild<QAction*>(QStringLiteral("ContinueUnfinished")), nullptr);
+    board->menu()->close();
+}
+
 TEST_P(BoardMenu, ShowMistakesMarksExactlyTheRepeatingPiecesAndFollowsEveryMove)
 {
     openActive(GetParam());

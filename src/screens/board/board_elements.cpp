@@ -175,6 +175,15 @@ void drawClock(BoardElements& ui, const BoardPlay& play)
         ui.clock->setText(face);
 }
 
+QColor drawLevelColour(BoardElements& ui, int level)
+{
+    const QColor background = toColour(levelColour(level));
+    ui.levelBox->setText(QString::number(level + 1));
+    ui.levelBox->setBackground(background);
+    ui.window->setBackground(background);
+    return background;
+}
+
 std::optional<QString> drawVerdict(BoardElements& ui, const BoardPlay& play)
 {
     ui.commands[kNewPuzzle]->setVisible(play.newPuzzleOffered());

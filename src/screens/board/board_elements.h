@@ -64,6 +64,8 @@ void addHomeSlotsAndMarks(BoardElements& ui, const BoardVariant& variant, const 
 void drawPieces(BoardElements& ui, const BoardPlay& play, const PlayEffects& fx);
 void drawChooser(BoardElements& ui, const BoardVariant& variant, const BoardPlay& play);
 void drawClock(BoardElements& ui, const BoardPlay& play);
+// The level box's number and the level's colour on it and the window; the colour.
+QColor drawLevelColour(BoardElements& ui, int level);
 // The commands the play offers and the verdict; the verdict's words when
 // they appeared or changed, for a reader to be told.
 std::optional<QString> drawVerdict(BoardElements& ui, const BoardPlay& play);
