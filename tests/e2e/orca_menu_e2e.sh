@@ -8,7 +8,8 @@
 # a tick box with its state, Space turning "Show mistakes" on and off with
 # the menu left open on it, Return turning "Outline the regions" on and off
 # with the menu closed and its new state said, each kept in the ticks' file,
-# and the list of keys, each key beside what it does. Orca's own words
+# and the list of keys, each key beside what it does; then the cells and the
+# tray places, read as their words alone, no role word after them. Orca's own words
 # ("check box", "not checked") are in Orca's language, the test's English.
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
@@ -26,11 +27,11 @@ kept() { until_true "$3" ticks_are "$1" "$2" || fail "$3: the ticks' file holds:
 where_am_i() { press KP_Enter; }
 
 # The walk, in the game's words of one language: menu_walk NAME HINT
-# MISTAKES OUTLINE KEYS MOVE ARROWS LIFT SPACE ON OFF PLACE, where ON and OFF
-# are printf patterns of a tick's new state said as the menu closes, and
-# PLACE the start of the cursor's place.
+# MISTAKES OUTLINE KEYS MOVE ARROWS LIFT SPACE ON OFF PLACE TRAY, where ON and
+# OFF are printf patterns of a tick's new state said as the menu closes, PLACE
+# the start of a cell's reading and TRAY a tray place's.
 menu_walk() {
-    local name=$1 hint=$2 mistakes=$3 outline=$4 keys=$5 move=$6 arrows=$7 lift=$8 space=$9 on=${10} off=${11} place=${12}
+    local name=$1 hint=$2 mistakes=$3 outline=$4 keys=$5 move=$6 arrows=$7 lift=$8 space=$9 on=${10} off=${11} place=${12} tray=${13}
     set_mark
     press shift+F10
     hear "^$name\.?$" "the menu's name as Shift+F10 opens it"
@@ -92,6 +93,22 @@ menu_walk() {
     set_mark
     press Escape Escape
     hear "^$place" "the board's cursor once the menu is closed"
+
+    # Up to the tray: its places read as their words alone too.
+    local i
+    for i in 1 2 3 4 5 6 7; do
+        set_mark
+        press Up
+        hear "^($place|$tray)" "the place after Up"
+        heard_line "^$tray" && break
+    done
+    heard_line "^$tray" || fail "Up never reached the tray"
+    set_mark
+    press Down
+    hear "^$place" "back in the grid"
+    # No place is read with a role word after it.
+    ! spoken | grep -Eq "^($place|$tray).* (image|label|filler)\.?$" ||
+        fail "a place was read with its role: $(spoken | grep -E "^($place|$tray).* (image|label|filler)\.?$" | head -n 3 | paste -sd'|')"
 }
 
 # ---------------------------------------------------------------- in English
@@ -106,7 +123,8 @@ press Return
 on_board 0 "the 4x4 board at level 1"
 hear '^Row [1-4], column [1-4], empty, ' "the cursor's first place"
 menu_walk "Board menu" Hint "Show mistakes" "Outline the regions" Keys "Move the cursor" "Arrow keys" \
-    "Lift or drop a piece" Space '%s: on' '%s: off' 'Row [1-4], column [1-4], '
+    "Lift or drop a piece" Space '%s: on' '%s: off' 'Row [1-4], column [1-4], ' \
+    '([^,]+, tray place [0-9]+|Tray place [0-9]+, empty)'
 exit_board
 leave_game
 
@@ -130,7 +148,8 @@ press Return
 on_board 0 "the German 4x4 board at level 1"
 hear '^Reihe [1-4], Spalte [1-4], ' "the cursor's first place in German"
 menu_walk "Brettmenü" Tipp "Fehler zeigen" "Bereiche umranden" Tasten "Zeiger bewegen" Pfeiltasten \
-    "Bild aufnehmen oder ablegen" Leertaste '%s: an' '%s: aus' 'Reihe [1-4], Spalte [1-4], '
+    "Bild aufnehmen oder ablegen" Leertaste '%s: an' '%s: aus' 'Reihe [1-4], Spalte [1-4], ' \
+    '([^,]+, Ablage, Platz [0-9]+|Ablage, Platz [0-9]+, leer)'
 exit_board
 leave_game
 

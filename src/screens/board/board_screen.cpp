@@ -404,9 +404,9 @@ void BoardScreen::nameElements()
     for (std::size_t k = 0; k < words.pieces.size(); ++k) {
         PieceElement* piece = ui_->pieces[k];
         rename(piece, words.pieces[k]);
-        piece->setReading(words.pieceInCell[k] ? Reading::Folded : Reading::Picture);
+        piece->setReading(words.pieceInCell[k] ? Reading::Folded : Reading::Place);
         PictureElement* home = ui_->homeSlots[k];
-        home->setReading(words.trayPlaces[k].empty() ? Reading::Folded : Reading::Picture);
+        home->setReading(words.trayPlaces[k].empty() ? Reading::Folded : Reading::Place);
         if (!words.trayPlaces[k].empty())
             rename(home, words.trayPlaces[k]);
     }
