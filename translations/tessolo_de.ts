@@ -931,6 +931,10 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <source>Tray place %1, empty</source>
         <translation>Ablage, Platz %1, leer</translation>
     </message>
+    <message>
+        <source>%1, digit %2, tray place %3</source>
+        <translation>%1, Ziffer %2, Ablage, Platz %3</translation>
+    </message>
 </context>
 <context>
     <name>Reading</name>

@@ -930,6 +930,10 @@ alemán, francés o español, y si no inglés.</translation>
         <source>Tray place %1, empty</source>
         <translation>Bandeja, puesto %1, vacío</translation>
     </message>
+    <message>
+        <source>%1, digit %2, tray place %3</source>
+        <translation>%1, dígito %2, bandeja, puesto %3</translation>
+    </message>
 </context>
 <context>
     <name>Reading</name>

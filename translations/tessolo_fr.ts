@@ -930,6 +930,10 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <source>Tray place %1, empty</source>
         <translation>Réserve, place %1, vide</translation>
     </message>
+    <message>
+        <source>%1, digit %2, tray place %3</source>
+        <translation>%1, chiffre %2, réserve, place %3</translation>
+    </message>
 </context>
 <context>
     <name>Reading</name>

@@ -47,7 +47,7 @@ read_tree press "$board" "Change Pictures"
 read_tree buttons "$board" "Show Rules" "Dice" "Playing cards" "Vehicles"
 read_tree press "$board" "Show Rules"
 # The pieces and cells, by picture and place.
-read_tree named "$board" filler '[^,]+, tray place ([1-9]|1[0-6])'
+read_tree named "$board" filler '[^,]+, digit [1-4], tray place ([1-9]|1[0-6])'
 # A filled cell reads once, as the cell naming its piece.
 read_tree named "$board" filler 'Row [1-4], column [1-4], [^,]+, given, (blue|turquoise|orange|green) quarter(, on a diagonal)?'
 read_tree named "$board" filler 'Row [1-4], column [1-4], empty, (blue|turquoise|orange|green) quarter(, on a diagonal)?'

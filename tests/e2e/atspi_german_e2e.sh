@@ -39,7 +39,7 @@ on_board 0 "the 4x4 board at level 1 after 1 pressed through AT-SPI"
 # ---------------------------------------------------------------- board
 board="Tessolo, Spielfeld 4x4"
 read_tree buttons "$board" "Lösung zeigen" "Neues Rätsel" "Andere Bilder" "Von vorn" "Rekorde" "Ende"
-read_tree named "$board" filler '[^,]+, Ablage, Platz ([1-9]|1[0-6])'
+read_tree named "$board" filler '[^,]+, Ziffer [1-4], Ablage, Platz ([1-9]|1[0-6])'
 read_tree named "$board" filler 'Reihe [1-4], Spalte [1-4], [^,]+, vorgegeben, (blaues|türkises|oranges|grünes) Viertel(, auf einer Diagonale)?'
 read_tree named "$board" filler 'Reihe [1-4], Spalte [1-4], leer, (blaues|türkises|oranges|grünes) Viertel(, auf einer Diagonale)?'
 solve_board 0

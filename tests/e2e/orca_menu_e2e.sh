@@ -124,7 +124,7 @@ on_board 0 "the 4x4 board at level 1"
 hear '^Row [1-4], column [1-4], empty, ' "the cursor's first place"
 menu_walk "Board menu" Hint "Show mistakes" "Outline the regions" Keys "Move the cursor" "Arrow keys" \
     "Lift or drop a piece" Space '%s: on' '%s: off' 'Row [1-4], column [1-4], ' \
-    '([^,]+, tray place [0-9]+|Tray place [0-9]+, empty)'
+    '([^,]+, digit [1-4], tray place [0-9]+|Tray place [0-9]+, empty)'
 exit_board
 leave_game
 
@@ -149,7 +149,7 @@ on_board 0 "the German 4x4 board at level 1"
 hear '^Reihe [1-4], Spalte [1-4], ' "the cursor's first place in German"
 menu_walk "Brettmenü" Tipp "Fehler zeigen" "Bereiche umranden" Tasten "Zeiger bewegen" Pfeiltasten \
     "Bild aufnehmen oder ablegen" Leertaste '%s: an' '%s: aus' 'Reihe [1-4], Spalte [1-4], ' \
-    '([^,]+, Ablage, Platz [0-9]+|Ablage, Platz [0-9]+, leer)'
+    '([^,]+, Ziffer [1-4], Ablage, Platz [0-9]+|Ablage, Platz [0-9]+, leer)'
 exit_board
 leave_game
 

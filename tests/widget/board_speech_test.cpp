@@ -132,7 +132,7 @@ TEST_F(BoardSpeech, WhatAKeyDidAtTheCursorIsSaid)
         {"a digit", [&] { key(w, static_cast<Qt::Key>(Qt::Key_0 + p)); }, name + " in " + at(free, n)},
         {"Delete", [&] { key(w, Qt::Key_Delete); }, name + " sent home"},
         {"undo", [&] { key(w, Qt::Key_Z, Qt::ControlModifier); }, "Undone: " + name + " in " + at(free, n)},
-        {"redo", [&] { key(w, Qt::Key_Y, Qt::ControlModifier); }, "Redone: " + name + ", tray place " + std::to_string(piece + 1)},
+        {"redo", [&] { key(w, Qt::Key_Y, Qt::ControlModifier); }, "Redone: " + name + ", digit " + std::to_string(p) + ", tray place " + std::to_string(piece + 1)},
         {"nothing to redo", [&] { key(w, Qt::Key_Y, Qt::ControlModifier); }, "Nothing to redo"},
         {"a digit on a given cell", [&] { toCell(w, given()); heard(); key(w, Qt::Key_1); },
          "Row " + std::to_string(given() / n + 1) + ", column " + std::to_string(given() % n + 1) + " is given"},
