@@ -1345,5 +1345,53 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <source>Your name is kept: %1</source>
         <translation>Dein Name ist gespeichert: %1</translation>
     </message>
+    <message>
+        <source>Every %1 is placed; Delete on one sends it home</source>
+        <translation>Jedes Bild %1 liegt im Gitter; Entf auf einem schickt es zurück in die Ablage</translation>
+    </message>
+    <message>
+        <source>Left end of the tray</source>
+        <translation>Linkes Ende der Ablage</translation>
+    </message>
+    <message>
+        <source>Right end of the tray</source>
+        <translation>Rechtes Ende der Ablage</translation>
+    </message>
+    <message>
+        <source>Top of the tray</source>
+        <translation>Oben in der Ablage</translation>
+    </message>
+    <message>
+        <source>Bottom of the tray</source>
+        <translation>Unten in der Ablage</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Linker Rand</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Rechter Rand</translation>
+    </message>
+    <message>
+        <source>Top edge</source>
+        <translation>Oberer Rand</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Unterer Rand</translation>
+    </message>
+    <message>
+        <source>The tray: %1 rows of %2</source>
+        <translation>Die Ablage: %1 Reihen zu %2</translation>
+    </message>
+    <message>
+        <source>The tray: rows of %1</source>
+        <translation>Die Ablage: Reihen zu %1</translation>
+    </message>
+    <message>
+        <source>Digits: %1</source>
+        <translation>Ziffern: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1344,5 +1344,53 @@ alemán, francés o español, y si no inglés.</translation>
         <source>Your name is kept: %1</source>
         <translation>Tu nombre se guarda: %1</translation>
     </message>
+    <message>
+        <source>Every %1 is placed; Delete on one sends it home</source>
+        <translation>Cada imagen %1 está colocada; Supr en una la devuelve a la bandeja</translation>
+    </message>
+    <message>
+        <source>Left end of the tray</source>
+        <translation>Extremo izquierdo de la bandeja</translation>
+    </message>
+    <message>
+        <source>Right end of the tray</source>
+        <translation>Extremo derecho de la bandeja</translation>
+    </message>
+    <message>
+        <source>Top of the tray</source>
+        <translation>Arriba de la bandeja</translation>
+    </message>
+    <message>
+        <source>Bottom of the tray</source>
+        <translation>Abajo de la bandeja</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Borde izquierdo</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Borde derecho</translation>
+    </message>
+    <message>
+        <source>Top edge</source>
+        <translation>Borde superior</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Borde inferior</translation>
+    </message>
+    <message>
+        <source>The tray: %1 rows of %2</source>
+        <translation>La bandeja: %1 filas de %2</translation>
+    </message>
+    <message>
+        <source>The tray: rows of %1</source>
+        <translation>La bandeja: filas de %1</translation>
+    </message>
+    <message>
+        <source>Digits: %1</source>
+        <translation>Dígitos: %1</translation>
+    </message>
 </context>
 </TS>

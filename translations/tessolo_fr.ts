@@ -1344,5 +1344,53 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <source>Your name is kept: %1</source>
         <translation>Votre nom est gardé : %1</translation>
     </message>
+    <message>
+        <source>Every %1 is placed; Delete on one sends it home</source>
+        <translation>Chaque image %1 est placée ; Suppr sur l&apos;une la renvoie dans la réserve</translation>
+    </message>
+    <message>
+        <source>Left end of the tray</source>
+        <translation>Bout gauche de la réserve</translation>
+    </message>
+    <message>
+        <source>Right end of the tray</source>
+        <translation>Bout droit de la réserve</translation>
+    </message>
+    <message>
+        <source>Top of the tray</source>
+        <translation>Haut de la réserve</translation>
+    </message>
+    <message>
+        <source>Bottom of the tray</source>
+        <translation>Bas de la réserve</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Bord gauche</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Bord droit</translation>
+    </message>
+    <message>
+        <source>Top edge</source>
+        <translation>Bord du haut</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Bord du bas</translation>
+    </message>
+    <message>
+        <source>The tray: %1 rows of %2</source>
+        <translation>La réserve : %1 rangées de %2</translation>
+    </message>
+    <message>
+        <source>The tray: rows of %1</source>
+        <translation>La réserve : rangées de %1</translation>
+    </message>
+    <message>
+        <source>Digits: %1</source>
+        <translation>Chiffres : %1</translation>
+    </message>
 </context>
 </TS>
