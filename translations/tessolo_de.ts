@@ -170,6 +170,10 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <translation>keine Bilder oder Töne gefunden (ein Ordner mit Images/ und wav/)</translation>
     </message>
     <message>
+        <source>%1 holds none of the game&apos;s pictures; playing with the installed ones</source>
+        <translation>%1 enthält keines der Bilder des Spiels; gespielt wird mit den installierten</translation>
+    </message>
+    <message>
         <source>Try &apos;tessolo --help&apos;.</source>
         <translation>Mehr dazu: „tessolo --help“.</translation>
     </message>

@@ -169,6 +169,10 @@ alemán, francés o español, y si no inglés.</translation>
         <translation>no se encontraron imágenes ni sonidos (una carpeta con Images/ y wav/)</translation>
     </message>
     <message>
+        <source>%1 holds none of the game&apos;s pictures; playing with the installed ones</source>
+        <translation>%1 no contiene ninguna de las imágenes del juego; se juega con las instaladas</translation>
+    </message>
+    <message>
         <source>Try &apos;tessolo --help&apos;.</source>
         <translation>Prueba «tessolo --help».</translation>
     </message>

@@ -169,6 +169,10 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <translation>aucune image ni aucun son trouvés (un dossier contenant Images/ et wav/)</translation>
     </message>
     <message>
+        <source>%1 holds none of the game&apos;s pictures; playing with the installed ones</source>
+        <translation>%1 ne contient aucune des images du jeu ; le jeu se joue avec les images installées</translation>
+    </message>
+    <message>
         <source>Try &apos;tessolo --help&apos;.</source>
         <translation>Essaie «&#xa0;tessolo --help&#xa0;».</translation>
     </message>

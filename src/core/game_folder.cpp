@@ -122,6 +122,11 @@ bool isGameFolder(const QString& folder)
     return !folder.isEmpty() && hasFolder(folder, "Images") && hasFolder(folder, "wav");
 }
 
+bool holdsGamePictures(const QString& folder)
+{
+    return isGameFolder(folder) && QFileInfo(resolveGameFile(QString::fromLatin1(kTitlePicture), folder)).isFile();
+}
+
 bool liesIn(const QString& folder, const QString& outer)
 {
     if (folder.isEmpty() || outer.isEmpty() || !QFileInfo::exists(outer))
@@ -153,16 +158,17 @@ GameFolder chooseGameFolder(const GameFolderPlaces& places)
         const QString named = namedFolder(places);
         if (insideInstalledData(named, places))
             return {Kind::Nowhere, QString(), data};
-        if (isGameFolder(named))
+        if (holdsGamePictures(named))
             return {Kind::Named, named, named};
-        return {Kind::Named, named, isGameFolder(places.program) ? QDir::cleanPath(places.program) : data};
+        return {Kind::Named, named, holdsGamePictures(places.program) ? QDir::cleanPath(places.program) : data,
+                isGameFolder(named)};
     }
     // The installed data holds Images/ and wav/ as a game folder does, but it
     // is the installation's: started there, the game still plays in the
     // player's folder.
-    if (isGameFolder(places.working) && !insideInstalledData(places.working, places))
+    if (holdsGamePictures(places.working) && !insideInstalledData(places.working, places))
         return {Kind::Working, QDir::cleanPath(places.working), QDir::cleanPath(places.working)};
-    if (isGameFolder(places.program) && !insideInstalledData(places.program, places))
+    if (holdsGamePictures(places.program) && !insideInstalledData(places.program, places))
         return {Kind::Program, QDir::cleanPath(places.program), QDir::cleanPath(places.program)};
     if (places.player.isEmpty() || insideInstalledData(places.player, places))
         return {Kind::Nowhere, QString(), data};

@@ -1,7 +1,8 @@
 #pragma once
 // Where the game plays, wherever it is started.
 //
-// A game folder holds Images/ and wav/. Inside one the game plays there as it
+// A game folder holds Images/ and wav/ with the game's own pictures in them
+// (folders of those names alone are not one). Inside one the game plays there as it
 // always has: its pictures, pointer and sounds come from that folder and it
 // keeps its two saved files there (the portable game, and `make run`).
 // Started from another folder, the program's own folder takes its place when
@@ -52,10 +53,22 @@ struct GameFolder {
     // Where Images/ and wav/ are read from: the save folder itself in a game
     // folder, the installed data otherwise; empty when no data was found.
     QString dataFolder;
+    // A folder named on the command line holds Images/ and wav/ but not the
+    // game's pictures: the game says so and reads the installed ones.
+    bool namedPicturesMissing = false;
 };
 
 // Whether `folder` holds Images/ and wav/ (spelt in any case).
 bool isGameFolder(const QString& folder);
+
+// The picture the title shows first: a folder that holds it holds the game's
+// own pictures, not merely folders of those names.
+inline constexpr char kTitlePicture[] = "Images\\tessolo.jpg";
+
+// Whether `folder` is a game folder by its contents: Images/ and wav/, and
+// the title's picture in Images/. A player's own folder of pictures (a French
+// desktop's "~/Images") beside a "wav" folder is not one.
+bool holdsGamePictures(const QString& folder);
 
 // Whether `folder` is `outer` or lies inside it, links followed; `folder`
 // need not exist yet.
