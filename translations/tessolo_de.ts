@@ -562,6 +562,14 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <source>repeats its picture in %1</source>
         <translation>Fehler, das Bild steht doppelt: %1</translation>
     </message>
+    <message>
+        <source>%1 holds %2 twice</source>
+        <translation>%1 enthält %2 zweimal</translation>
+    </message>
+    <message>
+        <source>The grid is full and right: there is nothing to hint</source>
+        <translation>Das Gitter ist voll und richtig: es gibt keinen Tipp</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1164,10 +1172,6 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <translation>Hier ist nichts zum Aufnehmen</translation>
     </message>
     <message>
-        <source>No picture %1 left in the tray</source>
-        <translation>Kein Bild %1 mehr in der Ablage</translation>
-    </message>
-    <message>
         <source>Undone: %1</source>
         <translation>Rückgängig: %1</translation>
     </message>
@@ -1350,8 +1354,8 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <translation>Dein Name ist gespeichert: %1</translation>
     </message>
     <message>
-        <source>Every %1 is placed; Delete on one sends it home</source>
-        <translation>Jedes Bild %1 liegt im Gitter; Entf auf einem schickt es zurück in die Ablage</translation>
+        <source>No %1 left in the tray; Delete on a placed one sends it home</source>
+        <translation>Kein Bild %1 mehr in der Ablage; Entf auf einem gelegten schickt es zurück</translation>
     </message>
     <message>
         <source>Left end of the tray</source>
@@ -1396,6 +1400,18 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     <message>
         <source>Digits: %1</source>
         <translation>Ziffern: %1</translation>
+    </message>
+    <message>
+        <source>G again reads the next region the cell is in.</source>
+        <translation>G noch einmal liest den nächsten Bereich des Felds.</translation>
+    </message>
+    <message>
+        <source>Leave the board? The pieces you placed will be lost. Return leaves; any other key stays.</source>
+        <translation>Das Brett verlassen? Die gelegten Bilder gehen verloren. Eingabe verlässt es; jede andere Taste bleibt.</translation>
+    </message>
+    <message>
+        <source>You stay on the board</source>
+        <translation>Du bleibst auf dem Brett</translation>
     </message>
 </context>
 </TS>

@@ -561,6 +561,14 @@ alemán, francés o español, y si no inglés.</translation>
         <source>repeats its picture in %1</source>
         <translation>repite su imagen en %1</translation>
     </message>
+    <message>
+        <source>%1 holds %2 twice</source>
+        <translation>%1 tiene %2 dos veces</translation>
+    </message>
+    <message>
+        <source>The grid is full and right: there is nothing to hint</source>
+        <translation>La cuadrícula está llena y bien: no hay nada que indicar</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1163,10 +1171,6 @@ alemán, francés o español, y si no inglés.</translation>
         <translation>Aquí no hay nada que levantar</translation>
     </message>
     <message>
-        <source>No picture %1 left in the tray</source>
-        <translation>No queda ninguna imagen %1 en la bandeja</translation>
-    </message>
-    <message>
         <source>Undone: %1</source>
         <translation>Deshecho: %1</translation>
     </message>
@@ -1349,8 +1353,8 @@ alemán, francés o español, y si no inglés.</translation>
         <translation>Tu nombre se guarda: %1</translation>
     </message>
     <message>
-        <source>Every %1 is placed; Delete on one sends it home</source>
-        <translation>Cada imagen %1 está colocada; Supr en una la devuelve a la bandeja</translation>
+        <source>No %1 left in the tray; Delete on a placed one sends it home</source>
+        <translation>No queda ninguna imagen %1 en la bandeja; Supr en una colocada la devuelve</translation>
     </message>
     <message>
         <source>Left end of the tray</source>
@@ -1395,6 +1399,18 @@ alemán, francés o español, y si no inglés.</translation>
     <message>
         <source>Digits: %1</source>
         <translation>Dígitos: %1</translation>
+    </message>
+    <message>
+        <source>G again reads the next region the cell is in.</source>
+        <translation>G otra vez lee la siguiente región de la casilla.</translation>
+    </message>
+    <message>
+        <source>Leave the board? The pieces you placed will be lost. Return leaves; any other key stays.</source>
+        <translation>¿Salir del tablero? Las imágenes colocadas se perderán. Intro sale; cualquier otra tecla se queda.</translation>
+    </message>
+    <message>
+        <source>You stay on the board</source>
+        <translation>Te quedas en el tablero</translation>
     </message>
 </context>
 </TS>

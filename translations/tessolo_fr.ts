@@ -561,6 +561,14 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <source>repeats its picture in %1</source>
         <translation>répète son image dans %1</translation>
     </message>
+    <message>
+        <source>%1 holds %2 twice</source>
+        <translation>%1 contient %2 deux fois</translation>
+    </message>
+    <message>
+        <source>The grid is full and right: there is nothing to hint</source>
+        <translation>La grille est pleine et juste : il n&apos;y a rien à indiquer</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1163,10 +1171,6 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <translation>Rien à soulever ici</translation>
     </message>
     <message>
-        <source>No picture %1 left in the tray</source>
-        <translation>Plus d&apos;image %1 dans la réserve</translation>
-    </message>
-    <message>
         <source>Undone: %1</source>
         <translation>Annulé&#xa0;: %1</translation>
     </message>
@@ -1349,8 +1353,8 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <translation>Votre nom est gardé : %1</translation>
     </message>
     <message>
-        <source>Every %1 is placed; Delete on one sends it home</source>
-        <translation>Chaque image %1 est placée ; Suppr sur l&apos;une la renvoie dans la réserve</translation>
+        <source>No %1 left in the tray; Delete on a placed one sends it home</source>
+        <translation>Plus d&apos;image %1 dans la réserve ; Suppr sur une image placée la renvoie</translation>
     </message>
     <message>
         <source>Left end of the tray</source>
@@ -1395,6 +1399,18 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     <message>
         <source>Digits: %1</source>
         <translation>Chiffres : %1</translation>
+    </message>
+    <message>
+        <source>G again reads the next region the cell is in.</source>
+        <translation>G encore lit la zone suivante de la case.</translation>
+    </message>
+    <message>
+        <source>Leave the board? The pieces you placed will be lost. Return leaves; any other key stays.</source>
+        <translation>Quitter le plateau ? Les images placées seront perdues. Entrée quitte ; toute autre touche reste.</translation>
+    </message>
+    <message>
+        <source>You stay on the board</source>
+        <translation>Vous restez sur le plateau</translation>
     </message>
 </context>
 </TS>

@@ -113,14 +113,9 @@ QString nothingHereSentence()
     return spoken(QT_TRANSLATE_NOOP("Spoken", "Nothing to lift here"));
 }
 
-QString noPictureLeftSentence(int picture)
-{
-    return spoken(QT_TRANSLATE_NOOP("Spoken", "No picture %1 left in the tray")).arg(picture);
-}
-
 QString noPictureLeftSentence(std::string_view picture)
 {
-    return spoken(QT_TRANSLATE_NOOP("Spoken", "Every %1 is placed; Delete on one sends it home")).arg(inSentence(picture));
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "No %1 left in the tray; Delete on a placed one sends it home")).arg(inSentence(picture));
 }
 
 QString edgeSentence(EdgeSide side, bool inTray)
@@ -291,6 +286,22 @@ QString digitsSentence(std::span<const std::string_view> pictures)
     for (std::size_t i = 0; i < pictures.size(); ++i)
         pairs << QStringLiteral("%1 %2").arg(static_cast<int>(i) + 1).arg(inSentence(pictures[i]));
     return spoken(QT_TRANSLATE_NOOP("Spoken", "Digits: %1")).arg(pairs.join(QStringLiteral(", ")));
+}
+
+QString regionsAgainSentence()
+{
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "G again reads the next region the cell is in."));
+}
+
+QString leaveQuestionSentence()
+{
+    return spoken(QT_TRANSLATE_NOOP("Spoken",
+                                    "Leave the board? The pieces you placed will be lost. Return leaves; any other key stays."));
+}
+
+QString stayedSentence()
+{
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "You stay on the board"));
 }
 
 QString ruleSentence(const QString& board, const QString& rule)

@@ -28,9 +28,8 @@ QString placedSentence(std::string_view picture, Cell cell);          // "Yellow
 QString sentHomeSentence(std::string_view picture);                   // "Yellow star sent home"
 QString givenCellSentence(Cell cell);                                 // "Row 1, column 2 is given"
 QString nothingHereSentence();                                        // "Nothing to lift here"
-QString noPictureLeftSentence(int picture);                           // "No picture 3 left in the tray"
 // A digit whose pictures are all in the grid, and how to free one:
-// "Every red square is placed; Delete on one sends it home"
+// "No red square left in the tray; Delete on a placed one sends it home"
 QString noPictureLeftSentence(std::string_view picture);
 QString undoneSentence(const QString& where);                         // "Undone: Yellow star, tray place 5"
 QString redoneSentence(const QString& where);                         // "Redone: Yellow star in row 2, column 3"
@@ -70,6 +69,11 @@ QString boardKeysSentence(int pictures);  // every key of the board, for K or F1
 // Which digit puts which picture, `pictures` in digit order from 1:
 // "Digits: 1 blue hexagon, 2 green triangle, 3 red square, 4 yellow star"
 QString digitsSentence(std::span<const std::string_view> pictures);
+// How G reads a cell in several regions, for K: "G again reads the cell's next region".
+QString regionsAgainSentence();
+// Escape on a board with pieces placed asks first; Return then leaves.
+QString leaveQuestionSentence();  // "Leave the board? The pieces you placed will be lost. Return leaves; any other key stays."
+QString stayedSentence();         // "You stay on the board"
 
 // ---- the rules screen: "The 4x4 board: Drag and drop ..."
 QString ruleSentence(const QString& board, const QString& rule);

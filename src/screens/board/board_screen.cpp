@@ -117,6 +117,9 @@ void BoardScreen::formUnload()
 
 void BoardScreen::formLoad()
 {
+    leaveAsked_ = false;
+    trayTold_ = false;
+    regionCell_ = -1;
     const BoardVariant& v = variant_;
     const GameState& game = gameState();
     const int count = v.cellCount();
@@ -206,8 +209,12 @@ void BoardScreen::apply(const PlayEffects& fx)
     if (const std::optional<Verdict>& verdict = play_.verdict()) {
         const QString caption = verdictText(*verdict);
         // A reader is told of the verdict as it appears, in the words it shows.
-        if (!ui_->verdict->isVisible() || ui_->verdict->text() != caption)
+        if (!ui_->verdict->isVisible() || ui_->verdict->text() != caption) {
             say(caption);
+            // The verdict names no line: the first that repeats a picture is said after it.
+            if (verdict->fault == RegionFault::RowOrColumn)
+                say(repeatingLineNote(variant_, pictureSetInPlay(), play_.placed()));
+        }
         ui_->verdict->setText(caption);
         ui_->verdict->show();
     } else {
@@ -533,9 +540,30 @@ bool BoardScreen::boardKey(QKeyEvent* event)
     // The first key pressed shows the cursor, whatever key it is.
     if (!ui_->keyCursor->isVisible())
         drawKeys();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // Escape asked whether to leave: Return leaves, any other key stays (and does what it does).
+    if (leaveAsked_ && !event->isAutoRepeat()) {
+        leaveAsked_ = false;
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+            commandClicked(kExit);
+            return true;
+        }
+        say(stayedSentence());
+        if (event->key() == Qt::Key_Escape)
+            return true;
+    }
+    // Escape with nothing lifted and the chooser closed leaves the board: on a
+    // board with pieces placed, only once asked.
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && !event->isAutoRepeat() && !keys_.lifted() &&
+        !play_.chooserOpen() && piecesPlaced()) {
+        leaveAsked_ = true;
+        say(leaveQuestionSentence());
+        return true;
+    }
+    if (event->key() != Qt::Key_G)
+        regionCell_ = -1;
     if (summaryKey(event))
         return true;
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
         const TwipRect place = keys_.rect(keys_.cursor());
         openMenu(ui_->window->mapToGlobal(QPoint(toPixels(place.left), toPixels(place.top + place.height))), true);
@@ -556,9 +584,21 @@ bool BoardScreen::playKey(const KeyCommand& move)
     const std::optional<int> liftedBefore = keys_.lifted();
     const std::vector<TwipPoint> before(play_.piecePositions().begin(), play_.piecePositions().end());
     const bool chooserWasOpen = play_.chooserOpen();
+    const KeyPlace cursorBefore = keys_.cursor();
     const KeyReply reply = keys_.press(move.key, move.picture);
     if (!reply.taken)
         return false;
+    const bool arrow = move.key == BoardKey::Left || move.key == BoardKey::Right || move.key == BoardKey::Up ||
+                       move.key == BoardKey::Down;
+    if (arrow && keys_.cursor() == cursorBefore) {
+        // Nothing further that way: said, since no new place is read.
+        static constexpr EdgeSide sides[] = {EdgeSide::Left, EdgeSide::Right, EdgeSide::Top, EdgeSide::Bottom};
+        say(edgeSentence(sides[static_cast<std::size_t>(move.key)], cursorBefore.kind == KeyPlace::Kind::Tray));
+    } else if (arrow && keys_.cursor().kind == KeyPlace::Kind::Tray && cursorBefore.kind == KeyPlace::Kind::Cell &&
+               !trayTold_) {
+        trayTold_ = true;
+        say(trayLayoutSentence(variant_));
+    }
     // A key that plays the board brings the focus back to it from a command.
     if (move.key != BoardKey::Undo && move.key != BoardKey::Redo && ui_->window->focusWidget() != ui_->window)
         ui_->window->setFocus(Qt::OtherFocusReason);
@@ -570,11 +610,35 @@ bool BoardScreen::playKey(const KeyCommand& move)
     return true;
 }
 
-std::string_view BoardScreen::pictureOfPiece(int k) const
+const PictureSet& BoardScreen::pictureSetInPlay() const
 {
     const std::span<const PictureSet> sets = pictureCatalogue(variant_.boardsize);
-    const PictureSet& set = sets[static_cast<std::size_t>(std::clamp<int>(play_.pictureSet(), 0, static_cast<int>(sets.size()) - 1))];
-    return pictureName(set, variant_.pictureOf(k));
+    return sets[static_cast<std::size_t>(std::clamp<int>(play_.pictureSet(), 0, static_cast<int>(sets.size()) - 1))];
+}
+
+std::string_view BoardScreen::pictureOfPiece(int k) const
+{
+    return pictureName(pictureSetInPlay(), variant_.pictureOf(k));
+}
+
+QString BoardScreen::placedWithMistake(int k) const
+{
+    const QString placed = placeOfPiece(k);
+    const PiecePlace place = piecePlace(variant_, play_.piecePositions(), k);
+    if (!preferences_.showMistakes || place.kind != PiecePlace::Kind::Cell)
+        return placed;
+    const std::vector<int> groups =
+        groupsRepeatingAt(variant_, play_.placed(), place.cell.r * variant_.n + place.cell.c);
+    return groups.empty() ? placed : placed + QStringLiteral(", ") + mistakeWords(variant_, groups);
+}
+
+bool BoardScreen::piecesPlaced() const
+{
+    const std::vector<int16_t> placed = play_.placed();
+    for (int cell = 0; cell < variant_.cellCount(); ++cell)
+        if (placed[static_cast<std::size_t>(cell)] != 0 && !play_.isGiven(cell))
+            return true;
+    return false;
 }
 
 QString BoardScreen::placeOfPiece(int k) const
@@ -604,7 +668,7 @@ QString BoardScreen::keyResult(const KeyCommand& key, const KeyReply& reply, std
         return parts.join(QStringLiteral("; "));
     };
     auto putOrHome = [this](int k) {
-        return play_.isHome(k) ? sentHomeSentence(pictureOfPiece(k)) : placeOfPiece(k);
+        return play_.isHome(k) ? sentHomeSentence(pictureOfPiece(k)) : placedWithMistake(k);
     };
     switch (key.key) {
     case BoardKey::Left:
@@ -627,7 +691,7 @@ QString BoardScreen::keyResult(const KeyCommand& key, const KeyReply& reply, std
         return liftedBefore ? putBackSentence(pictureOfPiece(*liftedBefore)) : QString();
     case BoardKey::Picture:
         if (moved.empty())
-            return noPictureLeftSentence(key.picture);
+            return noPictureLeftSentence(pictureName(pictureSetInPlay(), key.picture));
         return movedPieces(putOrHome);
     case BoardKey::Clear:
         if (moved.empty())
@@ -659,8 +723,7 @@ QString BoardScreen::lineReading(const std::vector<Cell>& cells, const QString& 
             contents.emplace_back(std::nullopt);
         }
     }
-    const std::span<const PictureSet> sets = pictureCatalogue(variant_.boardsize);
-    const PictureSet& set = sets[static_cast<std::size_t>(std::clamp<int>(play_.pictureSet(), 0, static_cast<int>(sets.size()) - 1))];
+    const PictureSet& set = pictureSetInPlay();
     std::vector<std::string_view> missing;
     for (int p = 1; p <= variant_.n; ++p)
         if (!present[static_cast<std::size_t>(p)])
@@ -685,7 +748,10 @@ bool BoardScreen::summaryKey(QKeyEvent* event)
         words = play_.clockVisible() ? clockSentence(play_.clockFace(), game.level, variant_.boardsize)
                                      : noClockSentence(game.level, variant_.boardsize);
     } else if (key == Qt::Key_K || key == Qt::Key_F1) {
-        words = boardKeysSentence(n);
+        std::vector<std::string_view> pictures;
+        for (int p = 1; p <= n; ++p)
+            pictures.push_back(pictureName(pictureSetInPlay(), p));
+        words = QStringLiteral("%1 %2. %3").arg(boardKeysSentence(n), digitsSentence(pictures), regionsAgainSentence());
     } else if (cursor.kind != KeyPlace::Kind::Cell) {
         words = inTraySentence();
     } else if (key == Qt::Key_R || key == Qt::Key_C) {
@@ -694,9 +760,14 @@ bool BoardScreen::summaryKey(QKeyEvent* event)
             line.push_back(key == Qt::Key_R ? Cell{i, at.r} : Cell{at.c, i});
         words = lineReading(line, key == Qt::Key_R ? rowHeading(at.r) : columnHeading(at.c));
     } else {
-        // The cursor's coloured region, or else a diagonal it lies on.
-        const RuleRegion* region = regionToRead(variant_, at);
-        words = region ? lineReading(inReadingOrder(region->cells), regionHeading(variant_, *region)) : noRegionSentence(at);
+        // The cursor's coloured region, then on each press again the next
+        // region it lies in (a diagonal, the other diagonal).
+        const std::vector<const RuleRegion*> regions = regionsToRead(variant_, at);
+        regionTurn_ = regionCell_ == cursor.index && !regions.empty() ? (regionTurn_ + 1) % regions.size() : 0;
+        regionCell_ = cursor.index;
+        words = regions.empty() ? noRegionSentence(at)
+                                : lineReading(inReadingOrder(regions[regionTurn_]->cells),
+                                              regionHeading(variant_, *regions[regionTurn_]));
     }
     say(words);
     return true;
@@ -816,8 +887,10 @@ void BoardScreen::hintAsked()
         hintStage_ = 0;
         firstHint_ = hint_ && !play_.hintGiven();
     }
-    if (!hint_)
-        return;  // a full grid, correct: nothing to hint
+    if (!hint_) {
+        say(nothingToHintSentence());  // a full grid, correct
+        return;
+    }
     const bool first = firstHint_;
     play_.noteHint();
     ++hintStage_;

@@ -11,6 +11,7 @@
 #include "board/board_keys.h"
 #include "board/board_play.h"
 #include "board/board_variant.h"
+#include "board/picture_catalogue.h"
 #include "screens/board/board_elements.h"
 #include "screens/board/board_host.h"
 #include "core/twips.h"
@@ -61,6 +62,8 @@ public:
     void pieceMoved(int k, TwipPoint pointer, Qt::MouseButtons buttons);
     void pieceReleased(int k);
     void commandClicked(int index);  // Label3(index)
+    // Whether the player has put any piece into the grid.
+    bool piecesPlaced() const;
     void thumbnailClicked(int index);  // Image4(index)
     void clockTick();      // Timer1
     void checkTick();      // Timer2
@@ -117,6 +120,10 @@ private:
                       const std::vector<TwipPoint>& before) const;
     QString commandResult(int index) const;
     std::string_view pictureOfPiece(int k) const;
+    const PictureSet& pictureSetInPlay() const;
+    // "Moustache in row 4, column 2", and with Show mistakes ticked where its picture repeats.
+    QString placedWithMistake(int k) const;
+
     QString placeOfPiece(int k) const;
     QString lineReading(const std::vector<Cell>& cells, const QString& heading) const;
     void enterFastestTime(int16_t time);
@@ -135,6 +142,10 @@ private:
     int shownLifted_ = -1;  // the piece drawn lifted over the cursor
     QPointer<PictureElement> readerPlace_;  // the cursor's place, as a screen reader has the focus
     bool readerFocusStale_ = false;         // the window's own focus told since
+    bool leaveAsked_ = false;               // Escape asked whether to leave; Return leaves
+    bool trayTold_ = false;                 // the tray's layout said this visit
+    int regionCell_ = -1;                   // the cell G read last, and which of its regions
+    std::size_t regionTurn_ = 0;
 
     QColor background_;
 
