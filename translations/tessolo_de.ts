@@ -111,6 +111,26 @@
         <source>K or F1</source>
         <translation>K oder F1</translation>
     </message>
+    <message>
+        <source>Continue the unfinished puzzle</source>
+        <translation>Das unfertige Rätsel fortsetzen</translation>
+    </message>
+    <message>
+        <source>%1x%1 level %2, %3, %4 of %5 placed, %6 seconds</source>
+        <translation>%1x%1 Stufe %2, %3, %4 von %5 gelegt, %6 Sekunden</translation>
+    </message>
+    <message>
+        <source>Continue the unfinished puzzle: %1</source>
+        <translation>Das unfertige Rätsel fortsetzen: %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Paused — click or press a key to go on</source>
+        <translation>Pause — zum Weiterspielen klicken oder eine Taste drücken</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1408,6 +1428,18 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     <message>
         <source>Leave the board? The pieces you placed will be lost. Return leaves; any other key stays.</source>
         <translation>Das Brett verlassen? Die gelegten Bilder gehen verloren. Eingabe verlässt es; jede andere Taste bleibt.</translation>
+    </message>
+    <message>
+        <source>An unfinished puzzle is kept: %1. The board menu continues it</source>
+        <translation>Ein unfertiges Rätsel ist aufbewahrt: %1. Das Brettmenü setzt es fort</translation>
+    </message>
+    <message>
+        <source>Continued: %1</source>
+        <translation>Fortgesetzt: %1</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>Weiter geht&apos;s</translation>
     </message>
     <message>
         <source>You stay on the board</source>

@@ -111,6 +111,26 @@
         <source>K or F1</source>
         <translation>K o F1</translation>
     </message>
+    <message>
+        <source>Continue the unfinished puzzle</source>
+        <translation>Continuar el puzle sin terminar</translation>
+    </message>
+    <message>
+        <source>%1x%1 level %2, %3, %4 of %5 placed, %6 seconds</source>
+        <translation>%1x%1 nivel %2, %3, %4 de %5 colocadas, %6 segundos</translation>
+    </message>
+    <message>
+        <source>Continue the unfinished puzzle: %1</source>
+        <translation>Continuar el puzle sin terminar: %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Paused — click or press a key to go on</source>
+        <translation>En pausa — haga clic o pulse una tecla para seguir</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1407,6 +1427,18 @@ alemán, francés o español, y si no inglés.</translation>
     <message>
         <source>Leave the board? The pieces you placed will be lost. Return leaves; any other key stays.</source>
         <translation>¿Salir del tablero? Las imágenes colocadas se perderán. Intro sale; cualquier otra tecla se queda.</translation>
+    </message>
+    <message>
+        <source>An unfinished puzzle is kept: %1. The board menu continues it</source>
+        <translation>Hay un puzle sin terminar guardado: %1. El menú del tablero lo continúa</translation>
+    </message>
+    <message>
+        <source>Continued: %1</source>
+        <translation>Continúa: %1</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>Seguimos</translation>
     </message>
     <message>
         <source>You stay on the board</source>

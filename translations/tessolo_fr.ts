@@ -111,6 +111,26 @@
         <source>K or F1</source>
         <translation>K ou F1</translation>
     </message>
+    <message>
+        <source>Continue the unfinished puzzle</source>
+        <translation>Reprendre la grille inachevée</translation>
+    </message>
+    <message>
+        <source>%1x%1 level %2, %3, %4 of %5 placed, %6 seconds</source>
+        <translation>%1x%1 niveau %2, %3, %4 sur %5 placées, %6 secondes</translation>
+    </message>
+    <message>
+        <source>Continue the unfinished puzzle: %1</source>
+        <translation>Reprendre la grille inachevée : %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Paused — click or press a key to go on</source>
+        <translation>En pause — cliquez ou appuyez sur une touche pour continuer</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1407,6 +1427,18 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     <message>
         <source>Leave the board? The pieces you placed will be lost. Return leaves; any other key stays.</source>
         <translation>Quitter le plateau ? Les images placées seront perdues. Entrée quitte ; toute autre touche reste.</translation>
+    </message>
+    <message>
+        <source>An unfinished puzzle is kept: %1. The board menu continues it</source>
+        <translation>Une grille inachevée est gardée : %1. Le menu du plateau la reprend</translation>
+    </message>
+    <message>
+        <source>Continued: %1</source>
+        <translation>Reprise : %1</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>On continue</translation>
     </message>
     <message>
         <source>You stay on the board</source>
