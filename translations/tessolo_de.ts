@@ -1426,10 +1426,6 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <translation>G noch einmal liest den nächsten Bereich des Felds.</translation>
     </message>
     <message>
-        <source>Leave the board? The pieces you placed will be lost. Return leaves; any other key stays.</source>
-        <translation>Das Brett verlassen? Die gelegten Bilder gehen verloren. Eingabe verlässt es; jede andere Taste bleibt.</translation>
-    </message>
-    <message>
         <source>An unfinished puzzle is kept: %1. The board menu continues it</source>
         <translation>Ein unfertiges Rätsel ist aufbewahrt: %1. Das Brettmenü setzt es fort</translation>
     </message>
@@ -1440,10 +1436,6 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     <message>
         <source>Going on</source>
         <translation>Weiter geht&apos;s</translation>
-    </message>
-    <message>
-        <source>You stay on the board</source>
-        <translation>Du bleibst auf dem Brett</translation>
     </message>
 </context>
 </TS>

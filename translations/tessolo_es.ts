@@ -1425,10 +1425,6 @@ alemán, francés o español, y si no inglés.</translation>
         <translation>G otra vez lee la siguiente región de la casilla.</translation>
     </message>
     <message>
-        <source>Leave the board? The pieces you placed will be lost. Return leaves; any other key stays.</source>
-        <translation>¿Salir del tablero? Las imágenes colocadas se perderán. Intro sale; cualquier otra tecla se queda.</translation>
-    </message>
-    <message>
         <source>An unfinished puzzle is kept: %1. The board menu continues it</source>
         <translation>Hay un puzle sin terminar guardado: %1. El menú del tablero lo continúa</translation>
     </message>
@@ -1439,10 +1435,6 @@ alemán, francés o español, y si no inglés.</translation>
     <message>
         <source>Going on</source>
         <translation>Seguimos</translation>
-    </message>
-    <message>
-        <source>You stay on the board</source>
-        <translation>Te quedas en el tablero</translation>
     </message>
 </context>
 </TS>

@@ -1425,10 +1425,6 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <translation>G encore lit la zone suivante de la case.</translation>
     </message>
     <message>
-        <source>Leave the board? The pieces you placed will be lost. Return leaves; any other key stays.</source>
-        <translation>Quitter le plateau ? Les images placées seront perdues. Entrée quitte ; toute autre touche reste.</translation>
-    </message>
-    <message>
         <source>An unfinished puzzle is kept: %1. The board menu continues it</source>
         <translation>Une grille inachevée est gardée : %1. Le menu du plateau la reprend</translation>
     </message>
@@ -1439,10 +1435,6 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     <message>
         <source>Going on</source>
         <translation>On continue</translation>
-    </message>
-    <message>
-        <source>You stay on the board</source>
-        <translation>Vous restez sur le plateau</translation>
     </message>
 </context>
 </TS>

@@ -293,17 +293,6 @@ QString regionsAgainSentence()
     return spoken(QT_TRANSLATE_NOOP("Spoken", "G again reads the next region the cell is in."));
 }
 
-QString leaveQuestionSentence()
-{
-    return spoken(QT_TRANSLATE_NOOP("Spoken",
-                                    "Leave the board? The pieces you placed will be lost. Return leaves; any other key stays."));
-}
-
-QString stayedSentence()
-{
-    return spoken(QT_TRANSLATE_NOOP("Spoken", "You stay on the board"));
-}
-
 QString ruleSentence(const QString& board, const QString& rule)
 {
     return QStringLiteral("%1: %2").arg(board, rule);

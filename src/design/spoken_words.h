@@ -71,9 +71,7 @@ QString boardKeysSentence(int pictures);  // every key of the board, for K or F1
 QString digitsSentence(std::span<const std::string_view> pictures);
 // How G reads a cell in several regions, for K: "G again reads the cell's next region".
 QString regionsAgainSentence();
-// Escape on a board with pieces placed asks first; Return then leaves.
-QString leaveQuestionSentence();  // "Leave the board? The pieces you placed will be lost. Return leaves; any other key stays."
-QString stayedSentence();         // "You stay on the board"
+
 
 // ---- the rules screen: "The 4x4 board: Drag and drop ..."
 QString ruleSentence(const QString& board, const QString& rule);

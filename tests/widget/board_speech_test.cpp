@@ -401,12 +401,12 @@ TEST_F(BoardSpeech, GReadsEachRegionOfACellInTurn)
     }
 }
 
-// Escape puts a lifted piece back first; on a board with pieces placed it
-// then asks, Return leaves and any other key stays; a board with none placed
-// Escape leaves at once, as ever. H on a full, right grid says why it is silent.
-TEST_F(BoardSpeech, EscapeNeverLeavesABoardWithPiecesPlacedUnasked)
+// Escape puts a lifted piece back first and only then leaves, and the
+// puzzle left is kept: the next visit says so. H on a full, right grid says
+// why it does nothing.
+TEST_F(BoardSpeech, EscapePutsBackFirstAndThePuzzleLeftIsKept)
 {
-    inOwnFolder();  // leaving the board saves the game
+    inOwnFolder();  // leaving the board saves the game and keeps the puzzle
     QWidget* w = openByKeys();
     const int n = variant().n;
     const int free = firstFree();
@@ -418,29 +418,19 @@ TEST_F(BoardSpeech, EscapeNeverLeavesABoardWithPiecesPlacedUnasked)
     key(w, Qt::Key_Escape);
     EXPECT_FALSE(board->keys().lifted());
     EXPECT_TRUE(heard().value(0).endsWith(QStringLiteral(" put back")));
-    key(w, Qt::Key_Escape);
-    EXPECT_EQ(heard(), QStringList{leaveQuestionSentence()});
-    ASSERT_TRUE(board->isLoaded());
-    key(w, Qt::Key_Right);
-    EXPECT_EQ(heard().value(0), stayedSentence()) << "another key stays, and does what it does";
-    EXPECT_EQ(board->keys().cursor().index, free % n + 1 < n ? free + 1 : free);
-    key(w, Qt::Key_Escape);
-    key(w, Qt::Key_Escape);
-    EXPECT_EQ(heard(), (QStringList{leaveQuestionSentence(), stayedSentence()}));
     ASSERT_TRUE(board->isLoaded());
     key(w, Qt::Key_Escape);
-    key(w, Qt::Key_Return);
-    EXPECT_FALSE(board->isLoaded()) << "Return, once asked, leaves the board";
+    EXPECT_FALSE(board->isLoaded());
+    board.reset();
+    seen_ = 0;
+    openByKeys();
+    const QStringList said = heard();
+    EXPECT_TRUE(said.filter(QStringLiteral("An unfinished puzzle is kept: ")).size() == 1) << said.join('|').toStdString();
 
-    w = openByKeys();
     board->commandClicked(kShowSolution);
     heard();
-    key(w, Qt::Key_H);
+    key(board->window(), Qt::Key_H);
     EXPECT_EQ(heard(), QStringList{QStringLiteral("The grid is full and right: there is nothing to hint")});
-    board->commandClicked(kStartAgain);
-    ASSERT_FALSE(board->piecesPlaced());
-    key(w, Qt::Key_Escape);
-    EXPECT_FALSE(board->isLoaded()) << "nothing placed: Escape leaves at once";
 }
 
 }  // namespace

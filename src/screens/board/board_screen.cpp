@@ -126,7 +126,6 @@ void BoardScreen::formUnload()
 
 void BoardScreen::formLoad()
 {
-    leaveAsked_ = false;
     trayTold_ = false;
     regionCell_ = -1;
     const BoardVariant& v = variant_;
@@ -568,25 +567,6 @@ bool BoardScreen::boardKey(QKeyEvent* event)
     if (!ui_->keyCursor->isVisible())
         drawKeys();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    // Escape asked whether to leave: Return leaves, any other key stays (and does what it does).
-    if (leaveAsked_ && !event->isAutoRepeat()) {
-        leaveAsked_ = false;
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
-            commandClicked(kExit);
-            return true;
-        }
-        say(stayedSentence());
-        if (event->key() == Qt::Key_Escape)
-            return true;
-    }
-    // Escape with nothing lifted and the chooser closed leaves the board: on a
-    // board with pieces placed, only once asked.
-    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && !event->isAutoRepeat() && !keys_.lifted() &&
-        !play_.chooserOpen() && piecesPlaced()) {
-        leaveAsked_ = true;
-        say(leaveQuestionSentence());
-        return true;
-    }
     if (event->key() != Qt::Key_G)
         regionCell_ = -1;
     if (summaryKey(event))
@@ -657,15 +637,6 @@ QString BoardScreen::placedWithMistake(int k) const
     const std::vector<int> groups =
         groupsRepeatingAt(variant_, play_.placed(), place.cell.r * variant_.n + place.cell.c);
     return groups.empty() ? placed : placed + QStringLiteral(", ") + mistakeWords(variant_, groups);
-}
-
-bool BoardScreen::piecesPlaced() const
-{
-    const std::vector<int16_t> placed = play_.placed();
-    for (int cell = 0; cell < variant_.cellCount(); ++cell)
-        if (placed[static_cast<std::size_t>(cell)] != 0 && !play_.isGiven(cell))
-            return true;
-    return false;
 }
 
 QString BoardScreen::placeOfPiece(int k) const

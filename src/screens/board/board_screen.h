@@ -63,8 +63,6 @@ public:
     void pieceMoved(int k, TwipPoint pointer, Qt::MouseButtons buttons);
     void pieceReleased(int k);
     void commandClicked(int index);  // Label3(index)
-    // Whether the player has put any piece into the grid.
-    bool piecesPlaced() const;
     void thumbnailClicked(int index);  // Image4(index)
     void clockTick();      // Timer1
     void checkTick();      // Timer2
@@ -155,7 +153,6 @@ private:
     int shownLifted_ = -1;  // the piece drawn lifted over the cursor
     QPointer<PictureElement> readerPlace_;  // the cursor's place, as a screen reader has the focus
     bool readerFocusStale_ = false;         // the window's own focus told since
-    bool leaveAsked_ = false;               // Escape asked whether to leave; Return leaves
     bool trayTold_ = false;                 // the tray's layout said this visit
     int regionCell_ = -1;                   // the cell G read last, and which of its regions
     std::size_t regionTurn_ = 0;
