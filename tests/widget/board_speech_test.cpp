@@ -327,7 +327,7 @@ TEST_F(BoardSpeech, AMistakeIsSaidAsItIsMadeAndADigitWithNonePlacedSaysHowToFree
     // The tick is written beside the saved files: in a folder of the test's own.
     inOwnFolder();
     QWidget* w = openByKeys();
-    board->setShowMistakes(true);
+    board->setTick(&Preferences::showMistakes, true);
     const int n = variant().n;
     // A free cell in a row that holds a given piece: that piece's picture repeats there.
     int cell = -1, picture = 0;
@@ -432,6 +432,48 @@ TEST_F(BoardSpeech, EscapePutsBackFirstAndThePuzzleLeftIsKept)
     heard();
     key(board->window(), Qt::Key_H);
     EXPECT_EQ(heard(), QStringList{QStringLiteral("The grid is full and right: there is nothing to hint")});
+}
+
+}  // namespace
+}  // namespace tessolo::testing
+
+namespace tessolo::testing {
+namespace {
+
+// A grid full but wrong in a column: after "Wrong, Try Again" the first line
+// that repeats a picture is said, and which picture.
+TEST_F(BoardSpeech, AWrongLineIsSaidAfterTheVerdict)
+{
+    QWidget* w = openByKeys();
+    const int n = variant().n;
+    // Two free cells in one row: their pictures swapped leave the row right
+    // and two columns each with a picture twice.
+    int a = -1, b = -1;
+    for (int r = 0; r < n && b < 0; ++r) {
+        a = b = -1;
+        for (int c = 0; c < n; ++c)
+            if (!board->play().pieceInCell(r * n + c))
+                (a < 0 ? a : b) = r * n + c;
+    }
+    ASSERT_GE(b, 0) << "no row with two free cells";
+    auto solved = [&](int cell) { return board->play().solution().grid.at(cell % n, cell / n); };
+    for (int cell = 0; cell < n * n; ++cell) {
+        if (board->play().pieceInCell(cell))
+            continue;
+        toCell(w, cell);
+        const int picture = cell == a ? solved(b) : cell == b ? solved(a) : solved(cell);
+        key(w, static_cast<Qt::Key>(Qt::Key_0 + picture));
+    }
+    heard();
+    ASSERT_TRUE(waitForVerdict());
+    const QStringList said = heard();
+    const qsizetype verdict = said.indexOf(QStringLiteral("Wrong, Try Again"));
+    ASSERT_GE(verdict, 0) << said.join('|').toStdString();
+    ASSERT_GT(said.size(), verdict + 1);
+    const int first = std::min(a % n, b % n) + 1;
+    EXPECT_TRUE(said[verdict + 1].startsWith(QStringLiteral("Column %1 holds the ").arg(first)))
+        << said[verdict + 1].toStdString();
+    EXPECT_TRUE(said[verdict + 1].endsWith(QStringLiteral(" twice"))) << said[verdict + 1].toStdString();
 }
 
 }  // namespace
