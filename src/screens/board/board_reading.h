@@ -49,7 +49,7 @@ public:
     // met an edge says so, and the first one into the tray its layout; with
     // `showMistakes` a piece put where its picture repeats says where.
     QString afterKey(const KeyCommand& key, const KeyReply& reply, const BeforeKey& before, bool showMistakes);
-    // What command `index` (Label3(index)) changed, once it has changed it.
+    // What command `index` (a BoardCommandLabel) changed, once it has changed it.
     QString afterCommand(int index) const;
     // The picture set chosen from the chooser's thumbnail `index`; empty for the banner.
     QString afterPictures(int index) const;
