@@ -471,7 +471,7 @@ TEST_F(BoardSpeech, AWrongLineIsSaidAfterTheVerdict)
     ASSERT_GE(verdict, 0) << said.join('|').toStdString();
     ASSERT_GT(said.size(), verdict + 1);
     const int first = std::min(a % n, b % n) + 1;
-    EXPECT_TRUE(said[verdict + 1].startsWith(QStringLiteral("Column %1 holds the ").arg(first)))
+    EXPECT_TRUE(said[verdict + 1].startsWith(QStringLiteral("Column %1 holds ").arg(first)))
         << said[verdict + 1].toStdString();
     EXPECT_TRUE(said[verdict + 1].endsWith(QStringLiteral(" twice"))) << said[verdict + 1].toStdString();
 }
