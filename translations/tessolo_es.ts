@@ -169,6 +169,10 @@ alemán, francés o español, y si no inglés.</translation>
         <translation>no se encontraron imágenes ni sonidos (una carpeta con Images/ y wav/)</translation>
     </message>
     <message>
+        <source>%1 holds none of the game&apos;s pictures; playing with the installed ones</source>
+        <translation>%1 no contiene ninguna de las imágenes del juego; se juega con las instaladas</translation>
+    </message>
+    <message>
         <source>Try &apos;tessolo --help&apos;.</source>
         <translation>Prueba «tessolo --help».</translation>
     </message>
@@ -556,6 +560,17 @@ alemán, francés o español, y si no inglés.</translation>
     <message>
         <source>repeats its picture in %1</source>
         <translation>repite su imagen en %1</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: activado</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: desactivado</translation>
     </message>
 </context>
 <context>
@@ -1274,12 +1289,60 @@ alemán, francés o español, y si no inglés.</translation>
         <translation>Mejores tiempos del tablero %1</translation>
     </message>
     <message>
-        <source>Level %1</source>
-        <translation>Nivel %1</translation>
-    </message>
-    <message>
         <source>Arrows move the cursor over the grid and the tray. Space or Return lifts a piece and drops it. Digits 1 to %1 put that picture into the cell; Delete sends the cell&apos;s piece home. Control Z undoes, Control Y redoes. R reads the row, C the column, G the region, T the clock and the level, K these keys. H gives a hint, asked again the reason, then the piece; Shift F10 or the Menu key opens the board menu. Tab reaches the commands; Escape leaves the board.</source>
         <translation>Las flechas mueven el cursor por la cuadrícula y la bandeja. Espacio o Intro levanta una imagen y la deja. Los números del 1 al %1 ponen esa imagen en la casilla; Suprimir devuelve la imagen de la casilla a la bandeja. Control Z deshace, Control Y rehace. R lee la fila, C la columna, G la zona, T el reloj y el nivel, K estas teclas. H da una pista, otra vez la razón, después la imagen; Mayúsculas F10 o la tecla Menú abre el menú del tablero. Tab llega a los botones; Escape sale del tablero.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n time</source>
+        <translation>
+            <numerusform>%n tiempo</numerusform>
+            <numerusform>%n tiempos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n tiempo</numerusform>
+            <numerusform>%n tiempos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place free</source>
+        <translation>
+            <numerusform>%n puesto libre</numerusform>
+            <numerusform>%n puestos libres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n places free</source>
+        <translation>
+            <numerusform>%n puesto libre</numerusform>
+            <numerusform>%n puestos libres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level %1: no times yet</source>
+        <translation>Nivel %1: todavía no hay tiempos</translation>
+    </message>
+    <message>
+        <source>Level %1: %2</source>
+        <translation>Nivel %1: %2</translation>
+    </message>
+    <message>
+        <source>Level %1: %2; %3</source>
+        <translation>Nivel %1: %2; %3</translation>
+    </message>
+    <message>
+        <source>R reads the times again</source>
+        <translation>R vuelve a leer los tiempos</translation>
+    </message>
+    <message>
+        <source>Your time is kept without a name</source>
+        <translation>Tu tiempo se guarda sin nombre</translation>
+    </message>
+    <message>
+        <source>Your name is kept: %1</source>
+        <translation>Tu nombre se guarda: %1</translation>
     </message>
 </context>
 </TS>

@@ -15,12 +15,12 @@
 #include "ui/design_elements.h"
 #include "ui/elements.h"
 #include "ui/element_reading.h"
+#include "ui/readable_menu.h"
 #include "ui/spoken_notices.h"
 #include "ui/window_placement.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QTimer>
 
 #include <algorithm>
@@ -538,7 +538,7 @@ bool BoardScreen::boardKey(QKeyEvent* event)
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
         const TwipRect place = keys_.rect(keys_.cursor());
-        openMenu(ui_->window->mapToGlobal(QPoint(toPixels(place.left), toPixels(place.top + place.height))));
+        openMenu(ui_->window->mapToGlobal(QPoint(toPixels(place.left), toPixels(place.top + place.height))), true);
         return true;
     }
     if (event->key() == Qt::Key_H && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
@@ -751,77 +751,58 @@ BoardHelpLayer* BoardScreen::helpLayer() const
     return helpLayer_;
 }
 
-void BoardScreen::openMenu(const QPoint& globalPos)
+void BoardScreen::openMenu(const QPoint& globalPos, bool fromKeys)
 {
     if (!isLoaded())
         return;
     if (menu_)
         menu_->close();
+    using Kind = MenuRow::Kind;
+    const QString pictures = QCoreApplication::translate("Board", "1 to %1").arg(variant_.n);
+    const MenuRow rows[] = {
+        // The chooser takes the caption area the hint is shown in.
+        {Kind::Command, QStringLiteral("Hint"), QCoreApplication::translate("Board", "Hint"), QKeySequence(Qt::Key_H),
+         !play_.chooserOpen() && play_.hint().has_value(), false, [this](bool) { hintAsked(); }, {}},
+        {Kind::Separator, {}, {}, {}, true, false, {}, {}},
+        {Kind::Command, QStringLiteral("Undo"), QCoreApplication::translate("Board", "Undo"),
+         QKeySequence(Qt::CTRL | Qt::Key_Z), play_.canUndo(), false, [this](bool) { playKey({BoardKey::Undo}); }, {}},
+        {Kind::Command, QStringLiteral("Redo"), QCoreApplication::translate("Board", "Redo"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), play_.canRedo(), false,
+         [this](bool) { playKey({BoardKey::Redo}); }, {}},
+        {Kind::Separator, {}, {}, {}, true, false, {}, {}},
+        {Kind::Tick, QStringLiteral("ShowMistakes"), QCoreApplication::translate("Board", "Show mistakes"), {}, true,
+         preferences_.showMistakes, [this](bool on) { setShowMistakes(on); }, {}},
+        {Kind::Tick, QStringLiteral("OutlineRegions"), QCoreApplication::translate("Board", "Outline the regions"), {},
+         true, preferences_.outlineRegions, [this](bool on) { setOutlineRegions(on); }, {}},
+        {Kind::Separator, {}, {}, {}, true, false, {}, {}},
+        // The board's keys, each with what it does; choosing one only closes the menu.
+        {Kind::List, QStringLiteral("BoardKeys"), QCoreApplication::translate("Board", "Keys"), {}, true, false, {},
+         {
+             {QCoreApplication::translate("Board", "Move the cursor"), QCoreApplication::translate("Board", "Arrow keys")},
+             {QCoreApplication::translate("Board", "Lift or drop a piece"), QCoreApplication::translate("Board", "Space")},
+             {QCoreApplication::translate("Board", "Put a picture into the cell"), pictures},
+             {QCoreApplication::translate("Board", "Send the cell's piece home"),
+              QCoreApplication::translate("Board", "Delete")},
+             {QCoreApplication::translate("Board", "Put a lifted piece back"),
+              QCoreApplication::translate("Board", "Escape")},
+             {QCoreApplication::translate("Board", "Read the cursor's row"), QStringLiteral("R")},
+             {QCoreApplication::translate("Board", "Read the cursor's column"), QStringLiteral("C")},
+             {QCoreApplication::translate("Board", "Read the cursor's region"), QStringLiteral("G")},
+             {QCoreApplication::translate("Board", "Read the clock and the level"), QStringLiteral("T")},
+             {QCoreApplication::translate("Board", "Read these keys aloud"),
+              QCoreApplication::translate("Board", "K or F1")},
+             {QCoreApplication::translate("Board", "Hint"), QStringLiteral("H")},
+             {QCoreApplication::translate("Board", "Undo"), QCoreApplication::translate("Board", "Ctrl+Z")},
+             {QCoreApplication::translate("Board", "Redo"), QCoreApplication::translate("Board", "Ctrl+Shift+Z")},
+             {QCoreApplication::translate("Board", "This menu"), QCoreApplication::translate("Board", "Shift+F10")},
+         }},
+    };
     // A menu of its own, not a child of the window: the window's elements
     // keep their order, and a popup needs no parent to stay in front.
-    auto* menu = new QMenu;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setObjectName(QStringLiteral("BoardMenu"));
-    menu->setAccessibleName(QCoreApplication::translate("Board", "Board menu"));
-
-    QAction* hint = menu->addAction(QCoreApplication::translate("Board", "Hint"), this, [this] { hintAsked(); });
-    hint->setObjectName(QStringLiteral("Hint"));
-    hint->setShortcut(QKeySequence(Qt::Key_H));
-    // The chooser takes the caption area the hint is shown in.
-    hint->setEnabled(!play_.chooserOpen() && play_.hint().has_value());
-    menu->addSeparator();
-    QAction* undo = menu->addAction(QCoreApplication::translate("Board", "Undo"), this,
-                                    [this] { playKey({BoardKey::Undo}); });
-    undo->setObjectName(QStringLiteral("Undo"));
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    undo->setEnabled(play_.canUndo());
-    QAction* redo = menu->addAction(QCoreApplication::translate("Board", "Redo"), this,
-                                    [this] { playKey({BoardKey::Redo}); });
-    redo->setObjectName(QStringLiteral("Redo"));
-    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    redo->setEnabled(play_.canRedo());
-    menu->addSeparator();
-    QAction* mistakes = menu->addAction(QCoreApplication::translate("Board", "Show mistakes"));
-    mistakes->setObjectName(QStringLiteral("ShowMistakes"));
-    mistakes->setCheckable(true);
-    readAsTick(mistakes);
-    mistakes->setChecked(preferences_.showMistakes);
-    connect(mistakes, &QAction::toggled, this, [this](bool on) { setShowMistakes(on); });
-    QAction* outlines = menu->addAction(QCoreApplication::translate("Board", "Outline the regions"));
-    outlines->setObjectName(QStringLiteral("OutlineRegions"));
-    outlines->setCheckable(true);
-    readAsTick(outlines);
-    outlines->setChecked(preferences_.outlineRegions);
-    connect(outlines, &QAction::toggled, this, [this](bool on) { setOutlineRegions(on); });
-    menu->addSeparator();
-
-    // The board's keys, each with what it does; choosing one only closes the menu.
-    QMenu* keys = menu->addMenu(QCoreApplication::translate("Board", "Keys"));
-    keys->setObjectName(QStringLiteral("BoardKeys"));
-    const QString pictures = QCoreApplication::translate("Board", "1 to %1").arg(variant_.n);
-    const std::pair<QString, QString> keyList[] = {
-        {QCoreApplication::translate("Board", "Move the cursor"), QCoreApplication::translate("Board", "Arrow keys")},
-        {QCoreApplication::translate("Board", "Lift or drop a piece"), QCoreApplication::translate("Board", "Space")},
-        {QCoreApplication::translate("Board", "Put a picture into the cell"), pictures},
-        {QCoreApplication::translate("Board", "Send the cell's piece home"),
-         QCoreApplication::translate("Board", "Delete")},
-        {QCoreApplication::translate("Board", "Put a lifted piece back"),
-         QCoreApplication::translate("Board", "Escape")},
-        {QCoreApplication::translate("Board", "Read the cursor's row"), QStringLiteral("R")},
-        {QCoreApplication::translate("Board", "Read the cursor's column"), QStringLiteral("C")},
-        {QCoreApplication::translate("Board", "Read the cursor's region"), QStringLiteral("G")},
-        {QCoreApplication::translate("Board", "Read the clock and the level"), QStringLiteral("T")},
-        {QCoreApplication::translate("Board", "Read these keys aloud"), QCoreApplication::translate("Board", "K or F1")},
-        {QCoreApplication::translate("Board", "Hint"), QStringLiteral("H")},
-        {QCoreApplication::translate("Board", "Undo"), QCoreApplication::translate("Board", "Ctrl+Z")},
-        {QCoreApplication::translate("Board", "Redo"), QCoreApplication::translate("Board", "Ctrl+Shift+Z")},
-        {QCoreApplication::translate("Board", "This menu"), QCoreApplication::translate("Board", "Shift+F10")},
-    };
-    for (const auto& [what, key] : keyList)
-        keys->addAction(QStringLiteral("%1\t%2").arg(what, key));
-
+    auto* menu = new ReadableMenu(ui_->window, QStringLiteral("BoardMenu"),
+                                  QCoreApplication::translate("Board", "Board menu"), rows);
     menu_ = menu;
-    menu->popup(globalPos);
+    menu->open(globalPos, fromKeys);
 }
 
 void BoardScreen::hintAsked()

@@ -76,7 +76,7 @@ public:
 
     // ---- the board menu and its help
     // Opens the board menu at `globalPos` (a right-click, the Menu key, Shift+F10).
-    void openMenu(const QPoint& globalPos);
+    void openMenu(const QPoint& globalPos, bool fromKeys = false);
     QMenu* menu() const;
     // Hint: the next stage of the hint for the position on the board; the
     // first points at where to look, the second gives the reason, the third
