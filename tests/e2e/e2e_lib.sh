@@ -137,6 +137,9 @@ new_work() {
     chmod 755 "$work"
     mkdir -m 700 "$work/run"
     export XDG_RUNTIME_DIR=$work/run
+    # Nor the player's own, which the session may name outright.
+    unset PULSE_SERVER PULSE_SINK
+    [ -n "${TESSOLO_PRIVATE_BUS:-}" ] || unset DBUS_SESSION_BUS_ADDRESS
     if [ -n "${TESSOLO_TEST_RUN:-}" ] && [ -d "$TESSOLO_TEST_RUN" ]; then
         echo "$work" >>"$TESSOLO_TEST_RUN/scratch-folders"
     fi
