@@ -17,16 +17,29 @@ namespace tessolo {
 
 namespace {
 
+QString& setFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// The folder named, else the one set, else (empty) the working folder.
+const QString& folderOf(const QString& folder)
+{
+    return folder.isEmpty() ? setFolder() : folder;
+}
+
 QString pathIn(int boardsize, const QString& folder)
 {
     const QString file = unfinishedFileName(boardsize);
-    return folder.isEmpty() ? file : QDir(folder).filePath(file);
+    const QString& in = folderOf(folder);
+    return in.isEmpty() ? file : QDir(in).filePath(file);
 }
 
 // A game with no folder of its own writes nothing into the folder it plays from.
 bool keepsFiles(const QString& folder)
 {
-    return !folder.isEmpty() || savedFilesKept();
+    return !folder.isEmpty() || !setFolder().isEmpty() || savedFilesKept();
 }
 
 // Whether `name` may take the file set aside: nothing there, or a plain file
@@ -56,6 +69,11 @@ void setAside(const QString& path)
 
 }  // namespace
 
+void setUnfinishedFolder(const QString& folder)
+{
+    setFolder() = folder;
+}
+
 QString unfinishedFileName(int boardsize)
 {
     constexpr std::array<const char*, 3> names = {"tessolo-unfinished-4x4.ini", "tessolo-unfinished-5x5.ini",
@@ -73,7 +91,7 @@ std::optional<QByteArray> readUnfinished(int boardsize, const std::function<bool
                                          const QString& folder)
 {
     const QString path = pathIn(boardsize, folder);
-    if (!unfinishedExists(boardsize, folder))
+    if (!keepsFiles(folder) || !unfinishedExists(boardsize, folder))
         return std::nullopt;
     QFile file;
     std::optional<QByteArray> text;
@@ -84,8 +102,7 @@ std::optional<QByteArray> readUnfinished(int boardsize, const std::function<bool
             text = std::move(bytes);
         file.close();
     }
-    // Only a game that keeps its files moves one of them.
-    if (!text && keepsFiles(folder))
+    if (!text)
         setAside(path);
     return text;
 }
@@ -94,7 +111,7 @@ bool writeUnfinished(int boardsize, const QByteArray& text, const QString& folde
 {
     if (!keepsFiles(folder) || text.size() > maxGameFileSize(GameFileKind::Saved))
         return false;
-    return writeKeptFile(folder, unfinishedFileName(boardsize), text).ok();
+    return writeKeptFile(folderOf(folder), unfinishedFileName(boardsize), text).ok();
 }
 
 bool removeUnfinished(int boardsize, const QString& folder)

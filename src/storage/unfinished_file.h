@@ -20,12 +20,18 @@
 
 namespace tessolo {
 
+// Where the files lie when no folder is named: the working folder (beside
+// the saved files), unless a folder is set here. Tests that play many boards
+// at once in one game folder each keep their puzzles apart this way.
+void setUnfinishedFolder(const QString& folder);
+
 // "tessolo-unfinished-4x4.ini" for board size 0, and so on.
 QString unfinishedFileName(int boardsize);
 
-// The text of board size `boardsize`'s file in `folder` (the working folder
-// when empty), when it passes the file check and `readable` takes it. A file
-// there that fails either is moved aside and none is returned.
+// The text of board size `boardsize`'s file in `folder` (see above when
+// empty), when it passes the file check and `readable` takes it. A file
+// there that fails either is moved aside and none is returned. A game that
+// keeps no saved files reads none either.
 std::optional<QByteArray> readUnfinished(int boardsize, const std::function<bool(QByteArrayView)>& readable,
                                          const QString& folder = {});
 

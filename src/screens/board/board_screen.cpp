@@ -1,7 +1,9 @@
 #include "screens/board/board_screen.h"
 
 #include "board/picture_catalogue.h"
+#include "design/picture_words.h"
 #include "design/hint_words.h"
+#include "design/kept_words.h"
 #include "design/place_names.h"
 #include "design/screen_layout.h"
 #include "design/spoken_words.h"
@@ -14,6 +16,7 @@
 #include "storage/game_save.h"
 #include "ui/design_elements.h"
 #include "ui/elements.h"
+#include "ui/fonts.h"
 #include "ui/element_reading.h"
 #include "ui/readable_menu.h"
 #include "ui/spoken_notices.h"
@@ -21,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -109,6 +113,12 @@ void BoardScreen::formUnload()
         pointerTimer_->stop();
     if (menu_)
         menu_->close();
+    // The pause ends with the visit, silently; its panel goes with the window.
+    if (paused_) {
+        paused_ = false;
+        qApp->removeEventFilter(this);
+    }
+    keeping_.leave();
     markCache_.clear();
     pieceSet_ = {};
 }
@@ -125,10 +135,7 @@ void BoardScreen::formLoad()
     if (ui_->banner)
         ui_->banner->setPictureFile(fromView(kBannerFile));
 
-    ui_->levelBox->setText(QString::number(game.level + 1));
-    background_ = toColour(levelColour(game.level));
-    ui_->levelBox->setBackground(background_);
-    ui_->window->setBackground(background_);
+    drawLevel();
     if (game.timerson == 1)
         ui_->commands[kFastestTimes]->show();
 
@@ -146,6 +153,18 @@ void BoardScreen::formLoad()
     hintStage_ = 0;
     preferences_ = readPreferences();
     apply(play_.load());
+    keeping_.startVisit();
+    if (const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle())
+        say(keptPuzzleNoteSentence(*kept));
+}
+
+void BoardScreen::drawLevel()
+{
+    const GameState& game = gameState();
+    ui_->levelBox->setText(QString::number(game.level + 1));
+    background_ = toColour(levelColour(game.level));
+    ui_->levelBox->setBackground(background_);
+    ui_->window->setBackground(background_);
 }
 
 // ---------------------------------------------------------------- board operations
@@ -157,7 +176,7 @@ void BoardScreen::seticons()
         PictureElement* thumb = ui_->thumbnails[static_cast<std::size_t>(k)];
         thumb->setPictureFile(fromView(sets[static_cast<std::size_t>(k)].thumbnail));
         thumb->setAccessibleName(QCoreApplication::translate(
-            "Pictures", std::string(sets[static_cast<std::size_t>(k)].name).c_str()));
+            "Pictures", std::string(pictureSetName(sets[static_cast<std::size_t>(k)])).c_str()));
     }
     if (variant_.bannerInChooser)
         ui_->thumbnails.back()->setPictureFile(fromView(kBannerFile));
@@ -238,6 +257,7 @@ void BoardScreen::apply(const PlayEffects& fx)
         playSound(gameState(), sound);
     if (fx.fastestTime)
         enterFastestTime(*fx.fastestTime);
+    keeping_.settled(play_.verdict() && play_.verdict()->correct());
 }
 
 void BoardScreen::drawPieces(const PlayEffects& fx)
@@ -523,13 +543,21 @@ void BoardScreen::thumbnailClicked(int index)
     apply(play_.choosePictures(index));
     const std::span<const PictureSet> sets = pictureCatalogue(variant_.boardsize);
     if (index >= 0 && index < variant_.pictureSetCount && index < static_cast<int>(sets.size()))
-        say(picturesChosenSentence(sets[static_cast<std::size_t>(index)].name));
+        say(picturesChosenSentence(pictureSetName(sets[static_cast<std::size_t>(index)])));
 }
 
 bool BoardScreen::boardKey(QKeyEvent* event)
 {
     if (!isLoaded())
         return false;
+    if (paused_) {
+        goOn();
+        return true;
+    }
+    if (event->key() == Qt::Key_P && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+        pause();
+        return true;
+    }
     // The first key pressed shows the cursor, whatever key it is.
     if (!ui_->keyCursor->isVisible())
         drawKeys();
@@ -799,8 +827,22 @@ void BoardScreen::openMenu(const QPoint& globalPos, bool fromKeys)
     };
     // A menu of its own, not a child of the window: the window's elements
     // keep their order, and a popup needs no parent to stay in front.
+    // First, where a player looks as the board opens, the kept puzzle (only
+    // when there is one).
+    std::vector<MenuRow> all;
+    if (keeping_.keptIsOther())
+        if (const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle()) {
+            all.push_back({Kind::Command, QStringLiteral("ContinueUnfinished"), continueItemText(*kept), {}, true,
+                           false, [this](bool) { continueKept(); }, {}});
+            all.push_back({Kind::Separator, {}, {}, {}, true, false, {}, {}});
+        }
+    all.insert(all.end(), std::begin(rows), std::end(rows));
+    // Pause before the list of keys, which stays last.
+    all.insert(all.end() - 1, {{Kind::Command, QStringLiteral("Pause"), pauseItemWords(), QKeySequence(Qt::Key_P),
+                                true, false, [this](bool) { pause(); }, {}},
+                               {Kind::Separator, {}, {}, {}, true, false, {}, {}}});
     auto* menu = new ReadableMenu(ui_->window, QStringLiteral("BoardMenu"),
-                                  QCoreApplication::translate("Board", "Board menu"), rows);
+                                  QCoreApplication::translate("Board", "Board menu"), all);
     menu_ = menu;
     menu->open(globalPos, fromKeys);
 }
@@ -962,6 +1004,93 @@ QPixmap BoardScreen::markPicture(Cell cell)
         picture = builtInMark_;
     markCache_.emplace_back(file, picture);
     return picture;
+}
+
+// ---------------------------------------------------------------- continuing later and pausing
+
+void BoardScreen::continueKept()
+{
+    if (!isLoaded() || !keeping_.keptIsOther())
+        return;
+    const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle();
+    if (!kept)
+        return;
+    goOn();
+    host_.closeFastestTimes();
+    // The level box, the background and the fastest times follow the puzzle's level.
+    gameState().level = static_cast<int16_t>(kept->level);
+    apply(play_.continueFrom(*kept));
+    drawLevel();
+    keeping_.continued();
+    say(continuedSentence(*kept));
+}
+
+void BoardScreen::pause()
+{
+    if (!isLoaded() || paused_)
+        return;
+    if (menu_)
+        menu_->close();
+    paused_ = true;
+    ui_->clockTimer->stop();
+    ui_->checkTimer->stop();
+    // One panel over the tray and the grid: the pieces cannot be seen or moved.
+    const TwipRect first = variant_.trayRect(0);
+    const TwipRect last = variant_.cellRect(variant_.cellCount() - 1);
+    const TwipRect cover{first.left, first.top, last.left + last.width - first.left, last.top + last.height - first.top};
+    if (!pausePanel_) {
+        CaptionStyle style;
+        style.font = gameFont(Face::Arial, 18, true);
+        style.text = Qt::black;
+        style.alignment = Qt::AlignCenter;
+        style.border = true;
+        pausePanel_ = new CaptionLabel(ui_->window, QStringLiteral("PausePanel"), cover, pausedWords(), style);
+    }
+    pausePanel_->setBackground(background_);
+    pausePanel_->setAccessibleName(pausedWords());
+    pausePanel_->raise();
+    pausePanel_->show();
+    qApp->installEventFilter(this);
+    say(pausedWords());
+}
+
+void BoardScreen::goOn()
+{
+    if (!paused_)
+        return;
+    paused_ = false;
+    qApp->removeEventFilter(this);
+    if (pausePanel_)
+        pausePanel_->hide();
+    if (!isLoaded())
+        return;
+    // The clock's next second is a whole second away: paused time never counts.
+    if (play_.clockRunning())
+        ui_->clockTimer->start();
+    if (play_.checkPending())
+        ui_->checkTimer->start();
+    say(goingOnSentence());
+}
+
+bool BoardScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // While paused, a click anywhere on the board goes on and does nothing else.
+    if (!paused_ || !isLoaded() || !watched->isWidgetType()
+        || static_cast<QWidget*>(watched)->window() != ui_->window)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        goOn();
+        return true;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::ContextMenu:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace tessolo
