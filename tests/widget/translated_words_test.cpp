@@ -269,8 +269,9 @@ std::vector<QString> wordsOf(const QString& text)
 // ("the blue quarter") as in the reading of a cell and of a region, and no
 // German, French or Spanish words carry an English colour word, but for the
 // ones the language writes the same ("orange", and in French "turquoise").
-// The English colour words are what tells one region's English name from
-// another's on the same board.
+// Nor does any region, in any language, say what a colour without words of
+// its own is given. The English colour words are what tells one region's
+// English name from another's on the same board.
 TEST(TranslatedWords, EveryRegionColourHasWordsOfItsOwnInEachLanguage)
 {
     struct Region {
@@ -304,12 +305,28 @@ TEST(TranslatedWords, EveryRegionColourHasWordsOfItsOwnInEachLanguage)
         return said;
     };
 
+    // The same boards with every colour one that has no words: what a region
+    // says when its colour's words are missing.
+    std::map<const BoardVariant*, BoardVariant> wordless;
+    for (const auto& regions : boards) {
+        BoardVariant copy = *regions.front().variant;
+        for (RegionColour& colour : copy.regionColours)
+            colour.key = "a colour with no words";
+        wordless.emplace(regions.front().variant, copy);
+    }
+    const auto checkOwnWords = [&](const Region& region, const std::vector<QString>& said) {
+        const std::vector<QString> without = sayings({&wordless.at(region.variant), region.group});
+        for (std::size_t k = 0; k < said.size(); ++k)
+            EXPECT_NE(said[k], without[k]) << "a colour's words are missing: " << said[k].toStdString();
+    };
+
     std::map<const BoardVariant*, std::vector<std::vector<QString>>> english;
     std::set<QString> colourWords;
     for (const auto& regions : boards) {
         std::map<QString, int> seen;  // in how many of the board's regions' names a word is
         for (const Region& region : regions) {
             english[region.variant].push_back(sayings(region));
+            checkOwnWords(region, english[region.variant].back());
             const std::vector<QString> words = wordsOf(groupName(*region.variant, region.group));
             for (const QString& word : std::set<QString>(words.begin(), words.end()))
                 ++seen[word];
@@ -339,6 +356,7 @@ TEST(TranslatedWords, EveryRegionColourHasWordsOfItsOwnInEachLanguage)
             for (std::size_t r = 0; r < regions.size(); ++r) {
                 const std::vector<QString> said = sayings(regions[r]);
                 const std::vector<QString>& inEnglish = english[regions[r].variant][r];
+                checkOwnWords(regions[r], said);
                 names.insert(said[0]);
                 headings.insert(said[1]);
                 EXPECT_NE(said[0], inEnglish[0]) << "the hint's name is English: " << said[0].toStdString();
