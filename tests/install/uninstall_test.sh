@@ -82,7 +82,7 @@ files_below "$prefix" | grep -vx 'share/games/tessolo/installed-files' >"$work/i
 cmp -s "$work/recorded" "$work/installed" ||
     fail "the record does not name exactly the files installed: $(diff "$work/recorded" "$work/installed" | head -n 5)"
 [ "$(wc -l <"$work/installed")" -gt 100 ] || fail "only $(wc -l <"$work/installed") files installed"
-recorded "$prefix" | grep -qx 'folder \.' || fail "the record does not name the prefix, which the install made"
+recorded "$prefix" | grep -x 'folder \.' >/dev/null || fail "the record does not name the prefix, which the install made"
 install_into "$prefix" || fail "the second install failed: $(tail -n 5 "$work/install.log")"
 [ -z "$(recorded "$prefix" | sort | uniq -d)" ] || fail "the second install named files twice: $(recorded "$prefix" | sort | uniq -d | head -n 3)"
 digest "$HOME/.local" >"$work/player.before"
@@ -195,7 +195,10 @@ install(FILES ${CMAKE_BINARY_DIR}/notes.txt DESTINATION share/doc/other)
 EOF
 cmake -S "$other/source" -B "$other/build" >"$other/configure.log" 2>&1 || fail "the other build did not configure: $(tail -n 5 "$other/configure.log")"
 install_into "$prefix" "$other/build" || fail "the other install failed: $(tail -n 5 "$work/install.log")"
-recorded "$prefix" | grep -qx 'share/games/tessolo/more/notes.txt' && recorded "$prefix" | grep -qx 'games/tessolo' ||
+# (grep reads to the end: with pipefail, one that stops at its first match
+# would fail the pipe it stopped.)
+recorded "$prefix" | grep -x 'share/games/tessolo/more/notes.txt' >/dev/null &&
+    recorded "$prefix" | grep -x 'games/tessolo' >/dev/null ||
     fail "the record does not hold both installs: $(recorded "$prefix" | grep -v '^folder ' | tail -n 3)"
 status=0; uninstall_from "$prefix" || status=$?
 expect_status 0 "two installs"

@@ -43,7 +43,7 @@ expected=$(printf '%s\n' "bash -c" "sleep 300" "sleep 301" "bash -c" "sleep 302"
 status=0; "$tool" list --env "$ours" --folders "$work/folders" >/dev/null || status=$?
 [ "$status" -eq 1 ] || fail "list ended with status $status with processes left"
 # The marked caller itself is never one to end.
-env "$ours" "$tool" list --env "$ours" --under "$work/theirs-none" | grep -q "$tool" && fail "the list counts itself"
+env "$ours" "$tool" list --env "$ours" --under "$work/theirs-none" | grep "$tool" >/dev/null && fail "the list counts itself"
 
 start=$SECONDS
 "$tool" end --env "$ours" --folders "$work/folders" --grace 1 >"$work/ended" || fail "end failed"
