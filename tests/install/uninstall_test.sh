@@ -172,11 +172,11 @@ expect_status 1 "no record"
 [ "$(wc -l <"$work/uninstall.log")" -eq 1 ] || fail "not one line without a record: $(cat "$work/uninstall.log")"
 for refused in "line"$'\n'"break" 'back\slash'; do
     case_name="the prefix $(printf '%q' "$refused")"
-    ls -A "$work" | grep -vx install.log >"$work/before"
+    before=$(ls -A "$work" | grep -vx install.log)
     status=0; install_into "$work/$refused" || status=$?
     [ "$status" -ne 0 ] || fail "it was installed into"
     [ "$(wc -l <"$work/install.log")" -eq 1 ] || fail "not one line for the refused prefix: $(cat "$work/install.log")"
-    ls -A "$work" | grep -vx install.log | cmp -s - "$work/before" || fail "something was installed: $(ls -A "$work")"
+    [ "$(ls -A "$work" | grep -vx install.log)" = "$before" ] || fail "something was installed: $(ls -A "$work")"
 done
 
 # ---------------------------------------------------------------- a second build adds to the record
