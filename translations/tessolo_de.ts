@@ -111,6 +111,26 @@
         <source>K or F1</source>
         <translation>K oder F1</translation>
     </message>
+    <message>
+        <source>Continue the unfinished puzzle</source>
+        <translation>Das unfertige Rätsel fortsetzen</translation>
+    </message>
+    <message>
+        <source>%1x%1 level %2, %3, %4 of %5 placed, %6 seconds</source>
+        <translation>%1x%1 Stufe %2, %3, %4 von %5 gelegt, %6 Sekunden</translation>
+    </message>
+    <message>
+        <source>Continue the unfinished puzzle: %1</source>
+        <translation>Das unfertige Rätsel fortsetzen: %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Paused — click or press a key to go on</source>
+        <translation>Pause — zum Weiterspielen klicken oder eine Taste drücken</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -168,6 +188,10 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     <message>
         <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
         <translation>keine Bilder oder Töne gefunden (ein Ordner mit Images/ und wav/)</translation>
+    </message>
+    <message>
+        <source>%1 holds none of the game&apos;s pictures; playing with the installed ones</source>
+        <translation>%1 enthält keines der Bilder des Spiels; gespielt wird mit den installierten</translation>
     </message>
     <message>
         <source>Try &apos;tessolo --help&apos;.</source>
@@ -557,6 +581,17 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     <message>
         <source>repeats its picture in %1</source>
         <translation>Fehler, das Bild steht doppelt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: an</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: aus</translation>
     </message>
 </context>
 <context>
@@ -1275,12 +1310,72 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <translation>Rekorde auf dem Brett %1</translation>
     </message>
     <message>
-        <source>Level %1</source>
-        <translation>Stufe %1</translation>
-    </message>
-    <message>
         <source>Arrows move the cursor over the grid and the tray. Space or Return lifts a piece and drops it. Digits 1 to %1 put that picture into the cell; Delete sends the cell&apos;s piece home. Control Z undoes, Control Y redoes. R reads the row, C the column, G the region, T the clock and the level, K these keys. H gives a hint, asked again the reason, then the piece; Shift F10 or the Menu key opens the board menu. Tab reaches the commands; Escape leaves the board.</source>
         <translation>Die Pfeiltasten bewegen den Zeiger über das Gitter und die Ablage. Leertaste oder Eingabe nimmt ein Bild auf und legt es ab. Die Ziffern 1 bis %1 setzen dieses Bild in das Feld; Entfernen schickt das Bild des Felds zurück in die Ablage. Strg Z macht rückgängig, Strg Y wiederholt. R liest die Reihe, C die Spalte, G den Bereich, T die Uhr und die Stufe, K diese Tasten. H gibt einen Tipp, noch einmal den Grund, dann das Bild; Umschalt F10 oder die Menütaste öffnet das Brettmenü. Tab erreicht die Befehle; Escape verlässt das Brett.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n time</source>
+        <translation>
+            <numerusform>%n Zeit</numerusform>
+            <numerusform>%n Zeiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n Zeit</numerusform>
+            <numerusform>%n Zeiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place free</source>
+        <translation>
+            <numerusform>%n Platz frei</numerusform>
+            <numerusform>%n Plätze frei</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n places free</source>
+        <translation>
+            <numerusform>%n Platz frei</numerusform>
+            <numerusform>%n Plätze frei</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level %1: no times yet</source>
+        <translation>Stufe %1: noch keine Zeiten</translation>
+    </message>
+    <message>
+        <source>Level %1: %2</source>
+        <translation>Stufe %1: %2</translation>
+    </message>
+    <message>
+        <source>Level %1: %2; %3</source>
+        <translation>Stufe %1: %2; %3</translation>
+    </message>
+    <message>
+        <source>R reads the times again</source>
+        <translation>R liest die Zeiten noch einmal</translation>
+    </message>
+    <message>
+        <source>Your time is kept without a name</source>
+        <translation>Deine Zeit ist ohne Namen gespeichert</translation>
+    </message>
+    <message>
+        <source>Your name is kept: %1</source>
+        <translation>Dein Name ist gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>An unfinished puzzle is kept: %1. The board menu continues it</source>
+        <translation>Ein unfertiges Rätsel ist aufbewahrt: %1. Das Brettmenü setzt es fort</translation>
+    </message>
+    <message>
+        <source>Continued: %1</source>
+        <translation>Fortgesetzt: %1</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>Weiter geht&apos;s</translation>
     </message>
 </context>
 </TS>

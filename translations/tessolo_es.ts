@@ -111,6 +111,26 @@
         <source>K or F1</source>
         <translation>K o F1</translation>
     </message>
+    <message>
+        <source>Continue the unfinished puzzle</source>
+        <translation>Continuar el puzle sin terminar</translation>
+    </message>
+    <message>
+        <source>%1x%1 level %2, %3, %4 of %5 placed, %6 seconds</source>
+        <translation>%1x%1 nivel %2, %3, %4 de %5 colocadas, %6 segundos</translation>
+    </message>
+    <message>
+        <source>Continue the unfinished puzzle: %1</source>
+        <translation>Continuar el puzle sin terminar: %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Paused — click or press a key to go on</source>
+        <translation>En pausa — haga clic o pulse una tecla para seguir</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -167,6 +187,10 @@ alemán, francés o español, y si no inglés.</translation>
     <message>
         <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
         <translation>no se encontraron imágenes ni sonidos (una carpeta con Images/ y wav/)</translation>
+    </message>
+    <message>
+        <source>%1 holds none of the game&apos;s pictures; playing with the installed ones</source>
+        <translation>%1 no contiene ninguna de las imágenes del juego; se juega con las instaladas</translation>
     </message>
     <message>
         <source>Try &apos;tessolo --help&apos;.</source>
@@ -556,6 +580,17 @@ alemán, francés o español, y si no inglés.</translation>
     <message>
         <source>repeats its picture in %1</source>
         <translation>repite su imagen en %1</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: activado</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: desactivado</translation>
     </message>
 </context>
 <context>
@@ -1274,12 +1309,72 @@ alemán, francés o español, y si no inglés.</translation>
         <translation>Mejores tiempos del tablero %1</translation>
     </message>
     <message>
-        <source>Level %1</source>
-        <translation>Nivel %1</translation>
-    </message>
-    <message>
         <source>Arrows move the cursor over the grid and the tray. Space or Return lifts a piece and drops it. Digits 1 to %1 put that picture into the cell; Delete sends the cell&apos;s piece home. Control Z undoes, Control Y redoes. R reads the row, C the column, G the region, T the clock and the level, K these keys. H gives a hint, asked again the reason, then the piece; Shift F10 or the Menu key opens the board menu. Tab reaches the commands; Escape leaves the board.</source>
         <translation>Las flechas mueven el cursor por la cuadrícula y la bandeja. Espacio o Intro levanta una imagen y la deja. Los números del 1 al %1 ponen esa imagen en la casilla; Suprimir devuelve la imagen de la casilla a la bandeja. Control Z deshace, Control Y rehace. R lee la fila, C la columna, G la zona, T el reloj y el nivel, K estas teclas. H da una pista, otra vez la razón, después la imagen; Mayúsculas F10 o la tecla Menú abre el menú del tablero. Tab llega a los botones; Escape sale del tablero.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n time</source>
+        <translation>
+            <numerusform>%n tiempo</numerusform>
+            <numerusform>%n tiempos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n tiempo</numerusform>
+            <numerusform>%n tiempos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place free</source>
+        <translation>
+            <numerusform>%n puesto libre</numerusform>
+            <numerusform>%n puestos libres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n places free</source>
+        <translation>
+            <numerusform>%n puesto libre</numerusform>
+            <numerusform>%n puestos libres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level %1: no times yet</source>
+        <translation>Nivel %1: todavía no hay tiempos</translation>
+    </message>
+    <message>
+        <source>Level %1: %2</source>
+        <translation>Nivel %1: %2</translation>
+    </message>
+    <message>
+        <source>Level %1: %2; %3</source>
+        <translation>Nivel %1: %2; %3</translation>
+    </message>
+    <message>
+        <source>R reads the times again</source>
+        <translation>R vuelve a leer los tiempos</translation>
+    </message>
+    <message>
+        <source>Your time is kept without a name</source>
+        <translation>Tu tiempo se guarda sin nombre</translation>
+    </message>
+    <message>
+        <source>Your name is kept: %1</source>
+        <translation>Tu nombre se guarda: %1</translation>
+    </message>
+    <message>
+        <source>An unfinished puzzle is kept: %1. The board menu continues it</source>
+        <translation>Hay un puzle sin terminar guardado: %1. El menú del tablero lo continúa</translation>
+    </message>
+    <message>
+        <source>Continued: %1</source>
+        <translation>Continúa: %1</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>Seguimos</translation>
     </message>
 </context>
 </TS>

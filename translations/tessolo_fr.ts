@@ -111,6 +111,26 @@
         <source>K or F1</source>
         <translation>K ou F1</translation>
     </message>
+    <message>
+        <source>Continue the unfinished puzzle</source>
+        <translation>Reprendre la grille inachevée</translation>
+    </message>
+    <message>
+        <source>%1x%1 level %2, %3, %4 of %5 placed, %6 seconds</source>
+        <translation>%1x%1 niveau %2, %3, %4 sur %5 placées, %6 secondes</translation>
+    </message>
+    <message>
+        <source>Continue the unfinished puzzle: %1</source>
+        <translation>Reprendre la grille inachevée : %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Paused — click or press a key to go on</source>
+        <translation>En pause — cliquez ou appuyez sur une touche pour continuer</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -167,6 +187,10 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     <message>
         <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
         <translation>aucune image ni aucun son trouvés (un dossier contenant Images/ et wav/)</translation>
+    </message>
+    <message>
+        <source>%1 holds none of the game&apos;s pictures; playing with the installed ones</source>
+        <translation>%1 ne contient aucune des images du jeu ; le jeu se joue avec les images installées</translation>
     </message>
     <message>
         <source>Try &apos;tessolo --help&apos;.</source>
@@ -556,6 +580,17 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     <message>
         <source>repeats its picture in %1</source>
         <translation>répète son image dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>%1: on</source>
+        <translation>%1 : activé</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1 : désactivé</translation>
     </message>
 </context>
 <context>
@@ -1274,12 +1309,72 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <translation>Meilleurs temps du plateau %1</translation>
     </message>
     <message>
-        <source>Level %1</source>
-        <translation>Niveau %1</translation>
-    </message>
-    <message>
         <source>Arrows move the cursor over the grid and the tray. Space or Return lifts a piece and drops it. Digits 1 to %1 put that picture into the cell; Delete sends the cell&apos;s piece home. Control Z undoes, Control Y redoes. R reads the row, C the column, G the region, T the clock and the level, K these keys. H gives a hint, asked again the reason, then the piece; Shift F10 or the Menu key opens the board menu. Tab reaches the commands; Escape leaves the board.</source>
         <translation>Les flèches déplacent le curseur sur la grille et la réserve. Espace ou Entrée soulève une image et la pose. Les chiffres 1 à %1 mettent cette image dans la case&#xa0;; Suppr renvoie l&apos;image de la case dans la réserve. Ctrl Z annule, Ctrl Y rétablit. R lit la ligne, C la colonne, G la zone, T le chrono et le niveau, K ces touches. H donne un indice, puis la raison, puis l&apos;image&#xa0;; Maj F10 ou la touche Menu ouvre le menu du plateau. Tab va aux commandes&#xa0;; Échap quitte le plateau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n time</source>
+        <translation>
+            <numerusform>%n temps</numerusform>
+            <numerusform>%n temps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n temps</numerusform>
+            <numerusform>%n temps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place free</source>
+        <translation>
+            <numerusform>%n place libre</numerusform>
+            <numerusform>%n places libres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n places free</source>
+        <translation>
+            <numerusform>%n place libre</numerusform>
+            <numerusform>%n places libres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level %1: no times yet</source>
+        <translation>Niveau %1 : pas encore de temps</translation>
+    </message>
+    <message>
+        <source>Level %1: %2</source>
+        <translation>Niveau %1 : %2</translation>
+    </message>
+    <message>
+        <source>Level %1: %2; %3</source>
+        <translation>Niveau %1 : %2 ; %3</translation>
+    </message>
+    <message>
+        <source>R reads the times again</source>
+        <translation>R relit les temps</translation>
+    </message>
+    <message>
+        <source>Your time is kept without a name</source>
+        <translation>Votre temps est gardé sans nom</translation>
+    </message>
+    <message>
+        <source>Your name is kept: %1</source>
+        <translation>Votre nom est gardé : %1</translation>
+    </message>
+    <message>
+        <source>An unfinished puzzle is kept: %1. The board menu continues it</source>
+        <translation>Une grille inachevée est gardée : %1. Le menu du plateau la reprend</translation>
+    </message>
+    <message>
+        <source>Continued: %1</source>
+        <translation>Reprise : %1</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>On continue</translation>
     </message>
 </context>
 </TS>

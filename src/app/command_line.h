@@ -44,6 +44,9 @@ void retranslateCommandLine(CommandLine& line, const QStringList& arguments);
 // The exit status of a bad command line, a folder that cannot be played in among them.
 inline constexpr int kBadCommandLineStatus = 2;
 
+// The exit status when no pictures are found anywhere: the boards would be empty.
+inline constexpr int kNoPicturesStatus = 3;
+
 // Why the folder named cannot be played in when it lies in the installed data.
 QString installedFolderMessage(const QString& folder);
 

@@ -72,7 +72,7 @@ void enterGameFolder(const tessolo::GameFolder& folder)
 {
     const QStringList savedFiles{QString::fromLatin1(tessolo::kLastGameFile),
                                  QString::fromLatin1(tessolo::kHighScoreFile)};
-    if (!tessolo::enterGameFolder(folder, savedFiles)) {
+    if (!tessolo::enterGameFolder(folder, savedFiles, tessolo::seedKeptFile)) {
         const QString message =
             folder.saveFolder.isEmpty()
                 ? QCoreApplication::translate("CommandLine",
@@ -84,10 +84,23 @@ void enterGameFolder(const tessolo::GameFolder& folder)
                       .arg(QDir::toNativeSeparators(folder.saveFolder));
         std::fprintf(stderr, "tessolo: %s\n", qPrintable(message));
     }
-    if (folder.dataFolder.isEmpty())
+    if (folder.namedPicturesMissing && !folder.dataFolder.isEmpty())
         std::fprintf(stderr, "tessolo: %s\n",
                      qPrintable(QCoreApplication::translate(
-                         "CommandLine", "no pictures or sounds found (a folder holding Images/ and wav/)")));
+                                    "CommandLine", "%1 holds none of the game's pictures; playing with the installed ones")
+                                    .arg(QDir::toNativeSeparators(folder.saveFolder))));
+}
+
+// Whether there are pictures to play with; says so on one line when there
+// are none, for a game of empty boards cannot be played.
+bool picturesFound(const tessolo::GameFolder& folder)
+{
+    if (!folder.dataFolder.isEmpty())
+        return true;
+    std::fprintf(stderr, "tessolo: %s\n",
+                 qPrintable(QCoreApplication::translate(
+                     "CommandLine", "no pictures or sounds found (a folder holding Images/ and wav/)")));
+    return false;
 }
 
 }  // namespace
@@ -168,6 +181,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "tessolo: %s\n", qPrintable(tessolo::installedFolderMessage(line.gameFolder)));
         return tessolo::kBadCommandLineStatus;
     }
+    if (!picturesFound(folder))
+        return tessolo::kNoPicturesStatus;
     enterGameFolder(folder);
     // Pictures far larger than their place are kept at the size they are
     // drawn at, where the player keeps what can be made again; a game that

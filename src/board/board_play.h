@@ -35,6 +35,8 @@
 
 namespace tessolo {
 
+struct KeptPuzzle;
+
 // The commands that change the play; Exit and Fastest Times concern the
 // screens around the board and stay with the screen.
 enum class BoardCommand : std::uint8_t { StartAgain, NewPuzzle, ShowSolution, ToggleChooser };
@@ -176,6 +178,14 @@ public:
     // Does what the hint says, as a key would: a piece from the tray into its
     // cell, or the wrong piece home; one drop, one step of the undo history.
     PlayEffects followHint(const Hint& hint);
+
+    // ---- an unfinished puzzle kept between runs (board/kept_puzzle.h)
+    // The puzzle in play as it would be kept, at the game's level now.
+    KeptPuzzle kept() const;
+    // Lays out a kept puzzle of this board exactly as it was left, the clock
+    // going on from its seconds, as load() lays out a new one. The game's
+    // level must be the puzzle's.
+    PlayEffects continueFrom(const KeptPuzzle& puzzle);
 
 private:
     // The board's fields.

@@ -21,6 +21,7 @@ struct SolutionGrid {
     std::array<int16_t, kMaxN * kMaxN> cells{};
     int16_t& at(int c, int r) { return cells[static_cast<std::size_t>(r * n + c)]; }
     int16_t at(int c, int r) const { return cells[static_cast<std::size_t>(r * n + c)]; }
+    friend bool operator==(const SolutionGrid&, const SolutionGrid&) = default;
 };
 
 // The board fields that setsolution writes and setstart reads.

@@ -63,26 +63,6 @@ bool openGameFile(QFile& file, const QString& path, GameFileKind kind)
     return true;
 }
 
-int openLockFile(const QString& path)
-{
-    if (path.isEmpty())
-        return -1;
-    const QByteArray name = QFile::encodeName(path);
-    // Looked at first, so that nothing but a plain file is ever opened...
-    struct stat info {};
-    if (::lstat(name.constData(), &info) == 0 ? !S_ISREG(info.st_mode) : errno != ENOENT)
-        return -1;
-    // ...and opened without waiting or following a link, and looked at again.
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW, 0644);
-    if (fd < 0)
-        return -1;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 bool cursorWithinLimit(QByteArrayView bytes)
 {
     // Header: reserved (0), type (2 = cursor), count; then 16-byte entries of

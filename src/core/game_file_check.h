@@ -56,13 +56,6 @@ inline constexpr qint64 kMaxSoundMilliseconds = 10000;
 // closed and false is returned.
 bool openGameFile(QFile& file, const QString& path, GameFileKind kind);
 
-// Opens the lock file at `path` for reading and writing, made empty when
-// nothing is there: only a plain file, never through a symbolic link, and
-// without waiting (a pipe of that name would never answer). Returns its
-// descriptor (close-on-exec), or -1 when anything else stands there or it
-// cannot be opened.
-int openLockFile(const QString& path);
-
 // Whether a Windows cursor file's images are all within kMaxCursorSide, as
 // its directory and each image's own header say. A file that is not a cursor
 // file, or whose header is cut short, is not.

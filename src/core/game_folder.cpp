@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 
@@ -101,9 +100,9 @@ bool makeSaveFolder(const QString& folder)
     return !above.isEmpty() && usableSaveFolder(above) && QDir().mkpath(folder) && usableSaveFolder(folder);
 }
 
-bool copyIfAbsent(const QString& from, const QString& to)
+bool copyIfAbsent(const QString& from, const QString& folder, const QString& name, SeedWriter seed)
 {
-    const QFileInfo target(to);
+    const QFileInfo target(QDir(folder).filePath(name));
     if (target.exists() || target.isSymLink())
         return true;  // the player's own file: never replaced
     // The default is read as the game reads a saved file.
@@ -113,8 +112,7 @@ bool copyIfAbsent(const QString& from, const QString& to)
     const QByteArray bytes = source.read(maxGameFileSize(GameFileKind::Saved));
     // Written afresh rather than copied, so a file of a read-only installation
     // arrives writable.
-    QSaveFile copy(to);
-    return copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
+    return seed(folder, name, bytes);
 }
 
 }  // namespace
@@ -122,6 +120,11 @@ bool copyIfAbsent(const QString& from, const QString& to)
 bool isGameFolder(const QString& folder)
 {
     return !folder.isEmpty() && hasFolder(folder, "Images") && hasFolder(folder, "wav");
+}
+
+bool holdsGamePictures(const QString& folder)
+{
+    return isGameFolder(folder) && QFileInfo(resolveGameFile(QString::fromLatin1(kTitlePicture), folder)).isFile();
 }
 
 bool liesIn(const QString& folder, const QString& outer)
@@ -155,16 +158,17 @@ GameFolder chooseGameFolder(const GameFolderPlaces& places)
         const QString named = namedFolder(places);
         if (insideInstalledData(named, places))
             return {Kind::Nowhere, QString(), data};
-        if (isGameFolder(named))
+        if (holdsGamePictures(named))
             return {Kind::Named, named, named};
-        return {Kind::Named, named, isGameFolder(places.program) ? QDir::cleanPath(places.program) : data};
+        return {Kind::Named, named, holdsGamePictures(places.program) ? QDir::cleanPath(places.program) : data,
+                isGameFolder(named)};
     }
     // The installed data holds Images/ and wav/ as a game folder does, but it
     // is the installation's: started there, the game still plays in the
     // player's folder.
-    if (isGameFolder(places.working) && !insideInstalledData(places.working, places))
+    if (holdsGamePictures(places.working) && !insideInstalledData(places.working, places))
         return {Kind::Working, QDir::cleanPath(places.working), QDir::cleanPath(places.working)};
-    if (isGameFolder(places.program) && !insideInstalledData(places.program, places))
+    if (holdsGamePictures(places.program) && !insideInstalledData(places.program, places))
         return {Kind::Program, QDir::cleanPath(places.program), QDir::cleanPath(places.program)};
     if (places.player.isEmpty() || insideInstalledData(places.player, places))
         return {Kind::Nowhere, QString(), data};
@@ -202,7 +206,7 @@ NamedFolderRefusal readyNamedFolder(const QString& folder)
     return {};
 }
 
-bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles)
+bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles, SeedWriter seed)
 {
     if (folder.kind == GameFolder::Kind::Nowhere || folder.saveFolder.isEmpty())
         return false;
@@ -213,13 +217,13 @@ bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles)
     if (folder.dataFolder.isEmpty())
         return true;
     for (const QString& name : savedFiles)
-        copyIfAbsent(resolveGameFile(name, folder.dataFolder), QDir(folder.saveFolder).filePath(name));
+        copyIfAbsent(resolveGameFile(name, folder.dataFolder), folder.saveFolder, name, seed);
     return true;
 }
 
-bool enterGameFolder(const GameFolder& folder, const QStringList& savedFiles)
+bool enterGameFolder(const GameFolder& folder, const QStringList& savedFiles, SeedWriter seed)
 {
-    if (prepareGameFolder(folder, savedFiles) && QDir::setCurrent(folder.saveFolder)) {
+    if (prepareGameFolder(folder, savedFiles, seed) && QDir::setCurrent(folder.saveFolder)) {
         setSavedFilesKept(true);
         // In a game folder the pictures are read from the working folder, as always.
         setGameDataFolder(folder.dataFolder == folder.saveFolder ? QString() : folder.dataFolder);

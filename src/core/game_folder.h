@@ -1,7 +1,8 @@
 #pragma once
 // Where the game plays, wherever it is started.
 //
-// A game folder holds Images/ and wav/. Inside one the game plays there as it
+// A game folder holds Images/ and wav/ with the game's own pictures in them
+// (folders of those names alone are not one). Inside one the game plays there as it
 // always has: its pictures, pointer and sounds come from that folder and it
 // keeps its two saved files there (the portable game, and `make run`).
 // Started from another folder, the program's own folder takes its place when
@@ -22,6 +23,7 @@
 //
 // No window is needed here: the choice is plain folders in, folders out.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -51,10 +53,22 @@ struct GameFolder {
     // Where Images/ and wav/ are read from: the save folder itself in a game
     // folder, the installed data otherwise; empty when no data was found.
     QString dataFolder;
+    // A folder named on the command line holds Images/ and wav/ but not the
+    // game's pictures: the game says so and reads the installed ones.
+    bool namedPicturesMissing = false;
 };
 
 // Whether `folder` holds Images/ and wav/ (spelt in any case).
 bool isGameFolder(const QString& folder);
+
+// The picture the title shows first: a folder that holds it holds the game's
+// own pictures, not merely folders of those names.
+inline constexpr char kTitlePicture[] = "Images\\tessolo.jpg";
+
+// Whether `folder` is a game folder by its contents: Images/ and wav/, and
+// the title's picture in Images/. A player's own folder of pictures (a French
+// desktop's "~/Images") beside a "wav" folder is not one.
+bool holdsGamePictures(const QString& folder);
 
 // Whether `folder` is `outer` or lies inside it, links followed; `folder`
 // need not exist yet.
@@ -98,11 +112,16 @@ struct NamedFolderRefusal {
 // written. Reason::None when ready, else why not.
 NamedFolderRefusal readyNamedFolder(const QString& folder);
 
+// How a default saved file is written into the player's folder: as the file
+// `name` in `folder`, only where nothing stands at that name. The writer of
+// every kept file (storage/kept_file.h, seedKeptFile) is the one to pass.
+using SeedWriter = bool (*)(const QString& folder, const QString& name, const QByteArray& bytes);
+
 // Makes the save folder when it is missing and copies into it, from the data
-// folder, each of `savedFiles` it lacks; a file already there is never
-// touched. Does nothing in a game folder. False when the folder cannot be had
-// for keeping files (see usableSaveFolder), or cannot be made.
-bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles);
+// folder, each of `savedFiles` it lacks, through `seed`; a file already there
+// is never touched. Does nothing in a game folder. False when the folder
+// cannot be had for keeping files (see usableSaveFolder), or cannot be made.
+bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles, SeedWriter seed);
 
 // Plays in `folder`: prepares it, makes its save folder the working folder
 // (so the saved files are read and written there) and points the pictures,
@@ -110,7 +129,7 @@ bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles);
 // Nowhere, it plays from the data folder with the saved files not kept (see
 // savedFilesKept) and returns false; the folder it was started from is never
 // written.
-bool enterGameFolder(const GameFolder& folder, const QStringList& savedFiles);
+bool enterGameFolder(const GameFolder& folder, const QStringList& savedFiles, SeedWriter seed);
 
 // Whether a save into the game folder keeps the files: false once the game
 // plays with no folder of its own (Nowhere). The storage asks before it

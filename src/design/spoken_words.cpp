@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 
 namespace tessolo {
@@ -276,17 +277,37 @@ QString namePromptSentence(int seconds, int rank, int boardsize, int level)
         .arg(level + 1);
 }
 
-QString tablesReading(int boardsize, std::span<const QString> rows)
+QString tablesReading(int boardsize, std::span<const QStringList> filled, int ranks)
 {
     QStringList lines;
     lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Fastest times of the %1 board")).arg(sizeName(boardsize));
-    const std::size_t perLevel = rows.size() / static_cast<std::size_t>(kLevels);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (perLevel > 0 && i % perLevel == 0)
-            lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Level %1")).arg(static_cast<int>(i / perLevel) + 1);
-        lines << rows[i];
+    for (std::size_t level = 0; level < filled.size(); ++level) {
+        const auto times = static_cast<int>(filled[level].size());
+        const int free = std::max(0, ranks - times);
+        // Counted in the player's language; in English "1 time", "2 places free".
+        const QString timesWords = times == 1 ? QCoreApplication::translate("Spoken", "%n time", nullptr, times)
+                                              : QCoreApplication::translate("Spoken", "%n times", nullptr, times);
+        const QString freeWords = free == 1
+                                      ? QCoreApplication::translate("Spoken", "%n place free", nullptr, free)
+                                      : QCoreApplication::translate("Spoken", "%n places free", nullptr, free);
+        const int number = static_cast<int>(level) + 1;
+        if (times == 0)
+            lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Level %1: no times yet")).arg(number);
+        else if (free == 0)
+            lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Level %1: %2")).arg(number).arg(timesWords);
+        else
+            lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Level %1: %2; %3")).arg(number).arg(timesWords, freeWords);
+        lines << filled[level];
     }
+    lines << spoken(QT_TRANSLATE_NOOP("Spoken", "R reads the times again"));
     return lines.join(QLatin1Char('\n'));
+}
+
+QString nameKeptSentence(const QString& name)
+{
+    if (name.isEmpty())
+        return spoken(QT_TRANSLATE_NOOP("Spoken", "Your time is kept without a name"));
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Your name is kept: %1")).arg(name);
 }
 
 }  // namespace tessolo

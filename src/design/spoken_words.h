@@ -64,9 +64,14 @@ QString ruleSentence(const QString& board, const QString& rule);
 QString secondsPhrase(int seconds);  // "1 second", "42 seconds"
 // "42 seconds, second fastest of 4x4 level 1: type your name" (rank 0-based)
 QString namePromptSentence(int seconds, int rank, int boardsize, int level);
-// The tables as the panel shows them, one row a line, each table headed:
-// `rows` holds kLevels * 5 readings ("1. Ann, 42 seconds") in level order.
-QString tablesReading(int boardsize, std::span<const QString> rows);
+// The tables, one line each, a table's filled rows only: each table headed
+// with how many times it holds and how many places are free ("Level 1: 3
+// times; 2 places free"), then its rows ("1. Ann, 42 seconds"), and last the
+// key that reads them again. `filled` holds each level's filled rows, in
+// level order; a table has `ranks` places.
+QString tablesReading(int boardsize, std::span<const QStringList> filled, int ranks);
+// What Return in the name box kept: "Your name is kept: Kim".
+QString nameKeptSentence(const QString& name);
 
 // The first letter made small, for a name said inside a sentence.
 QString inSentence(std::string_view name);

@@ -4,9 +4,11 @@
 // have saved since this one read the files.
 
 #include "core/game_state.h"
+#include "storage/kept_file.h"
 
-#include <QByteArray>
 #include <QString>
+
+#include <memory>
 
 namespace tessolo {
 
@@ -25,9 +27,12 @@ inline constexpr int kSaveLockWaitMilliseconds = 100;
 // file of that name (or none, then made) can be locked: anything else there
 // (a folder, a pipe, a link) means no lock, at once, and so does a folder
 // that takes no new file. Given up after `waitMilliseconds`; the lock file
-// is removed when let go.
+// is removed when let go. Opened inside the save's folder descriptor, never
+// by its path.
 class SaveLock {
 public:
+    explicit SaveLock(const KeptFolder& folder, int waitMilliseconds = kSaveLockWaitMilliseconds);
+    // In a folder of its own opening (another copy's lock, in tests).
     explicit SaveLock(const QString& folder, int waitMilliseconds = kSaveLockWaitMilliseconds);
     ~SaveLock();
     SaveLock(const SaveLock&) = delete;
@@ -36,7 +41,10 @@ public:
     bool held() const { return fd_ >= 0; }
 
 private:
-    QByteArray name_;
+    void take(int waitMilliseconds);
+
+    std::unique_ptr<KeptFolder> own_;
+    const KeptFolder& folder_;
     int fd_ = -1;
 };
 
@@ -54,9 +62,9 @@ using TablesMerge = FastestTimes (*)(const FastestTimes& onDisk, const FastestTi
 // written, memory holds the tables saved. Without the lock (see SaveLock)
 // the save goes ahead all the same, `lockWaitMilliseconds` at the latest. A
 // game that plays with no folder of its own (core/game_folder.h,
-// savedFilesKept) saves nothing into the working folder. Returns whether both
-// were written.
-bool saveGame(GameState& state, TablesMerge merge, const QString& folder = QString(),
+// savedFilesKept) saves nothing into the working folder. Says why when
+// either file was not written.
+KeptFileResult saveGame(GameState& state, TablesMerge merge, const QString& folder = QString(),
               int lockWaitMilliseconds = kSaveLockWaitMilliseconds);
 
 }  // namespace tessolo

@@ -1,8 +1,7 @@
 #include "storage/preferences.h"
 
 #include "core/game_file_check.h"
-#include "core/game_folder.h"
-#include "storage/file_replace.h"
+#include "storage/kept_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,13 +72,11 @@ Preferences readPreferences(const QString& folder)
     return parsePreferences(bytes);
 }
 
-bool writePreferences(const Preferences& preferences, const QString& folder)
+KeptFileResult writePreferences(const Preferences& preferences, const QString& folder)
 {
-    // A game with no folder of its own keeps no ticks either, and writes
-    // nothing into the folder it reads its defaults from.
-    if (folder.isEmpty() && !savedFilesKept())
-        return false;
-    return replaceFile(pathIn(folder), preferencesText(preferences), false);
+    // A game with no folder of its own keeps no ticks either (the writer
+    // writes nothing into the folder it reads its defaults from).
+    return writeKeptFile(folder, QString::fromLatin1(kPreferencesFile), preferencesText(preferences));
 }
 
 }  // namespace tessolo

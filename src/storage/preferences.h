@@ -10,6 +10,8 @@
 //   show-mistakes=1
 //   outline-regions=0
 
+#include "storage/kept_file.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -32,6 +34,6 @@ Preferences parsePreferences(QByteArrayView text);
 // In `folder` (the working folder when empty). In the working folder of a
 // game that keeps nothing (no folder of its own) nothing is written.
 Preferences readPreferences(const QString& folder = {});
-bool writePreferences(const Preferences& preferences, const QString& folder = {});
+KeptFileResult writePreferences(const Preferences& preferences, const QString& folder = {});
 
 }  // namespace tessolo

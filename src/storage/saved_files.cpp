@@ -16,14 +16,15 @@
 // Names lose any control character or line break, on the way in and out,
 // so the one-name-a-line format holds whatever a name contained.
 //
-// Each file is replaced whole or not at all (storage/file_replace.h). A file
+// Each file is replaced whole or not at all (storage/kept_file.h), and what
+// a save reads first is read through the same folder descriptor. A file
 // the reading could not use to its end is kept beside it before it is
 // replaced, so that nothing the game could not read is ever lost.
 
 #include "storage/saved_files.h"
 
 #include "core/game_file_check.h"
-#include "storage/file_replace.h"
+#include "storage/kept_file.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -31,9 +32,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
-#include <sys/stat.h>
-
 #include <optional>
+#include <string_view>
 
 namespace tessolo {
 
@@ -59,6 +59,16 @@ public:
         // one byte past the limit.
         data_ = file.read(kMaxSavedFileSize + 1);
         return file.error() == QFileDevice::NoError && data_.size() <= kMaxSavedFileSize;
+    }
+
+    // Read through the save's own folder descriptor, for a save that writes next.
+    bool open(KeptFolder& folder, const char* name, bool* isFile = nullptr)
+    {
+        std::optional<QByteArray> bytes = folder.read(QString::fromLatin1(name), kMaxSavedFileSize, isFile);
+        if (!bytes)
+            return false;
+        data_ = std::move(*bytes);
+        return true;
     }
 
     std::optional<QByteArrayView> nextLine()
@@ -143,11 +153,8 @@ QString decodeName(QByteArrayView bytes)
     return cleanPlayerName(text);
 }
 
-bool readLastGame(GameState& state, const QString& folder)
+bool readLastGame(GameState& state, LineReader& reader)
 {
-    LineReader reader;
-    if (!reader.open(pathIn(folder, kLastGameFile)))
-        return false;
     int16_t* const fields[] = {&state.soundon, &state.timerson, &state.hidedesktop, &state.boardsize};
     for (int16_t* field : fields) {
         const auto line = reader.nextLine();
@@ -164,11 +171,8 @@ bool readLastGame(GameState& state, const QString& folder)
     return true;
 }
 
-bool readHighScores(FastestTimes& times, const QString& folder)
+bool readHighScores(FastestTimes& times, LineReader& reader)
 {
-    LineReader reader;
-    if (!reader.open(pathIn(folder, kHighScoreFile)))
-        return false;
     for (std::size_t slot = 0; slot < FastestTimes::kRanks; ++slot) {
         for (auto& table : times.besttime) {
             const auto line = reader.nextLine();
@@ -200,20 +204,30 @@ void appendNumber(QByteArray& out, int16_t value)
     appendLine(out, QByteArray::number(value));
 }
 
-// A saved file that is there, a plain file, and that the reading cannot use
-// to its end: the reading the title screen did failed on it too.
-bool isDamaged(const QString& path, bool (*readWhole)(GameState&, const QString&), const QString& folder)
+bool readLastGame(GameState& state, const QString& folder)
 {
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    GameState scratch;
-    return !readWhole(scratch, folder);
+    LineReader reader;
+    return reader.open(pathIn(folder, kLastGameFile)) && readLastGame(state, reader);
 }
 
-bool readTables(GameState& state, const QString& folder)
+bool readHighScores(FastestTimes& times, const QString& folder)
 {
-    return readHighScores(state.times, folder);
+    LineReader reader;
+    return reader.open(pathIn(folder, kHighScoreFile)) && readHighScores(times, reader);
+}
+
+// Whether the saved file `name` is there, a plain file, and one that the
+// reading cannot use to its end: the reading the title screen did failed on
+// it too.
+bool isDamaged(KeptFolder& folder, const char* name)
+{
+    LineReader reader;
+    bool isFile = false;
+    if (!reader.open(folder, name, &isFile))
+        return isFile;
+    GameState scratch;
+    return name == std::string_view(kLastGameFile) ? !readLastGame(scratch, reader)
+                                                   : !readHighScores(scratch.times, reader);
 }
 
 }  // namespace
@@ -266,14 +280,28 @@ bool readFastestTimes(FastestTimes& times, const QString& folder)
     return true;
 }
 
-bool writeSavedFiles(const GameState& state, const QString& folder)
+bool readFastestTimes(FastestTimes& times, KeptFolder& folder)
 {
+    LineReader reader;
+    FastestTimes read;
+    if (!reader.open(folder, kHighScoreFile) || !readHighScores(read, reader))
+        return false;
+    times = read;
+    return true;
+}
+
+KeptFileResult writeSavedFiles(const GameState& state, KeptFolder& folder)
+{
+    const auto old = [&folder](const char* name) {
+        return isDamaged(folder, name) ? KeptFolder::OldFile::KeepAside : KeptFolder::OldFile::Replace;
+    };
     QByteArray options;
     for (const int16_t value : {state.soundon, state.timerson, state.hidedesktop, state.boardsize})
         appendNumber(options, value);
-    const QString optionsPath = pathIn(folder, kLastGameFile);
-    if (!replaceFile(optionsPath, options, isDamaged(optionsPath, readLastGame, folder)))
-        return false;
+    const KeptFileResult written =
+        folder.write(QString::fromLatin1(kLastGameFile), options, old(kLastGameFile));
+    if (!written)
+        return written;
 
     QByteArray scores;
     for (std::size_t slot = 0; slot < FastestTimes::kRanks; ++slot) {
@@ -282,8 +310,13 @@ bool writeSavedFiles(const GameState& state, const QString& folder)
         for (const auto& table : state.times.bestname)
             appendLine(scores, cleanPlayerName(table[slot]).toUtf8());
     }
-    const QString scoresPath = pathIn(folder, kHighScoreFile);
-    return replaceFile(scoresPath, scores, isDamaged(scoresPath, readTables, folder));
+    return folder.write(QString::fromLatin1(kHighScoreFile), scores, old(kHighScoreFile));
+}
+
+KeptFileResult writeSavedFiles(const GameState& state, const QString& folder)
+{
+    KeptFolder kept(folder);
+    return writeSavedFiles(state, kept);
 }
 
 }  // namespace tessolo

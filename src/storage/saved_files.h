@@ -5,6 +5,7 @@
 
 #include "core/game_file_check.h"
 #include "core/game_state.h"
+#include "storage/kept_file.h"
 
 #include <QString>
 
@@ -23,6 +24,8 @@ void readSavedFiles(GameState& state, const QString& folder = QString());
 // Reads the tables of "highscore.inf" in `folder` into `times` when the file
 // reads whole; leaves `times` alone and returns false otherwise.
 bool readFastestTimes(FastestTimes& times, const QString& folder = QString());
+// The same, read through a save's folder descriptor (storage/kept_file.h).
+bool readFastestTimes(FastestTimes& times, KeptFolder& folder);
 
 // Writes both files into `folder` from `state` exactly, each replaced whole
 // or not at all. The first failure stops the writing (a failed
@@ -30,9 +33,10 @@ bool readFastestTimes(FastestTimes& times, const QString& folder = QString());
 // not read to its end is kept beside it as "lastgame.inf.damaged" or
 // "highscore.inf.damaged" (where something else stands there, with a number
 // after it) before it is replaced; a symbolic link in a saved
-// file's place is never written through or replaced. Returns whether both
-// were written.
-bool writeSavedFiles(const GameState& state, const QString& folder = QString());
+// file's place is never written through or replaced. Says why when either
+// was not written.
+KeptFileResult writeSavedFiles(const GameState& state, const QString& folder = QString());
+KeptFileResult writeSavedFiles(const GameState& state, KeptFolder& folder);
 
 // A player's name as the tables keep it: without control characters or line
 // breaks (which would break the one-name-a-line file) and at most

@@ -1,12 +1,12 @@
 #include "ui/element_reading.h"
 
+#include "ui/readable_menu.h"
 #include "ui/screen_window.h"
 #include "ui/spoken_notices.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAction>
-#include <QMenu>
+#include <QApplication>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -104,99 +104,10 @@ private:
     SpokenNotice* notice_;
 };
 
-constexpr const char* kTickProperty = "tessoloReadAsTick";
-
-// A checkable item of a menu, read as a tick box inside the menu.
-class TickItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
-public:
-    explicit TickItemAccessible(QAction* item) : item_(item) {}
-
-    bool isValid() const override { return item_ && menu(); }
-    QObject* object() const override { return item_; }
-    QWindow* window() const override
-    {
-        QMenu* m = menu();
-        return m ? m->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        QMenu* m = menu();
-        return m ? QAccessible::queryAccessibleInterface(m) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (!item_)
-            return {};
-        if (t == QAccessible::Name)
-            return QString(item_->text()).remove(QLatin1Char('&'));
-        if (t == QAccessible::Accelerator)
-            return item_->shortcut().toString(QKeySequence::NativeText);
-        return {};
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-
-    QRect rect() const override
-    {
-        QMenu* m = menu();
-        if (!m || !item_)
-            return {};
-        const QRect local = m->actionGeometry(item_);
-        return QRect(m->mapToGlobal(local.topLeft()), local.size());
-    }
-
-    QAccessible::Role role() const override { return QAccessible::CheckBox; }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        QMenu* m = menu();
-        if (!item_ || !m)
-            return s;
-        s.checkable = true;
-        s.checked = item_->isChecked();
-        s.focusable = true;
-        s.disabled = !item_->isEnabled();
-        s.invisible = !item_->isVisible() || !m->isVisible();
-        s.focused = m->isVisible() && m->activeAction() == item_;
-        return s;
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-
-    QStringList actionNames() const override { return {toggleAction()}; }
-    void doAction(const QString& action) override
-    {
-        if (item_ && item_->isEnabled() && (action == toggleAction() || action == pressAction()))
-            item_->trigger();
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    QMenu* menu() const
-    {
-        if (!item_)
-            return nullptr;
-        for (QObject* o : item_->associatedObjects())
-            if (auto* m = qobject_cast<QMenu*>(o))
-                return m;
-        return nullptr;
-    }
-
-    QPointer<QAction> item_;
-};
-
 QAccessibleInterface* readElement(const QString&, QObject* object)
 {
-    if (auto* item = qobject_cast<QAction*>(object))
-        return item->property(kTickProperty).toBool() ? new TickItemAccessible(item) : nullptr;
+    if (QAccessibleInterface* menuPart = readMenuPart(object))
+        return menuPart;
     // A game window reads as a window by its screen's name, not as a filler.
     if (auto* window = qobject_cast<ScreenWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
@@ -255,20 +166,21 @@ void installElementReading()
     static const bool installed = [] {
         QAccessible::installFactory(readElement);
         QAccessible::installUpdateHandler(filterUpdate);
+        // The program's reading may have been made before the factory was
+        // there: made again, it knows the open menus.
+        if (qApp)
+            if (QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp))
+                if (!readsOpenMenus(program))
+                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(program));
         return true;
     }();
     (void)installed;
 }
 
-void readAsTick(QAction* item)
-{
-    installElementReading();
-    item->setProperty(kTickProperty, true);
-}
-
 void giveReaderFocus(QWidget* element)
 {
-    if (!QAccessible::isActive())
+    // An open menu holds the keys, and the reader's focus with them.
+    if (!QAccessible::isActive() || QApplication::activePopupWidget())
         return;
     QAccessibleEvent event(element, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);

@@ -7,7 +7,6 @@
 
 #include <QString>
 
-class QAction;
 class QWidget;
 
 #include <cstdint>
@@ -59,12 +58,6 @@ bool isTabStop(const QWidget* widget);
 // change of their own, and an element with the keyboard focus whose caption
 // changes ("Change Pictures" to "Show Rules") says its new caption instead.
 void installElementReading();
-
-// Lets a screen reader read a checkable item of a menu as a tick box, ticked
-// or not ("Show mistakes check box not checked"). Qt 6.4 gives a reader every
-// menu item as a plain "menu item", which Orca reads with no word of its tick
-// while it is off.
-void readAsTick(QAction* item);
 
 // Tells a screen reader that `element` now has the focus: the board cursor's
 // place, which readerFocused() reports.

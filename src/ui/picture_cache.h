@@ -13,10 +13,15 @@
 // inode and device): it stands for the file only while the file is unchanged,
 // and a changed file's new picture takes its place. The cache holds one entry
 // for each picture and size drawn, however often the file changes. It is
-// written atomically and read through the check of every picture file; an
-// entry that is not exactly what the game wrote counts as none. Only folders
-// and entries of the player's own count: a cache folder another user owns,
-// or may write in, keeps nothing and shows nothing of what it holds.
+// written as a new file renamed over the entry's name and read only as a
+// plain file; an entry that is not exactly what the game wrote (cut short,
+// altered: every chunk's checksum is checked before the picture reader sees
+// it) counts as none and is dropped without a word. Only folders and entries
+// of the player's own count: each folder on the way ("tessolo", then
+// "pictures") is opened from the one above it, never through a link, and is
+// made only inside a folder already checked to be the player's own, so a
+// cache folder another user owns, or may write in, or a link in its place,
+// keeps nothing, makes nothing and shows nothing of what it holds.
 //
 // The game's own art is drawn from its files as it always was: nothing is
 // kept for it, so a game that shows only its own pictures writes nothing

@@ -63,7 +63,8 @@ disk_folder() {
     if [ "$mode" = tmpfs ]; then
         disk=$work/disk_$1
         mkdir "$disk"
-        mount -t tmpfs -o size=24m tessolo-e2e "$disk"
+        # Room for the game folder as built (its program grows with the game), and some.
+        mount -t tmpfs -o size=$(($(du -sk "$game" | cut -f1) + 8192))k tessolo-e2e "$disk"
         mounts+=("$disk")
         folder=$disk/game
         cp -r "$game" "$folder"

@@ -35,10 +35,11 @@ wait_windows $((base + 1)) "the board menu after a right-click"
 xdotool key Escape
 wait_windows "$base" "the board menu closed by Escape"
 
-# Shift+F10, then down to "Outline the regions" (Undo and Redo have nothing to do yet).
+# Shift+F10 opens it on Hint, its first item; down to "Outline the regions"
+# (Undo and Redo have nothing to do yet, and the keys pass them by).
 xdotool key shift+F10
 wait_windows $((base + 1)) "the board menu after Shift+F10"
-xdotool key Down Down Down Return
+xdotool key Down Down Return
 wait_windows "$base" "the board menu closed by a choice"
 wait_for $outline 16,16,16 "the outline between two quarters"
 until_true "the tick kept" grep -qx 'outline-regions=1' "$folder/tessolo-preferences.ini" ||
@@ -48,7 +49,7 @@ grid_outlined=$(area_digest "$grid")
 # Hint from the menu: the place to look, where the rules were.
 xdotool key shift+F10
 wait_windows $((base + 1)) "the board menu for a hint"
-xdotool key Down Return
+xdotool key Return
 wait_windows "$base" "the board menu closed by Hint"
 wait_change "$rules" "$rules_shown" "the hint's pointer in place of the rules"
 pointer_shown=$(area_digest "$rules")

@@ -90,4 +90,32 @@ wait_for_end
 [ "$(line_of "$player/highscore.inf" 1)" = "$time4" ] || fail "the first player's time changed"
 [ -z "$(ls -A "$work/cwd")" ] || fail "files in the working folder after the second player"
 
+# A third player starts the game from a folder holding nothing but empty
+# Images/ and wav/ (a French desktop's ~/Images beside a wav folder): no game
+# folder, so the player's own folder is used, and the boards show the
+# installed pictures.
+export HOME=$work/home3
+mkdir -p "$HOME" "$work/names-only/Images" "$work/names-only/wav"
+folder=$work/names-only
+start_game
+wait_for $title_ok $black "the title screen started from empty Images and wav"
+title_shows_picture "the title shows no picture when started from empty Images and wav"
+third=$HOME/.local/share/tessolo
+player=$third wait_for_player_folder
+open_start_screen
+open_board 0 0
+# The pieces left at home (the given ones lie in the grid): any one shows a picture.
+piece_shows_picture() {
+    local k
+    for k in $(seq 0 15); do
+        awk -v s="$(spread_of "$(area "Image3_$k" 4x4 6 6 90 90)")" 'BEGIN { exit !(s > 0.05) }' && return 0
+    done
+    return 1
+}
+until_true "a piece's picture" piece_shows_picture || fail "the board shows no pictures when started from empty Images and wav"
+exit_board
+leave_game
+[ -z "$(find "$work/names-only" -type f)" ] || fail "the game wrote into the folder it was started from: $(find "$work/names-only" -type f)"
+[ -f "$third/lastgame.inf" ] || fail "nothing was saved in the player's own folder"
+
 echo "PASS: the installed game played from $prefix, saved in $player ($time4 s), nothing elsewhere"

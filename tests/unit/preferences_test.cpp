@@ -55,7 +55,7 @@ TEST(Preferences, AGameThatKeepsNothingWritesNoTicks)
     const QString home = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     setSavedFilesKept(false);
-    const bool written = writePreferences({true, true});
+    const bool written = writePreferences({true, true}).ok();
     setSavedFilesKept(true);
     EXPECT_FALSE(written);
     EXPECT_TRUE(QDir().entryList(QDir::Files).isEmpty());

@@ -137,7 +137,7 @@ TEST(FullDisk, SavingLeavesTheOldFilesWhole)
             EXPECT_GT(oldTables.size(), 8192);
             fillLeaving(dir.path(), c.freePages);
 
-            EXPECT_FALSE(writeSavedFiles(gameWithLongNames(1), dir.path()));
+            EXPECT_EQ(writeSavedFiles(gameWithLongNames(1), dir.path()).failure, KeptFileFailure::DiskFull);
             EXPECT_EQ(bytesOf(lastGame), c.optionsWritten ? wanted[0] : oldOptions);
             EXPECT_EQ(bytesOf(highScore), oldTables);
             EXPECT_EQ(entriesOf(dir.path()), (QStringList{"filler", "highscore.inf", "lastgame.inf"}));
@@ -203,7 +203,7 @@ TEST(FolderWithoutNewFiles, WritableSavedFilesAreWrittenInPlace)
             if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
                 return kSkip;
             GameState saving = state;
-            EXPECT_EQ(saveGame(saving, mergeFastestTimes, dir.path()), c.tablesWritten);
+            EXPECT_EQ(saveGame(saving, mergeFastestTimes, dir.path()).ok(), c.tablesWritten);
             return 0;
         });
         if (status == kSkip)

@@ -1,6 +1,6 @@
 #include "storage/saved_files.h"
 
-#include "storage/file_replace.h"
+#include "storage/kept_file.h"
 
 #include <gtest/gtest.h>
 
@@ -844,7 +844,7 @@ TEST(SavedFilesInWorkingFolder, WritesAndReadsThere)
     GameState state;
     state.boardsize = 1;
     state.times.besttime[4][0] = 12;
-    const bool written = writeSavedFiles(state);
+    const bool written = writeSavedFiles(state).ok();
     GameState back;
     readSavedFiles(back);
     QDir::setCurrent(before);

@@ -3,6 +3,7 @@
 // them, each name once.
 
 #include "board/board_variant.h"
+#include "core/game_folder.h"
 #include "design/screen_layout.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,19 @@ TEST(ScreenLayout, WindowsLieWhereThePlacementPutsThem)
         EXPECT_EQ(centredOrigin(c.screen, QSize(1024, 768)), c.board);
         EXPECT_EQ(fastestTimesOrigin(c.screen), c.panel);
     }
+}
+
+}  // namespace
+}  // namespace tessolo
+
+namespace tessolo {
+namespace {
+
+// A folder is the game's own when it holds the picture the title shows
+// first: the choice of the game folder and the title name the same file.
+TEST(ScreenLayout, TheGameFoldersMarkIsTheTitlesPicture)
+{
+    EXPECT_EQ(titleLayout().at("Image1_0").text, kTitlePicture);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_P(BoardHelp, TheMenuOpensByRightClickMenuKeyAndShiftF10)
     for (QAction* a : board->menu()->actions())
         if (!a->isSeparator())
             items << a->text();
-    EXPECT_EQ(items, (QStringList{"Hint", "Undo", "Redo", "Show mistakes", "Outline the regions", "Keys"}));
+    EXPECT_EQ(items, (QStringList{"Hint", "Undo", "Redo", "Show mistakes", "Outline the regions", "Pause", "Keys"}));
     EXPECT_TRUE(action("Hint")->isEnabled());
     EXPECT_FALSE(action("Undo")->isEnabled());
     EXPECT_FALSE(action("ShowMistakes")->isChecked());

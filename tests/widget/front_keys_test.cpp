@@ -344,7 +344,9 @@ TEST_F(FrontKeys, FastestTimesPanelContinuesOnEscapeAndKeepsTheTypedName)
 }
 
 // The name box asks with the time and the rank, Return in it does what
-// "Continue" does, and in view mode the tables are said as the panel opens.
+// "Continue" does and the board says the name was kept; in view mode the
+// tables are said as the panel opens, their filled rows only with how many
+// places are free, and again on R.
 TEST_F(FrontKeys, FastestTimesPanelSpeaksItsPromptAndTables)
 {
     GameState& state = gameState();
@@ -356,6 +358,9 @@ TEST_F(FrontKeys, FastestTimesPanelSpeaksItsPromptAndTables)
     ASSERT_TRUE(insertFastestTime(state.times, static_cast<int>(table), 42, state.newrank));
     ASSERT_EQ(state.newrank, 1);
     FastestTimesScreen& panel = registry->fastestTimes();
+    QWidget board;
+    board.show();
+    panel.setOwnerWindow(&board);
     panel.openNameEntry(0, state.newrank);
     panel.show();
     QWidget* w = panel.window();
@@ -368,17 +373,24 @@ TEST_F(FrontKeys, FastestTimesPanelSpeaksItsPromptAndTables)
     key(w, Qt::Key_Return);
     EXPECT_FALSE(panel.isLoaded());
     EXPECT_EQ(state.times.bestname[table][1], QStringLiteral("Kim"));
+    EXPECT_EQ(SpokenNotices::of(&board).said(), QStringList{QStringLiteral("Your name is kept: Kim")});
 
+    // A full table, beside the one with two times and the empty one.
+    const auto third = static_cast<std::size_t>(FastestTimes::tableIndex(0, 2));
+    for (int i = 0; i < FastestTimes::kRanks; ++i)
+        ASSERT_TRUE(insertFastestTime(state.times, static_cast<int>(third), static_cast<int16_t>(50 + i), state.newrank));
     panel.setBackground(QColor(Qt::blue));
     panel.show();
     w = panel.window();
     ASSERT_TRUE(QTest::qWaitFor([w] { return !SpokenNotices::of(w).said().isEmpty(); }, 2000));
     const QStringList lines = SpokenNotices::of(w).said().front().split(QLatin1Char('\n'));
-    ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines[0].toStdString(), "Fastest times of the 4x4 board");
-    EXPECT_EQ(lines[1].toStdString(), "Level 1");
-    EXPECT_EQ(lines[2].toStdString(), "1. Ann, 30 seconds");
-    EXPECT_EQ(lines[3].toStdString(), "2. Kim, 42 seconds");
+    EXPECT_EQ(lines, (QStringList{"Fastest times of the 4x4 board", "Level 1: 2 times; 3 places free",
+                                  "1. Ann, 30 seconds", "2. Kim, 42 seconds", "Level 2: no times yet",
+                                  "Level 3: 5 times", "1. 50 seconds", "2. 51 seconds", "3. 52 seconds",
+                                  "4. 53 seconds", "5. 54 seconds", "R reads the times again"}));
+    QTest::keyClick(w->windowHandle(), Qt::Key_R);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return SpokenNotices::of(w).said().size() == 2; }, 2000));
+    EXPECT_EQ(SpokenNotices::of(w).said().back(), SpokenNotices::of(w).said().front());
 }
 
 TEST_F(FrontKeys, FocusFrameOnlyAfterAKeyInThatWindow)

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -75,6 +76,8 @@ protected:
         put(path("prefix/share/games/tessolo/highscore.inf"), emptyScores());
         QDir().mkpath(path("elsewhere"));
         QDir().mkpath(path("home"));
+        QDir().mkpath(path("names-only/Images"));
+        QDir().mkpath(path("names-only/wav"));
     }
 
     void TearDown() override
@@ -121,6 +124,8 @@ protected:
         picture.fill(colour);
         ASSERT_TRUE(picture.save(dir.filePath(QString::fromLatin1(images) + QStringLiteral("/dice/1-4x4.jpg")),
                                  "jpeg", 100));
+        // The title's picture, which makes the folder the game's own.
+        ASSERT_TRUE(picture.save(dir.filePath(QString::fromLatin1(images) + QStringLiteral("/tessolo.jpg")), "jpeg"));
     }
 
     // Read-only as a packaged installation is: no folder or file writable.
@@ -196,6 +201,12 @@ TEST_F(GameFolderChoice, SavedFilesLandInTheChosenFolderAndPicturesLoadFromItsDa
          "prefix/share/games/tessolo", kInstalledColour, kDefaultOptions},
         {"--game-folder naming a game folder", "elsewhere", "prefix/games", "portable", false, Kind::Named, "portable",
          "portable", kPortableColour, kPortableOptions},
+        // Folders of the names alone (a French desktop's ~/Images beside a
+        // wav folder) make no game folder: the installed game plays as always.
+        {"the working folder holds empty Images and wav", "names-only", "prefix/games", "", false, Kind::Player,
+         "home/.local/share/tessolo", "prefix/share/games/tessolo", kInstalledColour, kDefaultOptions},
+        {"--game-folder naming empty Images and wav", "elsewhere", "prefix/games", "names-only", false, Kind::Named,
+         "names-only", "prefix/share/games/tessolo", kInstalledColour, kDefaultOptions},
         {"a read-only installation with a writable home", "elsewhere", "prefix/games", "", true, Kind::Player,
          "home/.local/share/tessolo", "prefix/share/games/tessolo", kInstalledColour, kDefaultOptions},
     };
@@ -212,8 +223,9 @@ TEST_F(GameFolderChoice, SavedFilesLandInTheChosenFolderAndPicturesLoadFromItsDa
         EXPECT_EQ(folder.kind, c.kind);
         EXPECT_EQ(folder.saveFolder, path(c.saveFolder));
         EXPECT_EQ(folder.dataFolder, path(c.dataFolder));
+        EXPECT_EQ(folder.namedPicturesMissing, std::string_view(c.named) == "names-only");
 
-        ASSERT_TRUE(enterGameFolder(folder, savedFiles()));
+        ASSERT_TRUE(enterGameFolder(folder, savedFiles(), seedKeptFile));
         EXPECT_EQ(QDir::current(), QDir(path(c.saveFolder)));
         EXPECT_TRUE(near(shownColour(), c.colour)) << shownColour().name().toStdString();
         EXPECT_EQ(QFileInfo(resolveGameFile(QStringLiteral("wav"))).isDir(), true);
@@ -248,13 +260,13 @@ TEST_F(GameFolderChoice, APlayersOwnFilesAreNeverReplacedByTheDefaults)
     put(path("home/.local/share/tessolo/lastgame.inf"), own);
     const GameFolder folder = chooseGameFolder(places("elsewhere", "prefix/games"));
     ASSERT_EQ(folder.kind, GameFolder::Kind::Player);
-    ASSERT_TRUE(enterGameFolder(folder, savedFiles()));
+    ASSERT_TRUE(enterGameFolder(folder, savedFiles(), seedKeptFile));
     EXPECT_EQ(get(path("home/.local/share/tessolo/lastgame.inf")), own);
     // The missing one is still seeded.
     EXPECT_EQ(get(path("home/.local/share/tessolo/highscore.inf")), emptyScores());
     // A second start leaves both as the player left them.
     put(path("home/.local/share/tessolo/highscore.inf"), QByteArray("7\r\n"));
-    ASSERT_TRUE(enterGameFolder(chooseGameFolder(places("elsewhere", "prefix/games")), savedFiles()));
+    ASSERT_TRUE(enterGameFolder(chooseGameFolder(places("elsewhere", "prefix/games")), savedFiles(), seedKeptFile));
     EXPECT_EQ(get(path("home/.local/share/tessolo/highscore.inf")), QByteArray("7\r\n"));
 }
 
@@ -263,10 +275,10 @@ TEST_F(GameFolderChoice, TwoPlayersKeepTheirOwnFiles)
     GameFolderPlaces first = places("elsewhere", "prefix/games");
     GameFolderPlaces second = first;
     second.player = path("other-home/.local/share/tessolo");
-    ASSERT_TRUE(enterGameFolder(chooseGameFolder(first), savedFiles()));
+    ASSERT_TRUE(enterGameFolder(chooseGameFolder(first), savedFiles(), seedKeptFile));
     gameState().times.besttime[0][0] = 42;
     ASSERT_TRUE(writeSavedFiles(gameState()));
-    ASSERT_TRUE(enterGameFolder(chooseGameFolder(second), savedFiles()));
+    ASSERT_TRUE(enterGameFolder(chooseGameFolder(second), savedFiles(), seedKeptFile));
     EXPECT_EQ(get(path("other-home/.local/share/tessolo/highscore.inf")), emptyScores());
     EXPECT_TRUE(get(path("home/.local/share/tessolo/highscore.inf")).startsWith("42\r\n"));
 }
@@ -278,7 +290,7 @@ TEST_F(GameFolderChoice, WithNoDataAnywhereThePlayerFolderIsStillUsed)
     const GameFolder folder = chooseGameFolder(p);
     EXPECT_EQ(folder.kind, GameFolder::Kind::Player);
     EXPECT_TRUE(folder.dataFolder.isEmpty());
-    ASSERT_TRUE(enterGameFolder(folder, savedFiles()));
+    ASSERT_TRUE(enterGameFolder(folder, savedFiles(), seedKeptFile));
     EXPECT_EQ(QDir::current(), QDir(path("home/.local/share/tessolo")));
     EXPECT_FALSE(QFileInfo::exists(path("elsewhere/lastgame.inf")));
 }
@@ -289,6 +301,10 @@ TEST_F(GameFolderChoice, AFolderNeedsBothImagesAndWav)
     QDir().mkpath(path("only-wav/wav"));
     put(path("file-named-wav/Images/x"), "x");
     put(path("file-named-wav/wav"), "not a folder");
+    EXPECT_TRUE(holdsGamePictures(path("portable")));
+    EXPECT_TRUE(holdsGamePictures(path("prefix/share/games/tessolo")));
+    EXPECT_TRUE(isGameFolder(path("names-only")));
+    EXPECT_FALSE(holdsGamePictures(path("names-only")));
     EXPECT_TRUE(isGameFolder(path("portable")));
     EXPECT_TRUE(isGameFolder(path("prefix/share/games/tessolo")));  // "images" and "WAV"
     EXPECT_FALSE(isGameFolder(path("only-images")));
@@ -356,7 +372,7 @@ TEST_F(GameFolderChoice, WithNoUsableFolderOfItsOwnTheGamePlaysAndKeepsNothing)
         const GameFolder folder = chooseGameFolder(p);
         EXPECT_TRUE(folder.kind == GameFolder::Kind::Nowhere || folder.kind == GameFolder::Kind::Player);
         EXPECT_EQ(folder.dataFolder, path("prefix/share/games/tessolo"));
-        EXPECT_FALSE(enterGameFolder(folder, savedFiles()));
+        EXPECT_FALSE(enterGameFolder(folder, savedFiles(), seedKeptFile));
         EXPECT_FALSE(savedFilesKept());
 
         // It plays: the installed pictures, and the defaults read whole, so

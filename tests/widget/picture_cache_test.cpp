@@ -11,8 +11,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 #include <sys/stat.h>
@@ -219,6 +221,84 @@ TEST_F(PictureCache, AFolderThatCannotBeMadeKeepsNothing)
     EXPECT_EQ(shown("large.jpg").size(), QSize(104, 104));
     EXPECT_TRUE(QFileInfo(cache()).isFile());
     EXPECT_EQ(QFileInfo(cache()).size(), 0);
+}
+
+// Folders are checked before anything is made in them: a link, or a folder of
+// another user's, at the game's cache folder or at its pictures' folder, or a
+// shared cache home (mode 1777) with no folder of the player's in it, makes
+// nothing and keeps nothing, and the picture still shows.
+TEST_F(PictureCache, NothingIsMadeThroughALinkOrInAnotherUsersFolder)
+{
+    writePicture("large.jpg", {1000, 800}, 40);
+    const bool root = ::geteuid() == 0;
+    const QString own = dir.filePath(QStringLiteral("own"));  // a folder of the player's elsewhere
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    const auto otherUsers = [](const QString& folder) {
+        return QDir().mkpath(folder) && ::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0
+               && ::chmod(QFile::encodeName(folder).constData(), 0777) == 0;
+    };
+    const struct {
+        const char* what;
+        bool needsRoot;
+        std::function<bool()> make;
+        QString cacheFolder;  // the game's cache folder ("tessolo" in the cache home)
+        QString watched;      // where nothing may appear
+    } cases[] = {
+        {"the cache folder a link to a folder of the player's", false,
+         [&] { return QDir().mkpath(own) && QFile::link(own, cache()); }, cache(), own},
+        {"the pictures' folder a link to a folder of the player's", false,
+         [&] { return QDir().mkpath(own) && QDir().mkpath(cache()) && QFile::link(own, entries()); }, cache(), own},
+        {"the cache folder another user's, open to all", true, [&] { return otherUsers(cache()); }, cache(), cache()},
+        {"the pictures' folder another user's, open to all", true,
+         [&] { return QDir().mkpath(cache()) && ::chmod(QFile::encodeName(cache()).constData(), 0700) == 0
+                      && otherUsers(entries()); },
+         cache(), entries()},
+        {"a shared cache home", false,
+         [&] { return QDir().mkpath(shared) && ::chmod(QFile::encodeName(shared).constData(), 01777) == 0; },
+         shared + QStringLiteral("/tessolo"), shared},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && !root)
+            continue;  // only root can give a folder to another user
+        for (const QString& folder : {cache(), own, shared}) {
+            QFile::remove(folder);
+            QDir(folder).removeRecursively();
+        }
+        ASSERT_TRUE(c.make());
+        const QStringList before = QDir(c.watched).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        setPictureCacheFolder(c.cacheFolder);
+        EXPECT_EQ(shown("large.jpg").size(), QSize(104, 104));
+        EXPECT_EQ(QDir(c.watched).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+        EXPECT_TRUE(QDir(own).isEmpty());
+    }
+}
+
+// An entry cut short (a crash, a full disk) is dropped without a word on
+// stderr, and the picture is decoded and kept again.
+TEST_F(PictureCache, AnEntryCutShortIsDroppedSilently)
+{
+    writePicture("large.jpg", {1000, 800}, 40);
+    const QImage first = shown("large.jpg");
+    ASSERT_EQ(entryNames().size(), 1);
+    const QString entry = entries() + QLatin1Char('/') + entryNames().first();
+    const qint64 whole = QFileInfo(entry).size();
+    for (const qint64 kept : {whole / 2, whole - 1, qint64(40)}) {
+        SCOPED_TRACE(kept);
+        ASSERT_TRUE(QFile::resize(entry, kept));
+        QTemporaryFile said;
+        ASSERT_TRUE(said.open());
+        std::fflush(stderr);
+        const int stderrBefore = ::dup(2);
+        ::dup2(said.handle(), 2);
+        const QImage again = shown("large.jpg");
+        std::fflush(stderr);
+        ::dup2(stderrBefore, 2);
+        ::close(stderrBefore);
+        EXPECT_EQ(again, first);
+        EXPECT_EQ(said.readAll(), QByteArray());
+        EXPECT_EQ(QFileInfo(entry).size(), whole);  // kept whole again
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "board/picture_catalogue.h"
 #include "design/hint_words.h"
+#include "design/kept_words.h"
 #include "design/place_names.h"
 #include "design/screen_layout.h"
 #include "design/spoken_words.h"
@@ -14,13 +15,15 @@
 #include "storage/game_save.h"
 #include "ui/design_elements.h"
 #include "ui/elements.h"
+#include "ui/fonts.h"
 #include "ui/element_reading.h"
+#include "ui/readable_menu.h"
 #include "ui/spoken_notices.h"
 #include "ui/window_placement.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMenu>
+#include <QApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -109,6 +112,12 @@ void BoardScreen::formUnload()
         pointerTimer_->stop();
     if (menu_)
         menu_->close();
+    // The pause ends with the visit, silently; its panel goes with the window.
+    if (paused_) {
+        paused_ = false;
+        qApp->removeEventFilter(this);
+    }
+    keeping_.leave();
     markCache_.clear();
     pieceSet_ = {};
 }
@@ -125,10 +134,7 @@ void BoardScreen::formLoad()
     if (ui_->banner)
         ui_->banner->setPictureFile(fromView(kBannerFile));
 
-    ui_->levelBox->setText(QString::number(game.level + 1));
-    background_ = toColour(levelColour(game.level));
-    ui_->levelBox->setBackground(background_);
-    ui_->window->setBackground(background_);
+    drawLevel();
     if (game.timerson == 1)
         ui_->commands[kFastestTimes]->show();
 
@@ -146,6 +152,18 @@ void BoardScreen::formLoad()
     hintStage_ = 0;
     preferences_ = readPreferences();
     apply(play_.load());
+    keeping_.startVisit();
+    if (const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle())
+        say(keptPuzzleNoteSentence(*kept));
+}
+
+void BoardScreen::drawLevel()
+{
+    const GameState& game = gameState();
+    ui_->levelBox->setText(QString::number(game.level + 1));
+    background_ = toColour(levelColour(game.level));
+    ui_->levelBox->setBackground(background_);
+    ui_->window->setBackground(background_);
 }
 
 // ---------------------------------------------------------------- board operations
@@ -238,6 +256,7 @@ void BoardScreen::apply(const PlayEffects& fx)
         playSound(gameState(), sound);
     if (fx.fastestTime)
         enterFastestTime(*fx.fastestTime);
+    keeping_.settled(play_.verdict() && play_.verdict()->correct());
 }
 
 void BoardScreen::drawPieces(const PlayEffects& fx)
@@ -530,6 +549,14 @@ bool BoardScreen::boardKey(QKeyEvent* event)
 {
     if (!isLoaded())
         return false;
+    if (paused_) {
+        goOn();
+        return true;
+    }
+    if (event->key() == Qt::Key_P && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+        pause();
+        return true;
+    }
     // The first key pressed shows the cursor, whatever key it is.
     if (!ui_->keyCursor->isVisible())
         drawKeys();
@@ -538,7 +565,7 @@ bool BoardScreen::boardKey(QKeyEvent* event)
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
         const TwipRect place = keys_.rect(keys_.cursor());
-        openMenu(ui_->window->mapToGlobal(QPoint(toPixels(place.left), toPixels(place.top + place.height))));
+        openMenu(ui_->window->mapToGlobal(QPoint(toPixels(place.left), toPixels(place.top + place.height))), true);
         return true;
     }
     if (event->key() == Qt::Key_H && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
@@ -751,77 +778,72 @@ BoardHelpLayer* BoardScreen::helpLayer() const
     return helpLayer_;
 }
 
-void BoardScreen::openMenu(const QPoint& globalPos)
+void BoardScreen::openMenu(const QPoint& globalPos, bool fromKeys)
 {
     if (!isLoaded())
         return;
     if (menu_)
         menu_->close();
+    using Kind = MenuRow::Kind;
+    const QString pictures = QCoreApplication::translate("Board", "1 to %1").arg(variant_.n);
+    const MenuRow rows[] = {
+        // The chooser takes the caption area the hint is shown in.
+        {Kind::Command, QStringLiteral("Hint"), QCoreApplication::translate("Board", "Hint"), QKeySequence(Qt::Key_H),
+         !play_.chooserOpen() && play_.hint().has_value(), false, [this](bool) { hintAsked(); }, {}},
+        {Kind::Separator, {}, {}, {}, true, false, {}, {}},
+        {Kind::Command, QStringLiteral("Undo"), QCoreApplication::translate("Board", "Undo"),
+         QKeySequence(Qt::CTRL | Qt::Key_Z), play_.canUndo(), false, [this](bool) { playKey({BoardKey::Undo}); }, {}},
+        {Kind::Command, QStringLiteral("Redo"), QCoreApplication::translate("Board", "Redo"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), play_.canRedo(), false,
+         [this](bool) { playKey({BoardKey::Redo}); }, {}},
+        {Kind::Separator, {}, {}, {}, true, false, {}, {}},
+        {Kind::Tick, QStringLiteral("ShowMistakes"), QCoreApplication::translate("Board", "Show mistakes"), {}, true,
+         preferences_.showMistakes, [this](bool on) { setShowMistakes(on); }, {}},
+        {Kind::Tick, QStringLiteral("OutlineRegions"), QCoreApplication::translate("Board", "Outline the regions"), {},
+         true, preferences_.outlineRegions, [this](bool on) { setOutlineRegions(on); }, {}},
+        {Kind::Separator, {}, {}, {}, true, false, {}, {}},
+        // The board's keys, each with what it does; choosing one only closes the menu.
+        {Kind::List, QStringLiteral("BoardKeys"), QCoreApplication::translate("Board", "Keys"), {}, true, false, {},
+         {
+             {QCoreApplication::translate("Board", "Move the cursor"), QCoreApplication::translate("Board", "Arrow keys")},
+             {QCoreApplication::translate("Board", "Lift or drop a piece"), QCoreApplication::translate("Board", "Space")},
+             {QCoreApplication::translate("Board", "Put a picture into the cell"), pictures},
+             {QCoreApplication::translate("Board", "Send the cell's piece home"),
+              QCoreApplication::translate("Board", "Delete")},
+             {QCoreApplication::translate("Board", "Put a lifted piece back"),
+              QCoreApplication::translate("Board", "Escape")},
+             {QCoreApplication::translate("Board", "Read the cursor's row"), QStringLiteral("R")},
+             {QCoreApplication::translate("Board", "Read the cursor's column"), QStringLiteral("C")},
+             {QCoreApplication::translate("Board", "Read the cursor's region"), QStringLiteral("G")},
+             {QCoreApplication::translate("Board", "Read the clock and the level"), QStringLiteral("T")},
+             {QCoreApplication::translate("Board", "Read these keys aloud"),
+              QCoreApplication::translate("Board", "K or F1")},
+             {QCoreApplication::translate("Board", "Hint"), QStringLiteral("H")},
+             {QCoreApplication::translate("Board", "Undo"), QCoreApplication::translate("Board", "Ctrl+Z")},
+             {QCoreApplication::translate("Board", "Redo"), QCoreApplication::translate("Board", "Ctrl+Shift+Z")},
+             {QCoreApplication::translate("Board", "This menu"), QCoreApplication::translate("Board", "Shift+F10")},
+         }},
+    };
     // A menu of its own, not a child of the window: the window's elements
     // keep their order, and a popup needs no parent to stay in front.
-    auto* menu = new QMenu;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setObjectName(QStringLiteral("BoardMenu"));
-    menu->setAccessibleName(QCoreApplication::translate("Board", "Board menu"));
-
-    QAction* hint = menu->addAction(QCoreApplication::translate("Board", "Hint"), this, [this] { hintAsked(); });
-    hint->setObjectName(QStringLiteral("Hint"));
-    hint->setShortcut(QKeySequence(Qt::Key_H));
-    // The chooser takes the caption area the hint is shown in.
-    hint->setEnabled(!play_.chooserOpen() && play_.hint().has_value());
-    menu->addSeparator();
-    QAction* undo = menu->addAction(QCoreApplication::translate("Board", "Undo"), this,
-                                    [this] { playKey({BoardKey::Undo}); });
-    undo->setObjectName(QStringLiteral("Undo"));
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    undo->setEnabled(play_.canUndo());
-    QAction* redo = menu->addAction(QCoreApplication::translate("Board", "Redo"), this,
-                                    [this] { playKey({BoardKey::Redo}); });
-    redo->setObjectName(QStringLiteral("Redo"));
-    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    redo->setEnabled(play_.canRedo());
-    menu->addSeparator();
-    QAction* mistakes = menu->addAction(QCoreApplication::translate("Board", "Show mistakes"));
-    mistakes->setObjectName(QStringLiteral("ShowMistakes"));
-    mistakes->setCheckable(true);
-    readAsTick(mistakes);
-    mistakes->setChecked(preferences_.showMistakes);
-    connect(mistakes, &QAction::toggled, this, [this](bool on) { setShowMistakes(on); });
-    QAction* outlines = menu->addAction(QCoreApplication::translate("Board", "Outline the regions"));
-    outlines->setObjectName(QStringLiteral("OutlineRegions"));
-    outlines->setCheckable(true);
-    readAsTick(outlines);
-    outlines->setChecked(preferences_.outlineRegions);
-    connect(outlines, &QAction::toggled, this, [this](bool on) { setOutlineRegions(on); });
-    menu->addSeparator();
-
-    // The board's keys, each with what it does; choosing one only closes the menu.
-    QMenu* keys = menu->addMenu(QCoreApplication::translate("Board", "Keys"));
-    keys->setObjectName(QStringLiteral("BoardKeys"));
-    const QString pictures = QCoreApplication::translate("Board", "1 to %1").arg(variant_.n);
-    const std::pair<QString, QString> keyList[] = {
-        {QCoreApplication::translate("Board", "Move the cursor"), QCoreApplication::translate("Board", "Arrow keys")},
-        {QCoreApplication::translate("Board", "Lift or drop a piece"), QCoreApplication::translate("Board", "Space")},
-        {QCoreApplication::translate("Board", "Put a picture into the cell"), pictures},
-        {QCoreApplication::translate("Board", "Send the cell's piece home"),
-         QCoreApplication::translate("Board", "Delete")},
-        {QCoreApplication::translate("Board", "Put a lifted piece back"),
-         QCoreApplication::translate("Board", "Escape")},
-        {QCoreApplication::translate("Board", "Read the cursor's row"), QStringLiteral("R")},
-        {QCoreApplication::translate("Board", "Read the cursor's column"), QStringLiteral("C")},
-        {QCoreApplication::translate("Board", "Read the cursor's region"), QStringLiteral("G")},
-        {QCoreApplication::translate("Board", "Read the clock and the level"), QStringLiteral("T")},
-        {QCoreApplication::translate("Board", "Read these keys aloud"), QCoreApplication::translate("Board", "K or F1")},
-        {QCoreApplication::translate("Board", "Hint"), QStringLiteral("H")},
-        {QCoreApplication::translate("Board", "Undo"), QCoreApplication::translate("Board", "Ctrl+Z")},
-        {QCoreApplication::translate("Board", "Redo"), QCoreApplication::translate("Board", "Ctrl+Shift+Z")},
-        {QCoreApplication::translate("Board", "This menu"), QCoreApplication::translate("Board", "Shift+F10")},
-    };
-    for (const auto& [what, key] : keyList)
-        keys->addAction(QStringLiteral("%1\t%2").arg(what, key));
-
+    // First, where a player looks as the board opens, the kept puzzle (only
+    // when there is one).
+    std::vector<MenuRow> all;
+    if (keeping_.keptIsOther())
+        if (const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle()) {
+            all.push_back({Kind::Command, QStringLiteral("ContinueUnfinished"), continueItemText(*kept), {}, true,
+                           false, [this](bool) { continueKept(); }, {}});
+            all.push_back({Kind::Separator, {}, {}, {}, true, false, {}, {}});
+        }
+    all.insert(all.end(), std::begin(rows), std::end(rows));
+    // Pause before the list of keys, which stays last.
+    all.insert(all.end() - 1, {{Kind::Command, QStringLiteral("Pause"), pauseItemWords(), QKeySequence(Qt::Key_P),
+                                true, false, [this](bool) { pause(); }, {}},
+                               {Kind::Separator, {}, {}, {}, true, false, {}, {}}});
+    auto* menu = new ReadableMenu(ui_->window, QStringLiteral("BoardMenu"),
+                                  QCoreApplication::translate("Board", "Board menu"), all);
     menu_ = menu;
-    menu->popup(globalPos);
+    menu->open(globalPos, fromKeys);
 }
 
 void BoardScreen::hintAsked()
@@ -981,6 +1003,93 @@ QPixmap BoardScreen::markPicture(Cell cell)
         picture = builtInMark_;
     markCache_.emplace_back(file, picture);
     return picture;
+}
+
+// ---------------------------------------------------------------- continuing later and pausing
+
+void BoardScreen::continueKept()
+{
+    if (!isLoaded() || !keeping_.keptIsOther())
+        return;
+    const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle();
+    if (!kept)
+        return;
+    goOn();
+    host_.closeFastestTimes();
+    // The level box, the background and the fastest times follow the puzzle's level.
+    gameState().level = static_cast<int16_t>(kept->level);
+    apply(play_.continueFrom(*kept));
+    drawLevel();
+    keeping_.continued();
+    say(continuedSentence(*kept));
+}
+
+void BoardScreen::pause()
+{
+    if (!isLoaded() || paused_)
+        return;
+    if (menu_)
+        menu_->close();
+    paused_ = true;
+    ui_->clockTimer->stop();
+    ui_->checkTimer->stop();
+    // One panel over the tray and the grid: the pieces cannot be seen or moved.
+    const TwipRect first = variant_.trayRect(0);
+    const TwipRect last = variant_.cellRect(variant_.cellCount() - 1);
+    const TwipRect cover{first.left, first.top, last.left + last.width - first.left, last.top + last.height - first.top};
+    if (!pausePanel_) {
+        CaptionStyle style;
+        style.font = gameFont(Face::Arial, 18, true);
+        style.text = Qt::black;
+        style.alignment = Qt::AlignCenter;
+        style.border = true;
+        pausePanel_ = new CaptionLabel(ui_->window, QStringLiteral("PausePanel"), cover, pausedWords(), style);
+    }
+    pausePanel_->setBackground(background_);
+    pausePanel_->setAccessibleName(pausedWords());
+    pausePanel_->raise();
+    pausePanel_->show();
+    qApp->installEventFilter(this);
+    say(pausedWords());
+}
+
+void BoardScreen::goOn()
+{
+    if (!paused_)
+        return;
+    paused_ = false;
+    qApp->removeEventFilter(this);
+    if (pausePanel_)
+        pausePanel_->hide();
+    if (!isLoaded())
+        return;
+    // The clock's next second is a whole second away: paused time never counts.
+    if (play_.clockRunning())
+        ui_->clockTimer->start();
+    if (play_.checkPending())
+        ui_->checkTimer->start();
+    say(goingOnSentence());
+}
+
+bool BoardScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // While paused, a click anywhere on the board goes on and does nothing else.
+    if (!paused_ || !isLoaded() || !watched->isWidgetType()
+        || static_cast<QWidget*>(watched)->window() != ui_->window)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        goOn();
+        return true;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::ContextMenu:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace tessolo

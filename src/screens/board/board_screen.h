@@ -13,6 +13,7 @@
 #include "board/board_variant.h"
 #include "screens/board/board_elements.h"
 #include "screens/board/board_host.h"
+#include "screens/board/board_keeping.h"
 #include "core/twips.h"
 #include "storage/preferences.h"
 #include "ui/elements.h"
@@ -76,7 +77,7 @@ public:
 
     // ---- the board menu and its help
     // Opens the board menu at `globalPos` (a right-click, the Menu key, Shift+F10).
-    void openMenu(const QPoint& globalPos);
+    void openMenu(const QPoint& globalPos, bool fromKeys = false);
     QMenu* menu() const;
     // Hint: the next stage of the hint for the position on the board; the
     // first points at where to look, the second gives the reason, the third
@@ -92,8 +93,19 @@ public:
     // The help drawn over the grid; null until some help was first shown.
     BoardHelpLayer* helpLayer() const;
 
+    // ---- continuing later and pausing (board_keeping.h)
+    const BoardKeeping& keeping() const { return keeping_; }
+    // Lays out the board's kept puzzle in place of the one in play.
+    void continueKept();
+    // Pause stops the clock and covers the grid and the tray; any click or
+    // key goes on.
+    void pause();
+    void goOn();
+    bool paused() const { return paused_; }
+
 protected:
     QWidget* createWindow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void formLoad() override;
     void formUnload() override;
 
@@ -105,6 +117,7 @@ private:
     void drawChooser();
     void drawClock();
     void drawKeys();
+    void drawLevel();
     void nameElements();
     void giveCursorToReader(bool shown);
     // Says `sentence` through the board window's screen reader.
@@ -140,6 +153,11 @@ private:
 
     QPixmap builtInMark_;  // the design's mark, shown when a mark file is missing
     std::vector<std::pair<std::string, QPixmap>> markCache_;
+
+    // An unfinished puzzle kept to continue later, and the pause.
+    BoardKeeping keeping_{play_};
+    QPointer<CaptionLabel> pausePanel_;
+    bool paused_ = false;
 
     // The board menu's help: the ticks (kept in the preferences file), the
     // hint on view and its stage, made on first use so that a board without

@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -164,6 +165,8 @@ QWidget* FastestTimesScreen::createWindow()
         new ScreenWindow(windowSize(design), windowColour(design), nullptr, Qt::Tool);
     ui.window->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo Fastest Times"));
     ui.window->setCloseHandler([this] { continueClicked(); });
+    // R, which the name box takes for a letter while it is open.
+    ui.window->installEventFilter(this);
 
     ui.title = makeCaption(ui.window, design.at("Label2"));
     CaptionLabel* proceed = makeCommand(ui.window, design.at("Label3_0"));
@@ -203,8 +206,15 @@ QWidget* FastestTimesScreen::createWindow()
         // code units (an emoji two, a flag four), which the box's own limit counts.
         box->setValidator(new NameLengthValidator(kNameLength, box));
         box->setAccessibleName(QCoreApplication::translate("Reading", "Your name"));
-        // Return in the name box does what "Continue" does.
-        connect(box, &QLineEdit::returnPressed, this, &FastestTimesScreen::continueClicked);
+        // Return in the name box does what "Continue" does, and the board
+        // says the name was kept.
+        connect(box, &QLineEdit::returnPressed, this, [this, box] {
+            const QString kept = cleanPlayerName(box->text());
+            const QPointer<QWidget> board = owner_;
+            continueClicked();
+            if (board)
+                SpokenNotices::of(board->window()).say(nameKeptSentence(kept));
+        });
         placeAt(box, boxPlace.rect);
         box->hide();
         ui.nameBoxes[static_cast<std::size_t>(i)] = box;
@@ -273,17 +283,41 @@ void FastestTimesScreen::setBackground(const QColor& colour)
     window();
     // In view mode a reader hears the tables as the panel opens, one row a line.
     QTimer::singleShot(0, ui_->window, [this] {
-        if (!isLoaded() || inNameEntry())
-            return;
-        std::vector<QString> rows;
-        for (int l = 0; l < kLevels; ++l)
-            for (int r = 0; r < FastestTimes::kRanks; ++r)
-                rows.push_back(ui_->names[static_cast<std::size_t>(FastestTimes::kRanks * l + r)]->accessibleName());
-        SpokenNotices::of(ui_->window).say(tablesReading(gameState().boardsize, rows));
+        if (isLoaded() && !inNameEntry())
+            SpokenNotices::of(ui_->window).say(tablesSentence());
     });
     for (QFrame* frame : ui_->frames)
         setFill(frame, colour);
     ui_->window->setBackground(colour);
+}
+
+QString FastestTimesScreen::tablesSentence() const
+{
+    const GameState& state = gameState();
+    if (!isLoaded() || !isBoardSize(state.boardsize))
+        return {};
+    std::array<QStringList, kLevels> filled;
+    for (int l = 0; l < kLevels; ++l) {
+        const int table = FastestTimes::tableIndex(state.boardsize, l);
+        for (int r = 0; r < FastestTimes::kRanks; ++r)
+            if (state.times.besttime[static_cast<std::size_t>(table)][static_cast<std::size_t>(r)] > 0)
+                filled[static_cast<std::size_t>(l)]
+                    << ui_->names[static_cast<std::size_t>(FastestTimes::kRanks * l + r)]->accessibleName();
+    }
+    return tablesReading(state.boardsize, filled, FastestTimes::kRanks);
+}
+
+bool FastestTimesScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isLoaded() && watched == ui_->window && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_R && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            !key->isAutoRepeat() && !inNameEntry()) {
+            SpokenNotices::of(ui_->window).say(tablesSentence());
+            return true;
+        }
+    }
+    return ScreenWith::eventFilter(watched, event);
 }
 
 void FastestTimesScreen::openNameEntry(int level, int rank)

@@ -56,10 +56,15 @@ public:
     // One tick of the name capture.
     void captureName();
 
+    // What a reader hears of the tables: each table's filled rows, with how
+    // many places are free. Said as the panel opens in view mode, and again on R.
+    QString tablesSentence() const;
+
 protected:
     QWidget* createWindow() override;
     void formLoad() override;
     void formUnload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointer<QWidget> owner_;

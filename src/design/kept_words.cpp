@@ -1,0 +1,76 @@
+#include "design/kept_words.h"
+
+#include "board/board_variant.h"
+#include "board/picture_catalogue.h"
+
+#include <QCoreApplication>
+
+#include <string>
+
+namespace tessolo {
+
+namespace {
+
+QString boardWords(const char* words)
+{
+    return QCoreApplication::translate("Board", words);
+}
+
+QString spokenWords(const char* sentence)
+{
+    return QCoreApplication::translate("Spoken", sentence);
+}
+
+}  // namespace
+
+QString continueItemWords()
+{
+    return boardWords(QT_TRANSLATE_NOOP("Board", "Continue the unfinished puzzle"));
+}
+
+QString keptPuzzleSummary(const KeptPuzzle& puzzle)
+{
+    const BoardVariant& variant = boardVariant(puzzle.boardsize);
+    const PictureSet& set = pictureCatalogue(puzzle.boardsize)[static_cast<std::size_t>(puzzle.pictureSet)];
+    return boardWords(QT_TRANSLATE_NOOP("Board", "%1x%1 level %2, %3, %4 of %5 placed, %6 seconds"))
+        .arg(variant.n)
+        .arg(puzzle.level + 1)
+        .arg(QCoreApplication::translate("Pictures", std::string(set.name).c_str()))
+        .arg(puzzle.placedCount(variant))
+        .arg(variant.cellCount())
+        .arg(puzzle.seconds);
+}
+
+QString continueItemText(const KeptPuzzle& puzzle)
+{
+    return boardWords(QT_TRANSLATE_NOOP("Board", "Continue the unfinished puzzle: %1")).arg(keptPuzzleSummary(puzzle));
+}
+
+QString keptPuzzleNoteSentence(const KeptPuzzle& puzzle)
+{
+    return spokenWords(QT_TRANSLATE_NOOP("Spoken", "An unfinished puzzle is kept: %1. The board menu continues it"))
+        .arg(keptPuzzleSummary(puzzle));
+}
+
+QString continuedSentence(const KeptPuzzle& puzzle)
+{
+    return spokenWords(QT_TRANSLATE_NOOP("Spoken", "Continued: %1"))
+        .arg(keptPuzzleSummary(puzzle));
+}
+
+QString pauseItemWords()
+{
+    return boardWords(QT_TRANSLATE_NOOP("Board", "Pause"));
+}
+
+QString pausedWords()
+{
+    return boardWords(QT_TRANSLATE_NOOP("Board", "Paused — click or press a key to go on"));
+}
+
+QString goingOnSentence()
+{
+    return spokenWords(QT_TRANSLATE_NOOP("Spoken", "Going on"));
+}
+
+}  // namespace tessolo

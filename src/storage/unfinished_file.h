@@ -1,0 +1,47 @@
+#pragma once
+// The file of a board size's unfinished puzzle, beside the saved files: one
+// file for each size ("tessolo-unfinished-4x4.ini"), so that a move on one
+// board rewrites only that board's file and two copies of the game playing
+// different sizes never meet. Its text is the rules' (board/kept_puzzle.h);
+// here it is only read, written and set aside.
+//
+// Read through the check every saved file goes through; written whole or not
+// at all, as every saved file is (a temporary file renamed over it), so a
+// crash at any moment leaves the last text written or the one before. A file
+// that fails the check or whose text the reader refuses is moved aside as
+// "...ini.damaged" and the board plays a new puzzle.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace tessolo {
+
+// Where the files lie when no folder is named: the working folder (beside
+// the saved files), unless a folder is set here. Tests that play many boards
+// at once in one game folder each keep their puzzles apart this way.
+void setUnfinishedFolder(const QString& folder);
+
+// "tessolo-unfinished-4x4.ini" for board size 0, and so on.
+QString unfinishedFileName(int boardsize);
+
+// The text of board size `boardsize`'s file in `folder` (see above when
+// empty), when it passes the file check and `readable` takes it. A file
+// there that fails either is moved aside and none is returned. A game that
+// keeps no saved files reads none either.
+std::optional<QByteArray> readUnfinished(int boardsize, const std::function<bool(QByteArrayView)>& readable,
+                                         const QString& folder = {});
+
+// Whether a file of that name stands there at all, looked at without
+// reading it (the board menu offers to continue only then).
+bool unfinishedExists(int boardsize, const QString& folder = {});
+
+// Replaces the file with `text`; removes it. In the working folder of a game
+// that keeps no saved files, neither touches anything.
+bool writeUnfinished(int boardsize, const QByteArray& text, const QString& folder = {});
+bool removeUnfinished(int boardsize, const QString& folder = {});
+
+}  // namespace tessolo
