@@ -2,11 +2,13 @@
 // clearing, and the tidying a placed piece does through its row, column and
 // regions, on the boards' own regions.
 
+#include "board/board_play.h"
 #include "board/board_variant.h"
 #include "board/pencil_marks.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,9 +50,11 @@ TEST(PencilMarks, ToggleAddsAndTakesOutOneMarkInItsOwnSlot)
     EXPECT_FALSE(marks.none());
     marks.toggle(5, 3);
     EXPECT_EQ(marks.at(5), pictures("1"));
-    for (int k = 0; k < 16; ++k)
-        if (k != 5)
+    for (int k = 0; k < 16; ++k) {
+        if (k != 5) {
             EXPECT_EQ(marks.at(k), 0u) << "cell " << k;
+        }
+    }
     marks.clear();
     EXPECT_TRUE(marks.none());
 }
@@ -109,6 +113,101 @@ TEST(PencilMarks, APlacedPieceClearsItsCellAndWithTidyItsPictureThroughItsGroups
                 << name << ": column " << col + 1 << ", row " << row + 1;
         for (auto [col, row] : c.keeping)
             EXPECT_EQ(marks.at(cellAt(v.n, col, row)), every) << name << ": column " << col + 1 << ", row " << row + 1;
+    }
+}
+
+// A 4x4 board in play, with its first empty cells and the solution's piece for each.
+struct MarkedBoard {
+    GameState game;
+    std::unique_ptr<BoardPlay> play;
+    std::vector<int> free;
+    MarkedBoard()
+    {
+        game.level = 2;
+        play = std::make_unique<BoardPlay>(boardVariant(0), game);
+        play->load();
+        for (int cell = 0; cell < 16; ++cell)
+            if (!play->isGiven(cell))
+                free.push_back(cell);
+    }
+    int pieceFor(int cell) const
+    {
+        return boardVariant(0).pieceFor(play->solution().grid.at(cell % 4, cell / 4), cell / 4);
+    }
+    int pictureFor(int cell) const { return play->solution().grid.at(cell % 4, cell / 4); }
+};
+
+TEST(PencilMarksInPlay, EachChangeIsOneStepOfUndoAndRedo)
+{
+    MarkedBoard b;
+    const int cell = b.free[0];
+    ASSERT_TRUE(b.play->toggleMark(cell, 2));
+    ASSERT_TRUE(b.play->fillMarks());
+    const PencilMarks filled = b.play->marks();
+    ASSERT_TRUE(b.play->clearMarks());
+    EXPECT_TRUE(b.play->marks().none());
+    EXPECT_FALSE(b.play->clearMarks()) << "clearing no marks is no step";
+
+    b.play->undo();
+    EXPECT_EQ(b.play->marks(), filled);
+    b.play->undo();
+    EXPECT_EQ(b.play->marks().at(cell), pictures("2"));
+    b.play->undo();
+    EXPECT_TRUE(b.play->marks().none());
+    EXPECT_FALSE(b.play->canUndo());
+    b.play->redo();
+    b.play->redo();
+    EXPECT_EQ(b.play->marks(), filled);
+}
+
+TEST(PencilMarksInPlay, APlacedPieceTidiesItsMarksAndUndoBringsThemBack)
+{
+    for (const bool tidy : {true, false}) {
+        MarkedBoard b;
+        b.play->setTidyMarks(tidy);
+        b.play->fillMarks();
+        const PencilMarks filled = b.play->marks();
+        const int cell = b.free[0];
+        const int picture = b.pictureFor(cell);
+        b.play->moveToCell(b.pieceFor(cell), cell);
+        EXPECT_EQ(b.play->marks().at(cell), 0u) << "the cell's own marks go";
+        int stillMarked = 0;
+        for (int k : b.free)
+            stillMarked += b.play->marks().has(k, picture) ? 1 : 0;
+        int markedBefore = 0;
+        for (int k : b.free)
+            markedBefore += k != cell && filled.has(k, picture) ? 1 : 0;
+        if (tidy)
+            EXPECT_LT(stillMarked, markedBefore) << "its picture's marks go from its row, column and regions";
+        else
+            EXPECT_EQ(stillMarked, markedBefore) << "untidy: only the cell's own marks go";
+        b.play->undo();
+        EXPECT_EQ(b.play->marks(), filled) << (tidy ? "tidy" : "untidy");
+        EXPECT_TRUE(b.play->isHome(b.pieceFor(cell)));
+    }
+}
+
+TEST(PencilMarksInPlay, AFilledCellTakesNoMarkAndANewLayoutClearsThem)
+{
+    MarkedBoard b;
+    const int given = [&] {
+        for (int cell = 0; cell < 16; ++cell)
+            if (b.play->isGiven(cell))
+                return cell;
+        return -1;
+    }();
+    ASSERT_GE(given, 0);
+    EXPECT_FALSE(b.play->toggleMark(given, 1));
+    EXPECT_TRUE(b.play->marks().none());
+    for (const BoardCommand command : {BoardCommand::StartAgain, BoardCommand::NewPuzzle, BoardCommand::ShowSolution}) {
+        b.play->toggleMark(b.free[0], 1);
+        ASSERT_FALSE(b.play->marks().none());
+        b.play->command(command);
+        EXPECT_TRUE(b.play->marks().none()) << static_cast<int>(command);
+        b.free.clear();
+        for (int cell = 0; cell < 16; ++cell)
+            if (!b.play->isGiven(cell))
+                b.free.push_back(cell);
     }
 }
 
