@@ -192,6 +192,26 @@ bool BoardPlay::clearMarks()
     return changeMarks(after);
 }
 
+std::optional<int> BoardPlay::releaseAsMark(int k, PlayEffects& fx)
+{
+    const TwipRect& home = homes_[static_cast<std::size_t>(k)];
+    if (pressedPiece_ == k && pressedFrom_ == home.topLeft()) {
+        const TwipPoint at = positions_[static_cast<std::size_t>(k)];
+        for (int cell = 0; cell < cellcount; ++cell) {
+            if (!inCaptureZone(at, cells_[static_cast<std::size_t>(cell)]) || pieceInCell(cell))
+                continue;
+            pressedPiece_ = -1;
+            positions_[static_cast<std::size_t>(k)] = home.topLeft();
+            verdict_.reset();
+            fx.sounds.push_back(GameSound::Tap);  // home, as a snap there sounds
+            toggleMark(cell, variant_.pictureOf(k));
+            return cell;
+        }
+    }
+    fx = release(k);
+    return std::nullopt;
+}
+
 void BoardPlay::applyMarks(const PieceMove& move, bool undoing)
 {
     for (const MarkChange& change : move.marks)

@@ -195,6 +195,11 @@ public:
     bool fillMarks();
     // Every mark goes; false when there were none.
     bool clearMarks();
+    // A release that marks instead of placing: piece k, carried from its own
+    // tray place and let go where it would snap into an empty cell, goes home
+    // and toggles its picture's mark in that cell (the cell, or none when the
+    // release was an ordinary one and was dropped as such).
+    std::optional<int> releaseAsMark(int k, PlayEffects& fx);
 
     // ---- hints
     // The picture on each cell now, and the solution's, indexed r * N + c.

@@ -165,26 +165,66 @@ TEST(PencilMarksInPlay, APlacedPieceTidiesItsMarksAndUndoBringsThemBack)
     for (const bool tidy : {true, false}) {
         MarkedBoard b;
         b.play->setTidyMarks(tidy);
-        b.play->fillMarks();
-        const PencilMarks filled = b.play->marks();
         const int cell = b.free[0];
         const int picture = b.pictureFor(cell);
+        // The picture marked in the cell, in an empty cell of its row or
+        // column, and in an empty cell that shares no rule with it.
+        const auto shares = [&](int k) {
+            return k / 4 == cell / 4 || k % 4 == cell % 4;
+        };
+        int peer = -1, stranger = -1;
+        for (int k : b.free) {
+            const bool apart = !shares(k) && boardVariant(0).blockOf({k % 4, k / 4}) != boardVariant(0).blockOf({cell % 4, cell / 4})
+                && k % 5 != 0 && k % 3 != 0;  // on neither diagonal
+            if (k != cell && shares(k) && peer < 0)
+                peer = k;
+            if (apart && stranger < 0)
+                stranger = k;
+        }
+        ASSERT_GE(peer, 0);
+        for (int k : {cell, peer, stranger})
+            if (k >= 0)
+                b.play->toggleMark(k, picture);
+        const PencilMarks before = b.play->marks();
+
         b.play->moveToCell(b.pieceFor(cell), cell);
         EXPECT_EQ(b.play->marks().at(cell), 0u) << "the cell's own marks go";
-        int stillMarked = 0;
-        for (int k : b.free)
-            stillMarked += b.play->marks().has(k, picture) ? 1 : 0;
-        int markedBefore = 0;
-        for (int k : b.free)
-            markedBefore += k != cell && filled.has(k, picture) ? 1 : 0;
-        if (tidy)
-            EXPECT_LT(stillMarked, markedBefore) << "its picture's marks go from its row, column and regions";
-        else
-            EXPECT_EQ(stillMarked, markedBefore) << "untidy: only the cell's own marks go";
+        EXPECT_EQ(b.play->marks().has(peer, picture), !tidy) << (tidy ? "tidy" : "untidy");
+        if (stranger >= 0) {
+            EXPECT_TRUE(b.play->marks().has(stranger, picture)) << "a cell that shares no rule keeps its mark";
+        }
         b.play->undo();
-        EXPECT_EQ(b.play->marks(), filled) << (tidy ? "tidy" : "untidy");
+        EXPECT_EQ(b.play->marks(), before) << (tidy ? "tidy" : "untidy");
         EXPECT_TRUE(b.play->isHome(b.pieceFor(cell)));
     }
+}
+
+TEST(PencilMarksInPlay, ATrayPieceLetGoOverAnEmptyCellAsAMarkGoesHome)
+{
+    MarkedBoard b;
+    const BoardVariant& v = boardVariant(0);
+    const int cell = b.free[0];
+    const int piece = b.pieceFor(cell);
+    const TwipPoint home = b.play->piecePosition(piece);
+    // Carried from its tray place to a little off the cell's corner.
+    const TwipRect target = v.cellRect(cell);
+    b.play->press(piece);
+    b.play->moveTo(piece, home);  // a press then a move, as the mouse makes it
+    b.play->press(piece);
+    b.play->drag(piece, {target.left - home.x + 45 + v.cellSize / 2, target.top - home.y + 45 + v.cellSize / 2}, true);
+    PlayEffects fx;
+    EXPECT_EQ(b.play->releaseAsMark(piece, fx), cell);
+    EXPECT_EQ(b.play->piecePosition(piece), home);
+    EXPECT_TRUE(b.play->marks().has(cell, v.pictureOf(piece)));
+    b.play->undo();
+    EXPECT_TRUE(b.play->marks().none()) << "the mark is one step of undo; the piece never left home";
+    EXPECT_EQ(b.play->piecePosition(piece), home);
+
+    // Once in the grid, a piece let go elsewhere is dropped as ever.
+    b.play->moveToCell(piece, cell);
+    b.play->press(piece);
+    EXPECT_EQ(b.play->releaseAsMark(piece, fx), std::nullopt);
+    EXPECT_EQ(b.play->piecePosition(piece), target.topLeft());
 }
 
 TEST(PencilMarksInPlay, AFilledCellTakesNoMarkAndANewLayoutClearsThem)
