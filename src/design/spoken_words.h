@@ -31,6 +31,12 @@ QString noPictureLeftSentence(int picture);                           // "No pic
 QString undoneSentence(const QString& where);                         // "Undone: Yellow star, tray place 5"
 QString redoneSentence(const QString& where);                         // "Redone: Yellow star in row 2, column 3"
 QString nothingToUndoSentence();
+// ---- pencil marks
+QString markedSentence(std::string_view picture, Cell cell);    // "Yellow star marked in row 2, column 3"
+QString unmarkedSentence(std::string_view picture, Cell cell);  // "Yellow star unmarked in row 2, column 3"
+QString marksFilledSentence();
+QString marksClearedSentence();
+QString pencilKeysSentence(int pictures);  // the marking keys, said after the board's keys
 QString nothingToRedoSentence();
 
 // ---- what a command changed

@@ -14,6 +14,25 @@ namespace {
 constexpr QByteArrayView kGroup = "[board]";
 constexpr QByteArrayView kShowMistakes = "show-mistakes";
 constexpr QByteArrayView kOutlineRegions = "outline-regions";
+constexpr QByteArrayView kPencil = "pencil";
+constexpr QByteArrayView kTidyMarks = "tidy-marks";
+constexpr QByteArrayView kPickOutSame = "pick-out-same";
+
+// The ticks as the file names them, in the order it writes them. The
+// pencil's ticks are written only when set away from their defaults, so a
+// player who never touches them keeps the file as it always was.
+struct TickKey {
+    QByteArrayView key;
+    bool Preferences::*tick;
+    bool always;
+};
+constexpr TickKey kTicks[] = {
+    {kShowMistakes, &Preferences::showMistakes, true},
+    {kOutlineRegions, &Preferences::outlineRegions, true},
+    {kPencil, &Preferences::pencil, false},
+    {kTidyMarks, &Preferences::tidyMarks, false},
+    {kPickOutSame, &Preferences::pickOutSame, false},
+};
 
 QString pathIn(const QString& folder)
 {
@@ -32,8 +51,10 @@ QByteArray preferencesText(const Preferences& preferences)
 {
     QByteArray text;
     text += kGroup.toByteArray() + '\n';
-    text += kShowMistakes.toByteArray() + '=' + (preferences.showMistakes ? '1' : '0') + '\n';
-    text += kOutlineRegions.toByteArray() + '=' + (preferences.outlineRegions ? '1' : '0') + '\n';
+    const Preferences defaults;
+    for (const TickKey& t : kTicks)
+        if (t.always || preferences.*t.tick != defaults.*t.tick)
+            text += t.key.toByteArray() + '=' + (preferences.*t.tick ? '1' : '0') + '\n';
     return text;
 }
 
@@ -52,10 +73,9 @@ Preferences parsePreferences(QByteArrayView text)
             continue;
         const QByteArray key = line.left(eq).trimmed();
         const QByteArray value = line.mid(eq + 1).trimmed();
-        if (key == kShowMistakes)
-            preferences.showMistakes = isOn(value);
-        else if (key == kOutlineRegions)
-            preferences.outlineRegions = isOn(value);
+        for (const TickKey& t : kTicks)
+            if (key == t.key)
+                preferences.*t.tick = isOn(value);
     }
     return preferences;
 }

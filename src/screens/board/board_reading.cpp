@@ -174,7 +174,7 @@ QString BoardReading::summary(BoardSummary what, const GameState& game) const
         return play_.clockVisible() ? clockSentence(play_.clockFace(), game.level, variant_.boardsize)
                                     : noClockSentence(game.level, variant_.boardsize);
     case BoardSummary::Keys:
-        return boardKeysSentence(n);
+        return boardKeysSentence(n) + QLatin1Char(' ') + pencilKeysSentence(n);
     case BoardSummary::Row:
     case BoardSummary::Column:
     case BoardSummary::Region:
