@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -148,8 +149,23 @@ BoardWords boardWords(const BoardPlay& play)
     for (int cell = 0; cell < v.cellCount(); ++cell) {
         const Cell at{cell % v.n, cell / v.n};
         const std::optional<int> k = play.pieceInCell(cell);
-        words.cells.push_back(k ? filledCellName(v, at, pictureName(set, v.pictureOf(*k)), play.isGiven(cell))
-                                : emptyCellName(v, at));
+        if (k) {
+            words.cells.push_back(filledCellName(v, at, pictureName(set, v.pictureOf(*k)), play.isGiven(cell)));
+            continue;
+        }
+        // An empty cell's pencil marks are read after its place, in their pictures' order.
+        QStringList marks;
+        for (int p = 1; p <= v.n; ++p)
+            if (play.marks().has(cell, p)) {
+                QString mark = pictureWords(pictureName(set, p));
+                if (!mark.isEmpty())
+                    mark[0] = mark[0].toLower();  // inside the sentence, as a reader says it
+                marks << mark;
+            }
+        std::string name = emptyCellName(v, at);
+        if (!marks.isEmpty())
+            name += QCoreApplication::translate("Places", ", marked: %1").arg(marks.join(QStringLiteral(", "))).toStdString();
+        words.cells.push_back(std::move(name));
     }
     return words;
 }

@@ -118,6 +118,13 @@ TEST_P(PencilMarks, ShiftWithADigitMarksTheCursorsCellByTheKeysPlaceOrByItsText)
     key(board->window(), Qt::Key_3, Qt::ShiftModifier);  // no key place given: by its text
     EXPECT_EQ(board->play().marks().at(cell), tessolo::PencilMarks::Pictures(0b1110));
     EXPECT_TRUE(said().contains(QStringLiteral("marked in row"))) << said().toStdString();
+    // The cell reads its marks after its place, in their pictures' order.
+    const QString reading = element(QStringLiteral("Image1_%1").arg(cell))->accessibleName();
+    const QString place = QStringLiteral("Row %1, column %2, empty").arg(cell / variant().n + 1).arg(cell % variant().n + 1);
+    EXPECT_TRUE(reading.startsWith(place)) << reading.toStdString();
+    const qsizetype marked = reading.indexOf(QStringLiteral(", marked: "));
+    ASSERT_GT(marked, 0) << reading.toStdString();
+    EXPECT_EQ(reading.mid(marked + 10).count(QStringLiteral(", ")), 2) << reading.toStdString();
     // A plain digit places a piece, as it always did; marks go with it.
     key(board->window(), Qt::Key_2);
     ASSERT_TRUE(board->play().pieceInCell(cell));
