@@ -1374,7 +1374,7 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     </message>
     <message>
         <source>%1 unmarked in row %2, column %3</source>
-        <translation>%1 n'est plus marquée en ligne %2, colonne %3</translation>
+        <translation>%1 n&apos;est plus marquée en ligne %2, colonne %3</translation>
     </message>
     <message>
         <source>Every possible mark filled in</source>

@@ -8,7 +8,8 @@
 # a tick box with its state, Space turning "Show mistakes" on and off with
 # the menu left open on it, Return turning "Outline the regions" on and off
 # with the menu closed and its new state said, each kept in the ticks' file,
-# and the list of keys, each key beside what it does. Orca's own words
+# the list of keys, each key beside what it does, and in English a pencil
+# mark made and taken away by Shift+2, each said. Orca's own words
 # ("check box", "not checked") are in Orca's language, the test's English.
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
@@ -38,7 +39,7 @@ menu_walk() {
     set_mark
     where_am_i
     hear "^$hint\.?$" "where-am-I: the item"
-    hear '^1 of 7\.?$' "where-am-I: the item's place among the seven"
+    hear '^1 of 12\.?$' "where-am-I: the item's place among the twelve"
 
     # Down passes Undo and Redo, which have nothing to do yet.
     set_mark
@@ -107,6 +108,14 @@ on_board 0 "the 4x4 board at level 1"
 hear '^Row [1-4], column [1-4], empty, ' "the cursor's first place"
 menu_walk "Board menu" Hint "Show mistakes" "Outline the regions" Keys "Move the cursor" "Arrow keys" \
     "Lift or drop a piece" Space '%s: on' '%s: off' 'Row [1-4], column [1-4], '
+# A pencil mark by Shift with the digits row's 2, heard as it is made and
+# as it goes again.
+set_mark
+press shift+2
+hear ' marked in row [1-4], column [1-4]\.?$' "the mark made by Shift+2"
+set_mark
+press shift+2
+hear ' unmarked in row [1-4], column [1-4]\.?$' "the mark taken away by Shift+2 again"
 exit_board
 leave_game
 

@@ -108,8 +108,7 @@ TEST_P(PencilMarks, NothingIsMadeUntilAMarkAndClearingLeavesEveryPixelAsBefore)
 TEST_P(PencilMarks, ShiftWithADigitMarksTheCursorsCellByTheKeysPlaceOrByItsText)
 {
     openActive(GetParam());
-    key(board->window(), Qt::Key_Right);
-    key(board->window(), Qt::Key_Left);
+    key(board->window(), Qt::Key_Shift);  // any first key shows the cursor, on the first empty cell
     ASSERT_EQ(board->keys().cursor().kind, KeyPlace::Kind::Cell);
     const int cell = board->keys().cursor().index;
     ASSERT_FALSE(board->play().pieceInCell(cell));

@@ -69,8 +69,8 @@ void PencilLayer::showMarks(const PencilMarks& marks, const std::vector<QPixmap>
     for (const QPixmap& p : pictures)
         keys.push_back(p.cacheKey());
     const qreal ratio = devicePixelRatioF();
-    const bool samePictures = keys == pictureKeys_ && drawn_.devicePixelRatio() == ratio;
-    if (marks == marks_ && samePictures && !drawn_.isNull())
+    const bool samePictures = keys == pictureKeys_ && drawnRatio_ == ratio;
+    if (marks == marks_ && samePictures && drawnRatio_ == ratio)
         return;
     if (!samePictures) {
         pictures_ = pictures;
@@ -79,6 +79,8 @@ void PencilLayer::showMarks(const PencilMarks& marks, const std::vector<QPixmap>
     }
     marks_ = marks;
     drawPixmap();
+    drawnRatio_ = ratio;
+    shapeToMarks();
     setVisible(!marks_.none());
     update();
 }
@@ -88,53 +90,68 @@ void PencilLayer::setPickedOut(int picture)
     if (picture == pickedOut_)
         return;
     pickedOut_ = picture;
+    shapeToMarks();
     update();
+}
+
+void PencilLayer::shapeToMarks()
+{
+    // The layer is only where its marks are (and their frames): a piece
+    // moving over the rest of the grid never makes it paint.
+    QRegion shape;
+    for (const PlacedMark& mark : placed_)
+        shape += mark.picture == pickedOut_ ? mark.rect.adjusted(-2, -2, 2, 2) : mark.rect;
+    if (shape.isEmpty())
+        clearMask();
+    else
+        setMask(shape);
 }
 
 void PencilLayer::drawPixmap()
 {
     const qreal ratio = devicePixelRatioF();
     if (miniatures_.empty() && !pictures_.empty()) {
-        // Scaled once a picture set and ratio, from the pieces' own pictures.
+        // Scaled once a picture set and ratio, from the pieces' own pictures,
+        // opaque, with a thin dark edge that keeps a light miniature apart
+        // from a light region: drawn, each is a plain copy of its pixels.
         const QSize side = deviceSlot(0, 1, ratio).size();
-        for (const QPixmap& picture : pictures_)
-            miniatures_.push_back(picture.scaled(side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
-    QPixmap pixmap(toDevice(QRect(QPoint(0, 0), size()), ratio).size());
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        for (int k = 0; k < marks_.cellCount(); ++k) {
-            for (int p = 1; p <= variant_.n && p <= static_cast<int>(miniatures_.size()); ++p) {
-                if (!marks_.has(k, p))
-                    continue;
-                const QRect at = deviceSlot(k, p, ratio);
-                QPixmap mini = miniatures_[static_cast<std::size_t>(p - 1)];
-                mini.setDevicePixelRatio(1);
-                painter.drawPixmap(at.topLeft(), mini);
-                // A thin dark edge keeps a light miniature apart from a light region.
-                painter.setPen(QPen(QColor(32, 32, 32), 1));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(at.adjusted(0, 0, -1, -1));
+        for (const QPixmap& picture : pictures_) {
+            QImage mini(side, QImage::Format_RGB32);
+            mini.fill(QColor(32, 32, 32));
+            if (!picture.isNull()) {
+                QPainter painter(&mini);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.drawPixmap(QRect(1, 1, side.width() - 2, side.height() - 2), picture);
             }
+            QPixmap drawn = QPixmap::fromImage(mini);
+            drawn.setDevicePixelRatio(ratio);
+            miniatures_.push_back(drawn);
         }
     }
-    pixmap.setDevicePixelRatio(ratio);
-    drawn_ = pixmap;
+    // Where each mark lies, in the layer's pixels: painting walks these.
+    placed_.clear();
+    for (int k = 0; k < marks_.cellCount(); ++k)
+        for (int p = 1; p <= variant_.n && p <= static_cast<int>(miniatures_.size()); ++p)
+            if (marks_.has(k, p)) {
+                const QRect d = deviceSlot(k, p, ratio);
+                placed_.push_back({QPointF(d.left() / ratio, d.top() / ratio),
+                                   slotRect(k, p), p});
+            }
 }
 
 void PencilLayer::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const qreal ratio = drawn_.devicePixelRatio();
-    for (const QRect& r : event->region()) {
-        const QRectF source(r.left() * ratio, r.top() * ratio, r.width() * ratio, r.height() * ratio);
-        painter.drawPixmap(QRectF(r), drawn_, source);
-    }
+    // Only the marks the exposed part holds: a piece moving over the grid
+    // uncovers a cell or two.
+    const QRegion& exposed = event->region();
+    for (const PlacedMark& mark : placed_)
+        if (exposed.intersects(mark.rect))
+            painter.drawPixmap(mark.corner, miniatures_[static_cast<std::size_t>(mark.picture - 1)]);
     if (pickedOut_ > 0)
-        for (int k = 0; k < marks_.cellCount(); ++k)
-            if (marks_.has(k, pickedOut_))
-                drawPickedOutFrame(painter, slotRect(k, pickedOut_).adjusted(-2, -2, 2, 2), 1);
+        for (const PlacedMark& mark : placed_)
+            if (mark.picture == pickedOut_)
+                drawPickedOutFrame(painter, mark.rect.adjusted(-2, -2, 2, 2), 1);
 }
 
 void drawPickedOutFrame(QPainter& painter, const QRect& at, int width)

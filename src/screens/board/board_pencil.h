@@ -4,8 +4,9 @@
 // slots), with the cell's region colour showing between them. The layer lies
 // over the cells and under every piece, so a dragged piece covers the marks.
 // It is made only once a mark exists, so a board without marks is drawn
-// exactly as it always was. The marks are drawn into one pixmap when they
-// change; a piece moving over them repaints only what it uncovers.
+// exactly as it always was. Each picture's miniature is scaled once, opaque,
+// and the marks' places are worked out when they change; a piece moving over
+// them repaints only the marks it uncovers, each a plain copy of pixels.
 //
 // It also draws the frames of the same picture picked out on the marks; the
 // frames on the pieces lie in front of them, in the help layer.
@@ -46,13 +47,21 @@ private:
     // Picture p's slot in cell k, in device pixels of the layer's pixmap.
     QRect deviceSlot(int cell, int picture, qreal ratio) const;
     void drawPixmap();
+    void shapeToMarks();
 
     const BoardVariant& variant_;
     PencilMarks marks_;
     std::vector<QPixmap> pictures_;
     std::vector<qint64> pictureKeys_;
     std::vector<QPixmap> miniatures_;  // one a picture, at the slot's device size
-    QPixmap drawn_;
+    // Each mark's place, drawn when the marks change.
+    struct PlacedMark {
+        QPointF corner;
+        QRect rect;
+        int picture;
+    };
+    std::vector<PlacedMark> placed_;
+    qreal drawnRatio_ = 0;
     int pickedOut_ = 0;
 };
 
