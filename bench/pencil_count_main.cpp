@@ -1,12 +1,15 @@
 // Counts the instructions of a drag and of a key on a board with pencil
 // marks, under callgrind, against the same on the board without them: the
-// real board screen on Qt's offscreen platform, every empty cell marked with
-// what its lines allow ("marked") or none ("plain"). Only the MOVES counted
+// real board screen on Qt's offscreen platform, one puzzle, the same steps
+// first with no marks (dumped as "plain"), then with every empty cell marked
+// with what its lines allow (dumped as "marked"). Only the MOVES counted
 // steps are collected, each one pointer move of a piece dragged over the
 // grid's empty cells, a pixel at a time back and forth over 60 pixels as the
 // game's own drag figure moves ("drag"), or one arrow key walking the cursor
 // ("key"), each with the painting it causes.
-//   valgrind --tool=callgrind --collect-atstart=no tessolo_pencil_count BOARDSIZE plain|marked drag|key MOVES
+//   valgrind --tool=callgrind --collect-atstart=no tessolo_pencil_count BOARDSIZE drag|key MOVES
+// MOVES is best a multiple of twice the board's side, so that the cursor
+// comes back to where it started.
 
 #include "board/board_variant.h"
 #include "core/game_state.h"
@@ -40,15 +43,14 @@ public:
 int main(int argc, char** argv)
 {
     using namespace tessolo;
-    if (argc != 5 || !isBoardSize(std::atoi(argv[1]))) {
-        std::fprintf(stderr, "usage: %s BOARDSIZE plain|marked drag|key MOVES\n", argv[0]);
+    if (argc != 4 || !isBoardSize(std::atoi(argv[1]))) {
+        std::fprintf(stderr, "usage: %s BOARDSIZE drag|key MOVES\n", argv[0]);
         return 2;
     }
     QApplication app(argc, argv);
     const int boardsize = std::atoi(argv[1]);
-    const bool marked = std::strcmp(argv[2], "marked") == 0;
-    const bool drag = std::strcmp(argv[3], "drag") == 0;
-    const int moves = std::max(1, std::atoi(argv[4]));
+    const bool drag = std::strcmp(argv[2], "drag") == 0;
+    const int moves = std::max(1, std::atoi(argv[3]));
 
     GameState& game = gameState();
     game = GameState{};
@@ -62,8 +64,6 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(window))
         return 1;
     window->activateWindow();
-    if (marked)
-        board.fillMarks();
     QCoreApplication::processEvents();
     QWindow* handle = window->windowHandle();
 
@@ -87,19 +87,29 @@ int main(int argc, char** argv)
         QTest::keyClick(handle, Qt::Key_Left);  // the cursor shows on the first key
         QCoreApplication::processEvents();
     }
-    int offset = 0, step = 1;
-    for (int i = 0; i < moves; ++i) {
-        CALLGRIND_TOGGLE_COLLECT;
-        if (drag) {
-            if (offset + step > 60 || offset + step < 0)
-                step = -step;
-            offset += step;
-            QTest::mouseMove(handle, stops[0] + QPoint(offset, 0));
-        } else {
-            QTest::keyClick(handle, i / v.n % 2 ? Qt::Key_Left : Qt::Key_Right);
+    for (const char* phase : {"plain", "marked"}) {
+        if (std::strcmp(phase, "marked") == 0) {
+            board.fillMarks();
+            if (drag)
+                QTest::mouseMove(handle, stops[0]);
+            QCoreApplication::processEvents();
         }
-        QCoreApplication::processEvents();
-        CALLGRIND_TOGGLE_COLLECT;
+        int offset = 0, step = 1;
+        for (int i = 0; i < moves; ++i) {
+            CALLGRIND_TOGGLE_COLLECT;
+            if (drag) {
+                if (offset + step > 60 || offset + step < 0)
+                    step = -step;
+                offset += step;
+                QTest::mouseMove(handle, stops[0] + QPoint(offset, 0));
+            } else {
+                QTest::keyClick(handle, i / v.n % 2 ? Qt::Key_Left : Qt::Key_Right);
+            }
+            QCoreApplication::processEvents();
+            CALLGRIND_TOGGLE_COLLECT;
+        }
+        CALLGRIND_DUMP_STATS_AT(phase);
+        CALLGRIND_ZERO_STATS;
     }
     return 0;
 }

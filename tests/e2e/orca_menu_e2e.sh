@@ -8,7 +8,7 @@
 # a tick box with its state, Space turning "Show mistakes" on and off with
 # the menu left open on it, Return turning "Outline the regions" on and off
 # with the menu closed and its new state said, each kept in the ticks' file,
-# the list of keys, each key beside what it does, and in English a pencil
+# the list of keys, each key beside what it does, and in German a pencil
 # mark made and taken away by Shift+2, each said. Orca's own words
 # ("check box", "not checked") are in Orca's language, the test's English.
 #   $1: the game folder, $2: the build folder.
@@ -108,14 +108,6 @@ on_board 0 "the 4x4 board at level 1"
 hear '^Row [1-4], column [1-4], empty, ' "the cursor's first place"
 menu_walk "Board menu" Hint "Show mistakes" "Outline the regions" Keys "Move the cursor" "Arrow keys" \
     "Lift or drop a piece" Space '%s: on' '%s: off' 'Row [1-4], column [1-4], '
-# A pencil mark by Shift with the digits row's 2, heard as it is made and
-# as it goes again.
-set_mark
-press shift+2
-hear ' marked in row [1-4], column [1-4]\.?$' "the mark made by Shift+2"
-set_mark
-press shift+2
-hear ' unmarked in row [1-4], column [1-4]\.?$' "the mark taken away by Shift+2 again"
 exit_board
 leave_game
 
@@ -140,6 +132,15 @@ on_board 0 "the German 4x4 board at level 1"
 hear '^Reihe [1-4], Spalte [1-4], ' "the cursor's first place in German"
 menu_walk "Brettmenü" Tipp "Fehler zeigen" "Bereiche umranden" Tasten "Zeiger bewegen" Pfeiltasten \
     "Bild aufnehmen oder ablegen" Leertaste '%s: an' '%s: aus' 'Reihe [1-4], Spalte [1-4], '
+# A pencil mark by Shift with the digits row's 2, heard as it is made and as
+# it goes again. Last, since the marks make the puzzle one that is kept
+# unfinished, and the board menu would offer it first.
+set_mark
+press shift+2
+hear ' vorgemerkt in Reihe [1-4], Spalte [1-4]\.?$' "the mark made by Shift+2"
+set_mark
+press shift+2
+hear ' nicht mehr vorgemerkt in Reihe [1-4], Spalte [1-4]\.?$' "the mark taken away by Shift+2 again"
 exit_board
 leave_game
 

@@ -98,9 +98,21 @@ void PencilLayer::shapeToMarks()
 {
     // The layer is only where its marks are (and their frames): a piece
     // moving over the rest of the grid never makes it paint.
+    // One rectangle a marked cell, around its marks, keeps the shape simple.
     QRegion shape;
-    for (const PlacedMark& mark : placed_)
-        shape += mark.picture == pickedOut_ ? mark.rect.adjusted(-2, -2, 2, 2) : mark.rect;
+    QRect cell;
+    int cellOf = -1;
+    for (const PlacedMark& mark : placed_) {
+        const QRect at = mark.picture == pickedOut_ ? mark.rect.adjusted(-2, -2, 2, 2) : mark.rect;
+        if (mark.cell != cellOf && !cell.isNull()) {
+            shape += cell;
+            cell = QRect();
+        }
+        cellOf = mark.cell;
+        cell = cell.united(at);
+    }
+    if (!cell.isNull())
+        shape += cell;
     if (shape.isEmpty())
         clearMask();
     else
@@ -134,8 +146,7 @@ void PencilLayer::drawPixmap()
         for (int p = 1; p <= variant_.n && p <= static_cast<int>(miniatures_.size()); ++p)
             if (marks_.has(k, p)) {
                 const QRect d = deviceSlot(k, p, ratio);
-                placed_.push_back({QPointF(d.left() / ratio, d.top() / ratio),
-                                   slotRect(k, p), p});
+                placed_.push_back({QPointF(d.left() / ratio, d.top() / ratio), slotRect(k, p), k, p});
             }
 }
 

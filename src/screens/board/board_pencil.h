@@ -58,6 +58,7 @@ private:
     struct PlacedMark {
         QPointF corner;
         QRect rect;
+        int cell;
         int picture;
     };
     std::vector<PlacedMark> placed_;
