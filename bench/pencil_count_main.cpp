@@ -36,6 +36,7 @@ public:
     void showFastestTimes(const QColor&) override {}
     void askForName() override {}
     void showStartScreen() override {}
+    void tell(const QString&) override {}
 };
 
 }  // namespace

@@ -81,6 +81,7 @@ PlayEffects BoardPlay::load()
     }
     setsolution();
     setstart(fx);
+    grade_.reset();
     fx.newPuzzle = true;
     fx.piecesLaidOut = true;
     freshHistory();
@@ -147,8 +148,7 @@ PlayEffects BoardPlay::drop(int k, TwipPoint from)
                 if (before.at(c) != marks_.at(c))
                     move.marks.push_back({c, before.at(c), marks_.at(c)});
         }
-        undo_.push_back(std::move(move));
-        redo_.clear();
+        enterMove(move);
     }
     return fx;
 }
@@ -164,8 +164,7 @@ bool BoardPlay::changeMarks(const PencilMarks& after)
     if (step.marks.empty())
         return false;
     marks_ = after;
-    undo_.push_back(std::move(step));
-    redo_.clear();
+    enterMove(step);
     return true;
 }
 
@@ -291,10 +290,29 @@ PlayEffects BoardPlay::redo()
     return fx;
 }
 
-void BoardPlay::joinMovesSince(std::size_t size)
+void BoardPlay::joinMovesSince(std::size_t entered)
 {
-    for (std::size_t i = size + 1; i < undo_.size(); ++i)
+    for (std::size_t i = entered + 1 - std::min(entered + 1, dropped_); i < undo_.size(); ++i)
         undo_[i].joined = true;
+}
+
+void BoardPlay::enterMove(const PieceMove& move)
+{
+    undo_.push_back(move);
+    redo_.clear();
+    boundHistory();
+}
+
+void BoardPlay::boundHistory()
+{
+    if (undo_.size() <= kMaxUndoMoves + kMaxUndoMoves / 4)
+        return;
+    // The oldest steps go whole: a move joined to one let go goes with it.
+    std::size_t cut = undo_.size() - kMaxUndoMoves;
+    while (cut < undo_.size() && undo_[cut].joined)
+        ++cut;
+    undo_.erase(undo_.begin(), undo_.begin() + static_cast<std::ptrdiff_t>(cut));
+    dropped_ += cut;
 }
 
 void BoardPlay::freshHistory()
@@ -302,6 +320,7 @@ void BoardPlay::freshHistory()
     undo_.clear();
     redo_.clear();
     marks_ = PencilMarks(variant_.cellCount());
+    dropped_ = 0;
     pressedPiece_ = -1;
 }
 
@@ -319,6 +338,9 @@ std::vector<int16_t> BoardPlay::solutionPictures() const
 
 std::optional<Hint> BoardPlay::hint() const
 {
+    if (grade_)
+        return nextLadderHint(variant_, placed(), solutionPictures(),
+                              boardGrades(variant_)[static_cast<std::size_t>(*grade_)].hardest);
     return nextHint(variant_, placed(), solutionPictures());
 }
 
@@ -406,6 +428,7 @@ void BoardPlay::newPuzzle(PlayEffects& fx)
     }
     setsolution();
     setstart(fx);
+    grade_.reset();
     freshHistory();
     fx.newPuzzle = true;
     fx.piecesLaidOut = true;
@@ -419,8 +442,38 @@ void BoardPlay::setsolution()
 
 void BoardPlay::setstart(PlayEffects& fx)
 {
-    const int n = variant_.n;
     setstartKeys(variant_, *random_, soln, game_.level, start);
+    layGivens(fx);
+}
+
+PlayEffects BoardPlay::dealGraded(int grade, const GradedStart& deal)
+{
+    PlayEffects fx;
+    verdict_.reset();
+    showSolutionOffered_ = true;
+    checkPending_ = false;
+    for (std::size_t k = 0; k < positions_.size(); ++k) {
+        positions_[k] = homes_[k].topLeft();
+        locked_[k] = false;
+    }
+    soln = SolutionState{};
+    soln.grid = deal.solution;
+    start = StartKeys{};
+    for (int cell = 0; cell < variant_.cellCount(); ++cell)
+        start.fixed[static_cast<std::size_t>(cell)] = deal.givens[static_cast<std::size_t>(cell)] != 0 ? 1 : 0;
+    layGivens(fx);
+    grade_ = grade;
+    freshHistory();
+    fx.newPuzzle = true;
+    fx.piecesLaidOut = true;
+    fx.sounds.push_back(GameSound::Space);
+    return fx;
+}
+
+// The given cells' pieces locked onto them, and the clock started afresh.
+void BoardPlay::layGivens(PlayEffects& fx)
+{
+    const int n = variant_.n;
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             if (start.fixed[static_cast<std::size_t>(r * n + c)] != 1)
@@ -524,6 +577,10 @@ void BoardPlay::checkhighscore(PlayEffects& fx)
     if (!mayRecordTime())
         return;
     timeRecorded_ = true;
+    if (grade_) {
+        fx.gradedTime = clockFace_;
+        return;
+    }
     if (!isLevel(game_.level))
         return;
     fx.fastestTime = clockFace_;
@@ -559,6 +616,7 @@ PlayEffects BoardPlay::continueFrom(const KeptPuzzle& puzzle)
     const int n = variant_.n;
     picset = static_cast<int16_t>(puzzle.pictureSet);
     chooseron = 0;
+    grade_.reset();
     cellcount = static_cast<int16_t>(variant_.cellCount());
     soln = SolutionState{};
     soln.grid = puzzle.solution;
@@ -592,6 +650,8 @@ PlayEffects BoardPlay::continueFrom(const KeptPuzzle& puzzle)
     marks_ = PencilMarks(variant_.cellCount());
     for (int cell = 0; cell < static_cast<int>(puzzle.marks.size()) && cell < variant_.cellCount(); ++cell)
         marks_.set(cell, puzzle.marks[static_cast<std::size_t>(cell)]);
+    dropped_ = 0;
+    boundHistory();
     pressedPiece_ = -1;
     fx.newPuzzle = true;
     fx.piecesLaidOut = true;

@@ -17,6 +17,7 @@
 // a command that lays out another position starts a fresh one.
 
 #include "board/board_variant.h"
+#include "board/graded_puzzle.h"
 #include "board/hint_solver.h"
 #include "board/judge.h"
 #include "board/pencil_marks.h"
@@ -58,6 +59,7 @@ struct PlayEffects {
     bool clockRestarted = false;          // the clock's second begins now
     bool chooserToggled = false;
     std::optional<int16_t> fastestTime;   // a solve's time to enter into the fastest times
+    std::optional<int16_t> gradedTime;    // a graded puzzle's solve: its time, for its grade's own table
 };
 
 enum class DragReply : std::uint8_t {
@@ -176,8 +178,14 @@ public:
     PlayEffects undo();
     PlayEffects redo();
     std::span<const PieceMove> history() const { return undo_; }
-    // Makes the moves entered since the history held `size` moves one step.
-    void joinMovesSince(std::size_t size);
+    // The moves entered since the history began, the oldest let go included:
+    // the history keeps the latest kMaxUndoMoves moves (and a quarter more
+    // before it lets the oldest go), so its memory stays flat however long
+    // the play.
+    static constexpr std::size_t kMaxUndoMoves = 1000;
+    std::size_t movesEntered() const { return dropped_ + undo_.size(); }
+    // Makes the moves entered since movesEntered() was `entered` one step.
+    void joinMovesSince(std::size_t entered);
 
     // ---- pencil marks: a help to the player, never counted for the
     // verdict, a hint or a fastest time. Each change is one step of the undo
@@ -215,6 +223,15 @@ public:
     // cell, or the wrong piece home; one drop, one step of the undo history.
     PlayEffects followHint(const Hint& hint);
 
+    // ---- graded puzzles (board/graded_puzzle.h)
+    // Lays out `deal` as a new puzzle of the board's grade `grade` (an index
+    // into boardGrades), as New Puzzle lays out a level's: its hints follow
+    // the ladder of deductions and its solve's time is the grade's. New
+    // Puzzle and a picture choice lay out a level's puzzle again.
+    PlayEffects dealGraded(int grade, const GradedStart& deal);
+    // The grade of the puzzle on the board; none for a level's.
+    std::optional<int> grade() const { return grade_; }
+
     // ---- an unfinished puzzle kept between runs (board/kept_puzzle.h)
     // The puzzle in play as it would be kept, at the game's level now.
     KeptPuzzle kept() const;
@@ -238,6 +255,7 @@ private:
     void newPuzzle(PlayEffects& fx);
     void setsolution();
     void setstart(PlayEffects& fx);
+    void layGivens(PlayEffects& fx);
     void showsoln();
     void startAgain();
     void checkanswer(PlayEffects& fx);
@@ -265,6 +283,7 @@ private:
     bool timeRecorded_ = false;
     bool solutionShown_ = false;
     bool hintGiven_ = false;
+    std::optional<int> grade_;
 
     int pressedPiece_ = -1;  // the piece under the mouse, and where its move began
     TwipPoint pressedFrom_;
@@ -275,6 +294,9 @@ private:
     void applyMarks(const PieceMove& move, bool undoing);
     std::vector<PieceMove> undo_;
     std::vector<PieceMove> redo_;
+    std::size_t dropped_ = 0;  // the oldest moves let go of the history
+    void enterMove(const PieceMove& move);
+    void boundHistory();
 };
 
 }  // namespace tessolo

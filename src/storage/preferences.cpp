@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QList>
 
+#include <algorithm>
+
 namespace tessolo {
 
 namespace {
@@ -34,6 +36,15 @@ constexpr TickKey kTicks[] = {
     {kPickOutSame, &Preferences::pickOutSame, false},
 };
 
+constexpr QByteArrayView kGradedPrefix = "graded-";
+
+// A grade's key as the rules name it: a short word of small letters.
+bool isGradeKey(QByteArrayView value)
+{
+    return !value.isEmpty() && value.size() <= 16
+           && std::all_of(value.begin(), value.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
+}
+
 QString pathIn(const QString& folder)
 {
     const QString file = QString::fromLatin1(kPreferencesFile);
@@ -55,6 +66,11 @@ QByteArray preferencesText(const Preferences& preferences)
     for (const TickKey& t : kTicks)
         if (t.always || preferences.*t.tick != defaults.*t.tick)
             text += t.key.toByteArray() + '=' + (preferences.*t.tick ? '1' : '0') + '\n';
+    // Only a chosen grade is written, so a player who never chose one keeps
+    // the file as it was.
+    for (int size = 0; size < kBoardSizes; ++size)
+        if (const QByteArray& grade = preferences.gradedPuzzles[static_cast<std::size_t>(size)]; isGradeKey(grade))
+            text += kGradedPrefix.toByteArray() + QByteArray::number(size) + '=' + grade + '\n';
     return text;
 }
 
@@ -76,6 +92,11 @@ Preferences parsePreferences(QByteArrayView text)
         for (const TickKey& t : kTicks)
             if (key == t.key)
                 preferences.*t.tick = isOn(value);
+        if (key.startsWith(kGradedPrefix) && key.size() == kGradedPrefix.size() + 1) {
+            const int size = key.back() - '0';
+            if (isBoardSize(size) && isGradeKey(value))
+                preferences.gradedPuzzles[static_cast<std::size_t>(size)] = value;
+        }
     }
     return preferences;
 }

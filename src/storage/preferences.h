@@ -13,12 +13,20 @@
 //   pencil=0
 //   tidy-marks=1
 //   pick-out-same=0
+//   graded-1=tricky
+//
+// graded-S names the grade of graded puzzles chosen on board size S (as
+// "lastgame.inf" numbers the sizes); a size without one plays by level.
 
 #include "storage/kept_file.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+
+#include "core/game_state.h"
+
+#include <array>
 
 namespace tessolo {
 
@@ -31,6 +39,9 @@ struct Preferences {
     bool pencil = false;          // a plain drop or digit on an empty cell marks its picture there
     bool tidyMarks = true;        // a placed piece takes its picture's marks from its row, column and regions
     bool pickOutSame = false;     // pointing at a piece frames every piece and mark of its picture
+    // By board size: the key of the grade of graded puzzles chosen there,
+    // or empty for puzzles by level.
+    std::array<QByteArray, kBoardSizes> gradedPuzzles{};
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
 

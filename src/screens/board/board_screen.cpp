@@ -6,6 +6,7 @@
 #include "design/kept_words.h"
 #include "design/picture_words.h"
 #include "design/screen_layout.h"
+#include "design/save_words.h"
 #include "design/spoken_words.h"
 #include "fastest/fastest_insert.h"
 #include "fastest/fastest_merge.h"
@@ -15,6 +16,7 @@
 #include "ui/elements.h"
 #include "ui/sound_player.h"
 #include "ui/spoken_notices.h"
+#include "ui/told_line.h"
 #include "ui/window_placement.h"
 
 #include <QGuiApplication>
@@ -110,11 +112,7 @@ void BoardScreen::formLoad()
 
 void BoardScreen::drawLevel()
 {
-    const GameState& game = gameState();
-    ui_->levelBox->setText(QString::number(game.level + 1));
-    background_ = toColour(levelColour(game.level));
-    ui_->levelBox->setBackground(background_);
-    ui_->window->setBackground(background_);
+    background_ = drawLevelColour(*ui_, gameState().level);
 }
 
 // ---------------------------------------------------------------- drawing the play
@@ -369,9 +367,11 @@ bool BoardScreen::summaryKey(QKeyEvent* event)
 void BoardScreen::exitBoard()
 {
     GameState& game = gameState();
-    // Failing to save is silent: the player goes back all the same.
-    saveGame(game, mergeFastestTimes);
+    // The player goes back all the same; a failed save is told there.
+    const KeptFileResult saved = saveGame(game, mergeFastestTimes);
     host_.showStartScreen();
+    if (const QString told = notKeptOnce(KeptThing::TimesAndOptions, saved); !told.isEmpty())
+        host_.tell(told);
     host_.closeFastestTimes();
     unload();
     playSound(game, GameSound::Click);
@@ -417,7 +417,7 @@ void BoardScreen::openMenu(const QPoint& globalPos, bool fromKeys)
 
 void BoardScreen::setTick(bool Preferences::*tick, bool on)
 {
-    menu_.setTick(tick, on);
+    tellPlayer(isLoaded() ? ui_->window : nullptr, notKeptOnce(KeptThing::BoardOptions, menu_.setTick(tick, on)));
     play_.setTidyMarks(menu_.ticks().tidyMarks);
     if (!menu_.ticks().pickOutSame)
         pickOut(0);
