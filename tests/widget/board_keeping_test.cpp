@@ -69,8 +69,12 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([this] { return board->menu() && board->menu()->isVisible(); }, 3000));
         return board->menu();
     }
+    // An item of the board menu on view, opened afresh when none is (a closed
+    // menu goes once the events are done).
     QAction* item(const char* name)
     {
+        if (board->menu() && !board->menu()->isVisible())
+            EXPECT_TRUE(QTest::qWaitFor([this] { return board->menu() == nullptr; }, 3000));
         QMenu* menu = board->menu() ? board->menu() : openMenu();
         return menu ? menu->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
     }
@@ -143,7 +147,8 @@ TEST_P(BoardKeepingTest, ContinuedFromTheMenuExactlyAsItWasLeft)
 
     // Another visit, at another level: a new puzzle, and a note of the kept one.
     openActive(/*level*/ 2);
-    EXPECT_NE(board->play().kept().solution, left.solution);
+    const KeptPuzzle fresh = board->play().kept();
+    EXPECT_NE(fresh.solution, left.solution);
     QCoreApplication::processEvents();
     const QStringList said = SpokenNotices::of(board->window()).said();
     EXPECT_EQ(said.count(keptPuzzleNoteSentence(left)), 1) << said.join('\n').toStdString();
@@ -183,8 +188,24 @@ TEST_P(BoardKeepingTest, ContinuedFromTheMenuExactlyAsItWasLeft)
     item("Redo")->trigger();
     board->menu()->close();
     EXPECT_EQ(board->play().kept().placedCount(variant()), left.placedCount(variant()) + 1);
-    // Nothing else to continue now: the file holds the puzzle in play.
-    EXPECT_EQ(item("ContinueUnfinished"), nullptr);
+    board->menu()->close();
+
+    // The new puzzle it replaced is kept in its turn: choosing again brings
+    // it back, and the continued one, in the file, is offered again.
+    go = item("ContinueUnfinished");
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->text(), continueItemText(fresh));
+    go->trigger();
+    board->menu()->close();
+    EXPECT_EQ(board->play().kept().pieces, fresh.pieces);
+    EXPECT_EQ(board->play().kept().solution, fresh.solution);
+    EXPECT_EQ(gameState().level, 2);
+    EXPECT_EQ(label(QStringLiteral("Label1_0"))->text(), QStringLiteral("3"));
+    go = item("ContinueUnfinished");
+    ASSERT_NE(go, nullptr);
+    ASSERT_TRUE(onDisk());
+    EXPECT_EQ(onDisk()->placedCount(variant()), left.placedCount(variant()) + 1) << "the redo was not kept";
+    EXPECT_EQ(go->text().toStdString(), continueItemText(*onDisk()).toStdString());
 }
 
 TEST_P(BoardKeepingTest, NewPuzzleReplacesItAndASolveRemovesIt)

@@ -106,13 +106,13 @@ std::optional<KeptPuzzle> BoardKeeping::keptPuzzle() const
     return puzzle;
 }
 
-void BoardKeeping::continued()
+void BoardKeeping::continued(bool fileHoldsIt)
 {
     last_ = look();
     settled_ = false;
     waiting_ = false;
     played_ = true;
-    fileInPlay_ = true;
+    fileInPlay_ = fileHoldsIt;
 }
 
 }  // namespace tessolo

@@ -153,6 +153,7 @@ void BoardScreen::formLoad()
     preferences_ = readPreferences();
     apply(play_.load());
     keeping_.startVisit();
+    replaced_.reset();
     if (const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle())
         say(keptPuzzleNoteSentence(*kept));
 }
@@ -821,6 +822,7 @@ void BoardScreen::openMenu(const QPoint& globalPos, bool fromKeys)
              {QCoreApplication::translate("Board", "Hint"), QStringLiteral("H")},
              {QCoreApplication::translate("Board", "Undo"), QCoreApplication::translate("Board", "Ctrl+Z")},
              {QCoreApplication::translate("Board", "Redo"), QCoreApplication::translate("Board", "Ctrl+Shift+Z")},
+             {pauseItemWords(), QStringLiteral("P")},
              {QCoreApplication::translate("Board", "This menu"), QCoreApplication::translate("Board", "Shift+F10")},
          }},
     };
@@ -829,12 +831,11 @@ void BoardScreen::openMenu(const QPoint& globalPos, bool fromKeys)
     // First, where a player looks as the board opens, the kept puzzle (only
     // when there is one).
     std::vector<MenuRow> all;
-    if (keeping_.keptIsOther())
-        if (const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle()) {
-            all.push_back({Kind::Command, QStringLiteral("ContinueUnfinished"), continueItemText(*kept), {}, true,
-                           false, [this](bool) { continueKept(); }, {}});
-            all.push_back({Kind::Separator, {}, {}, {}, true, false, {}, {}});
-        }
+    if (const std::optional<KeptPuzzle> kept = puzzleToContinue()) {
+        all.push_back({Kind::Command, QStringLiteral("ContinueUnfinished"), continueItemText(*kept), {}, true, false,
+                       [this](bool) { continueKept(); }, {}});
+        all.push_back({Kind::Separator, {}, {}, {}, true, false, {}, {}});
+    }
     all.insert(all.end(), std::begin(rows), std::end(rows));
     // Pause before the list of keys, which stays last.
     all.insert(all.end() - 1, {{Kind::Command, QStringLiteral("Pause"), pauseItemWords(), QKeySequence(Qt::Key_P),
@@ -1007,20 +1008,40 @@ QPixmap BoardScreen::markPicture(Cell cell)
 
 // ---------------------------------------------------------------- continuing later and pausing
 
+std::optional<KeptPuzzle> BoardScreen::puzzleToContinue() const
+{
+    if (keeping_.keptIsOther())
+        return keeping_.keptPuzzle();
+    return replaced_;
+}
+
 void BoardScreen::continueKept()
 {
-    if (!isLoaded() || !keeping_.keptIsOther())
+    if (!isLoaded())
         return;
-    const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle();
+    const bool fromFile = keeping_.keptIsOther();
+    const std::optional<KeptPuzzle> kept = puzzleToContinue();
     if (!kept)
         return;
     goOn();
     host_.closeFastestTimes();
+    // The puzzle it replaces is kept in its turn, so that choosing again
+    // brings it back: a played one in the file (a change still waiting is
+    // written first), one laid out and never played here, while the file
+    // keeps the puzzle being continued.
+    keeping_.keepNow();
+    std::optional<KeptPuzzle> replaced;
+    if (!keeping_.played())
+        replaced = play_.kept();
     // The level box, the background and the fastest times follow the puzzle's level.
     gameState().level = static_cast<int16_t>(kept->level);
     apply(play_.continueFrom(*kept));
     drawLevel();
-    keeping_.continued();
+    if (fromFile)
+        keeping_.continued(replaced.has_value());
+    else
+        keeping_.startVisit();  // the puzzle laid out on opening, not played yet
+    replaced_ = fromFile ? replaced : std::nullopt;
     say(continuedSentence(*kept));
 }
 
