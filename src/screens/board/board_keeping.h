@@ -39,8 +39,10 @@ public:
     void settled(bool solved);
     // Writes a change still waiting, now.
     void keepNow();
-    // The visit ends (the board is left, the session ends): the puzzle in
-    // play is kept if it was played.
+    // The puzzle in play is kept now, with the clock's seconds, if it was
+    // played (the desktop session ends).
+    void keepPlayed();
+    // The visit ends (the board is left): the same, and nothing more is kept.
     void leave();
     // Whether the puzzle in play has been played on this visit.
     bool played() const { return played_; }
