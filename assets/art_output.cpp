@@ -79,14 +79,8 @@ QImage blankCanvas(int width, int height)
 
 QFont artFont(ArtFace face, double pixelSize, bool bold)
 {
-    QFont font;
-    font.setFamilies(tessolo::faceFamilies(face == ArtFace::Rounded ? tessolo::Face::ArialRounded : tessolo::Face::Arial));
-    font.setPixelSize(qMax(1, qRound(pixelSize)));
-    font.setBold(bold);
-    // Hinting follows the screen; pictures are drawn for every screen alike.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
+    return tessolo::drawnFont(face == ArtFace::Rounded ? tessolo::Face::ArialRounded : tessolo::Face::Arial, pixelSize,
+                              bold);
 }
 
 // The text as an outline scaled to fit `box`, centred in it.

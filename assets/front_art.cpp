@@ -8,6 +8,7 @@
 #include "board/picture_catalogue.h"
 #include "design/screen_layout.h"
 #include "core/twips.h"
+#include "ui/tagline.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -30,16 +31,15 @@ QColor toColour(tessolo::Rgb c)
     return QColor(c.r, c.g, c.b);
 }
 
-// The letter tiles take the colours of the boards' regions, so the title
-// already looks like a board.
+// The letter tiles take the colours of the boards' regions in turn, so the
+// title already looks like a board.
 QColor tileColour(int i)
 {
-    const auto& six = tessolo::boardVariant(2).shapes;
-    static constexpr std::array<int, 7> order{5, 0, 1, 2, 3, 4, 5};
-    return toColour(six[static_cast<std::size_t>(order[static_cast<std::size_t>(i) % order.size()])].colour);
+    const auto colours = tessolo::everyRegionColour();
+    return toColour(colours[static_cast<std::size_t>(i) % colours.size()].rgb);
 }
 
-const QColor kInk(0, 0, 160);
+const QColor kInk = tessolo::kTaglineInk;
 
 QString item(const tessolo::PictureSet& set, int picture)
 {
@@ -82,34 +82,21 @@ void paintTitleTiles(QPainter& p, const QRectF& area)
     }
 }
 
-void paintTagline(QPainter& p, const QRectF& area, const QString& text)
-{
-    QFont font = artFont(ArtFace::Rounded, area.height() * 0.8, true);
-    // Shrink until it fits the width.
-    while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > area.width())
-        font.setPixelSize(font.pixelSize() - 1);
-    p.setFont(font);
-    p.setPen(kInk);
-    p.drawText(area, Qt::AlignCenter, text);
-}
-
+// The name's tiles; with `tagline`, above an empty place for the tagline,
+// which the screens draw over the picture in the player's language
+// (ui/tagline.h).
 QImage drawTitle(QSize size, bool tagline)
 {
     QImage image = blankCanvas(size.width(), size.height());
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF all(0, 0, size.width(), size.height());
     if (tagline) {
-        const double margin = size.height() * 0.06;
-        const QRectF tiles(margin, margin, all.width() - 2 * margin, all.height() * 0.58);
-        paintTitleTiles(p, tiles);
-        const QRectF line(margin, tiles.bottom() + margin, all.width() - 2 * margin,
-                          all.bottom() - tiles.bottom() - 2 * margin);
-        paintTagline(p, line, QStringLiteral("the picture logic puzzle"));
+        paintTitleTiles(p, tessolo::taglineTilesArea(size));
     } else {
-        paintTitleTiles(p, all.adjusted(size.height() * 0.08, size.height() * 0.12, -size.height() * 0.08,
-                                        -size.height() * 0.12));
+        paintTitleTiles(p, QRectF(0, 0, size.width(), size.height())
+                               .adjusted(size.height() * 0.08, size.height() * 0.12, -size.height() * 0.08,
+                                         -size.height() * 0.12));
     }
     return image;
 }

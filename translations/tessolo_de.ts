@@ -135,25 +135,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
-in any row, column or coloured region.
-
-Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its
-options and fastest times there; an installed game keeps them in the player&apos;s own folder.
-
-It speaks the desktop&apos;s language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is
-German, French or Spanish, and English otherwise.</source>
-        <translation>Tessolo, das Bilder-Logikrätsel: Fülle ein Gitter so mit Bildern, dass sich kein Bild
-in einer Reihe, einer Spalte oder einem farbigen Bereich wiederholt.
-
-In einem Spielordner gestartet (einem mit Images/ und wav/) spielt es dort und speichert
-dort seine Einstellungen und Bestzeiten; ein installiertes Spiel speichert sie im eigenen
-Ordner des Spielers.
-
-Es spricht die Sprache des Desktops (LANGUAGE, sonst LC_ALL, LC_MESSAGES oder LANG), wenn
-das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
@@ -166,10 +147,6 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <translation>DIR</translation>
     </message>
     <message>
-        <source>Speak the language CODE: de (German), fr (French), es (Spanish) or en (English), whatever the desktop&apos;s.</source>
-        <translation>In der Sprache CODE spielen: de (Deutsch), fr (Französisch), es (Spanisch) oder en (Englisch), egal welche der Desktop spricht.</translation>
-    </message>
-    <message>
         <source>CODE</source>
         <translation>CODE</translation>
     </message>
@@ -180,10 +157,6 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     <message>
         <source>--game-folder needs a folder.</source>
         <translation>--game-folder braucht einen Ordner.</translation>
-    </message>
-    <message>
-        <source>--language takes de, fr, es or en.</source>
-        <translation>--language nimmt de, fr, es oder en.</translation>
     </message>
     <message>
         <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
@@ -248,6 +221,61 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     <message>
         <source>the display %1 could not be opened</source>
         <translation>die Anzeige %1 ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
+in any row, column or coloured region.
+
+Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its
+options and fastest times there; an installed game keeps them in the player&apos;s own folder.
+
+It speaks the desktop&apos;s language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is
+%1, and English otherwise.</source>
+        <translation>Tessolo, das Bilder-Logikrätsel: Fülle ein Gitter so mit Bildern, dass sich kein Bild
+in einer Reihe, einer Spalte oder einem farbigen Bereich wiederholt.
+
+In einem Spielordner gestartet (einem mit Images/ und wav/) spielt es dort und speichert
+dort seine Einstellungen und Bestzeiten; ein installiertes Spiel speichert sie im eigenen
+Ordner des Spielers.
+
+Es spricht die Sprache des Desktops (LANGUAGE, sonst LC_ALL, LC_MESSAGES oder LANG), wenn
+das %1 ist, und sonst Englisch.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE: %1, whatever the desktop&apos;s.</source>
+        <translation>In der Sprache CODE spielen: %1, egal welche der Desktop spricht.</translation>
+    </message>
+    <message>
+        <source>--language takes %1.</source>
+        <translation>--language nimmt %1.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
     </message>
 </context>
 <context>
@@ -372,18 +400,6 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <source>Correct Well Done!!!</source>
         <translation>Richtig, super!!!</translation>
     </message>
-    <message>
-        <source>4x4 Board</source>
-        <translation>4x4-Brett</translation>
-    </message>
-    <message>
-        <source>5x5 Board</source>
-        <translation>5x5-Brett</translation>
-    </message>
-    <message>
-        <source>6x6 Board</source>
-        <translation>6x6-Brett</translation>
-    </message>
     <message numerus="yes">
         <source>Correct in %n seconds!!!</source>
         <translation>
@@ -412,18 +428,6 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <translation>Falsch, probier es noch mal</translation>
     </message>
     <message>
-        <source>Tessolo 4x4 Fastest Times</source>
-        <translation>Tessolo 4x4 Rekorde</translation>
-    </message>
-    <message>
-        <source>Tessolo 5x5 Fastest Times</source>
-        <translation>Tessolo 5x5 Rekorde</translation>
-    </message>
-    <message>
-        <source>Tessolo 6x6 Fastest Times</source>
-        <translation>Tessolo 6x6 Rekorde</translation>
-    </message>
-    <message>
         <source>Show Rules</source>
         <translation>Regeln zeigen</translation>
     </message>
@@ -435,60 +439,24 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <source>Cancel</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <source>%1x%1 Board</source>
+        <translation>%1x%1-Brett</translation>
+    </message>
+    <message>
+        <source>Tessolo %1x%1 Fastest Times</source>
+        <translation>Tessolo %1x%1 Rekorde</translation>
+    </message>
+    <message>
+        <source>the picture logic puzzle</source>
+        <translation>das Bilder-Logikrätsel</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
     <message>
         <source>row %1, column %2</source>
         <translation>Reihe %1, Spalte %2</translation>
-    </message>
-    <message>
-        <source>the blue quarter</source>
-        <translation>das blaue Viertel</translation>
-    </message>
-    <message>
-        <source>the blue rectangle</source>
-        <translation>das blaue Rechteck</translation>
-    </message>
-    <message>
-        <source>the turquoise quarter</source>
-        <translation>das türkise Viertel</translation>
-    </message>
-    <message>
-        <source>the turquoise rectangle</source>
-        <translation>das türkise Rechteck</translation>
-    </message>
-    <message>
-        <source>the orange quarter</source>
-        <translation>das orange Viertel</translation>
-    </message>
-    <message>
-        <source>the orange rectangle</source>
-        <translation>das orange Rechteck</translation>
-    </message>
-    <message>
-        <source>the green quarter</source>
-        <translation>das grüne Viertel</translation>
-    </message>
-    <message>
-        <source>the green rectangle</source>
-        <translation>das grüne Rechteck</translation>
-    </message>
-    <message>
-        <source>the red quarter</source>
-        <translation>das rote Viertel</translation>
-    </message>
-    <message>
-        <source>the red rectangle</source>
-        <translation>das rote Rechteck</translation>
-    </message>
-    <message>
-        <source>the pink quarter</source>
-        <translation>das rosa Viertel</translation>
-    </message>
-    <message>
-        <source>the pink rectangle</source>
-        <translation>das rosa Rechteck</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -505,14 +473,6 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     <message>
         <source>column %1</source>
         <translation>Spalte %1</translation>
-    </message>
-    <message>
-        <source>the %1 quarter</source>
-        <translation>das Viertel %1</translation>
-    </message>
-    <message>
-        <source>the %1 rectangle</source>
-        <translation>das Rechteck %1</translation>
     </message>
     <message>
         <source>the diagonal from the top left</source>
@@ -860,62 +820,6 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>blue quarter</source>
-        <translation>blaues Viertel</translation>
-    </message>
-    <message>
-        <source>blue rectangle</source>
-        <translation>blaues Rechteck</translation>
-    </message>
-    <message>
-        <source>turquoise quarter</source>
-        <translation>türkises Viertel</translation>
-    </message>
-    <message>
-        <source>turquoise rectangle</source>
-        <translation>türkises Rechteck</translation>
-    </message>
-    <message>
-        <source>orange quarter</source>
-        <translation>oranges Viertel</translation>
-    </message>
-    <message>
-        <source>orange rectangle</source>
-        <translation>oranges Rechteck</translation>
-    </message>
-    <message>
-        <source>green quarter</source>
-        <translation>grünes Viertel</translation>
-    </message>
-    <message>
-        <source>green rectangle</source>
-        <translation>grünes Rechteck</translation>
-    </message>
-    <message>
-        <source>red quarter</source>
-        <translation>rotes Viertel</translation>
-    </message>
-    <message>
-        <source>red rectangle</source>
-        <translation>rotes Rechteck</translation>
-    </message>
-    <message>
-        <source>pink quarter</source>
-        <translation>rosa Viertel</translation>
-    </message>
-    <message>
-        <source>pink rectangle</source>
-        <translation>rosa Rechteck</translation>
-    </message>
-    <message>
-        <source>coloured quarter</source>
-        <translation>farbiges Viertel</translation>
-    </message>
-    <message>
-        <source>coloured rectangle</source>
-        <translation>farbiges Rechteck</translation>
-    </message>
-    <message>
         <source>%1 in row %2, column %3, given</source>
         <translation>%1 in Reihe %2, Spalte %3, vorgegeben</translation>
     </message>
@@ -954,6 +858,118 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
     <message>
         <source>Tray place %1, empty</source>
         <translation>Ablage, Platz %1, leer</translation>
+    </message>
+    <message>
+        <source>blue quarter</source>
+        <translation>blaues Viertel</translation>
+    </message>
+    <message>
+        <source>blue rectangle</source>
+        <translation>blaues Rechteck</translation>
+    </message>
+    <message>
+        <source>the blue quarter</source>
+        <translation>das blaue Viertel</translation>
+    </message>
+    <message>
+        <source>the blue rectangle</source>
+        <translation>das blaue Rechteck</translation>
+    </message>
+    <message>
+        <source>orange quarter</source>
+        <translation>oranges Viertel</translation>
+    </message>
+    <message>
+        <source>orange rectangle</source>
+        <translation>oranges Rechteck</translation>
+    </message>
+    <message>
+        <source>the orange quarter</source>
+        <translation>das orange Viertel</translation>
+    </message>
+    <message>
+        <source>the orange rectangle</source>
+        <translation>das orange Rechteck</translation>
+    </message>
+    <message>
+        <source>turquoise quarter</source>
+        <translation>türkises Viertel</translation>
+    </message>
+    <message>
+        <source>turquoise rectangle</source>
+        <translation>türkises Rechteck</translation>
+    </message>
+    <message>
+        <source>the turquoise quarter</source>
+        <translation>das türkise Viertel</translation>
+    </message>
+    <message>
+        <source>the turquoise rectangle</source>
+        <translation>das türkise Rechteck</translation>
+    </message>
+    <message>
+        <source>green quarter</source>
+        <translation>grünes Viertel</translation>
+    </message>
+    <message>
+        <source>green rectangle</source>
+        <translation>grünes Rechteck</translation>
+    </message>
+    <message>
+        <source>the green quarter</source>
+        <translation>das grüne Viertel</translation>
+    </message>
+    <message>
+        <source>the green rectangle</source>
+        <translation>das grüne Rechteck</translation>
+    </message>
+    <message>
+        <source>red quarter</source>
+        <translation>rotes Viertel</translation>
+    </message>
+    <message>
+        <source>red rectangle</source>
+        <translation>rotes Rechteck</translation>
+    </message>
+    <message>
+        <source>the red quarter</source>
+        <translation>das rote Viertel</translation>
+    </message>
+    <message>
+        <source>the red rectangle</source>
+        <translation>das rote Rechteck</translation>
+    </message>
+    <message>
+        <source>pink quarter</source>
+        <translation>rosa Viertel</translation>
+    </message>
+    <message>
+        <source>pink rectangle</source>
+        <translation>rosa Rechteck</translation>
+    </message>
+    <message>
+        <source>the pink quarter</source>
+        <translation>das rosa Viertel</translation>
+    </message>
+    <message>
+        <source>the pink rectangle</source>
+        <translation>das rosa Rechteck</translation>
+    </message>
+    <message>
+        <source>coloured quarter</source>
+        <translation>farbiges Viertel</translation>
+    </message>
+    <message>
+        <source>coloured rectangle</source>
+        <translation>farbiges Rechteck</translation>
+    </message>
+    <message>
+        <source>the coloured quarter</source>
+        <translation>das farbige Viertel</translation>
+    </message>
+    <message>
+        <source>the coloured rectangle</source>
+        <translation>das farbige Rechteck</translation>
     </message>
 </context>
 <context>
@@ -1003,18 +1019,6 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
         <translation>Tessolo Games</translation>
     </message>
     <message>
-        <source>A puzzle on the 4x4 Board</source>
-        <translation>Ein Rätsel auf dem 4x4-Brett</translation>
-    </message>
-    <message>
-        <source>A puzzle on the 5x5 Board</source>
-        <translation>Ein Rätsel auf dem 5x5-Brett</translation>
-    </message>
-    <message>
-        <source>A puzzle on the 6x6 Board</source>
-        <translation>Ein Rätsel auf dem 6x6-Brett</translation>
-    </message>
-    <message>
         <source>Its solution</source>
         <translation>Die Lösung</translation>
     </message>
@@ -1044,65 +1048,13 @@ das Deutsch, Französisch oder Spanisch ist, und sonst Englisch.</translation>
             <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A puzzle on the %1x%1 Board</source>
+        <translation>Ein Rätsel auf dem %1x%1-Brett</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>
-    <message>
-        <source>The blue quarter</source>
-        <translation>Das blaue Viertel</translation>
-    </message>
-    <message>
-        <source>The blue rectangle</source>
-        <translation>Das blaue Rechteck</translation>
-    </message>
-    <message>
-        <source>The turquoise quarter</source>
-        <translation>Das türkise Viertel</translation>
-    </message>
-    <message>
-        <source>The turquoise rectangle</source>
-        <translation>Das türkise Rechteck</translation>
-    </message>
-    <message>
-        <source>The orange quarter</source>
-        <translation>Das orange Viertel</translation>
-    </message>
-    <message>
-        <source>The orange rectangle</source>
-        <translation>Das orange Rechteck</translation>
-    </message>
-    <message>
-        <source>The green quarter</source>
-        <translation>Das grüne Viertel</translation>
-    </message>
-    <message>
-        <source>The green rectangle</source>
-        <translation>Das grüne Rechteck</translation>
-    </message>
-    <message>
-        <source>The red quarter</source>
-        <translation>Das rote Viertel</translation>
-    </message>
-    <message>
-        <source>The red rectangle</source>
-        <translation>Das rote Rechteck</translation>
-    </message>
-    <message>
-        <source>The pink quarter</source>
-        <translation>Das rosa Viertel</translation>
-    </message>
-    <message>
-        <source>The pink rectangle</source>
-        <translation>Das rosa Rechteck</translation>
-    </message>
-    <message>
-        <source>The coloured quarter</source>
-        <translation>Das farbige Viertel</translation>
-    </message>
-    <message>
-        <source>The coloured rectangle</source>
-        <translation>Das farbige Rechteck</translation>
-    </message>
     <message>
         <source>no</source>
         <translation>kein</translation>

@@ -135,24 +135,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
-in any row, column or coloured region.
-
-Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its
-options and fastest times there; an installed game keeps them in the player&apos;s own folder.
-
-It speaks the desktop&apos;s language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is
-German, French or Spanish, and English otherwise.</source>
-        <translation>Tessolo, el rompecabezas lógico de imágenes: llena una cuadrícula de imágenes sin que
-ninguna se repita en una fila, una columna o una zona de color.
-
-Si se abre dentro de una carpeta de juego (con Images/ y wav/), juega allí y guarda allí
-sus opciones y mejores tiempos; un juego instalado los guarda en la carpeta del jugador.
-
-Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si es
-alemán, francés o español, y si no inglés.</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Mostrar esta ayuda y salir.</translation>
     </message>
@@ -165,10 +147,6 @@ alemán, francés o español, y si no inglés.</translation>
         <translation>DIR</translation>
     </message>
     <message>
-        <source>Speak the language CODE: de (German), fr (French), es (Spanish) or en (English), whatever the desktop&apos;s.</source>
-        <translation>Hablar el idioma CODE: de (alemán), fr (francés), es (español) o en (inglés), sea cual sea el del escritorio.</translation>
-    </message>
-    <message>
         <source>CODE</source>
         <translation>CODE</translation>
     </message>
@@ -179,10 +157,6 @@ alemán, francés o español, y si no inglés.</translation>
     <message>
         <source>--game-folder needs a folder.</source>
         <translation>--game-folder necesita una carpeta.</translation>
-    </message>
-    <message>
-        <source>--language takes de, fr, es or en.</source>
-        <translation>--language admite de, fr, es o en.</translation>
     </message>
     <message>
         <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
@@ -247,6 +221,60 @@ alemán, francés o español, y si no inglés.</translation>
     <message>
         <source>the display %1 could not be opened</source>
         <translation>no se pudo abrir la pantalla %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
+in any row, column or coloured region.
+
+Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its
+options and fastest times there; an installed game keeps them in the player&apos;s own folder.
+
+It speaks the desktop&apos;s language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is
+%1, and English otherwise.</source>
+        <translation>Tessolo, el rompecabezas lógico de imágenes: llena una cuadrícula de imágenes sin que
+ninguna se repita en una fila, una columna o una zona de color.
+
+Si se abre dentro de una carpeta de juego (con Images/ y wav/), juega allí y guarda allí
+sus opciones y mejores tiempos; un juego instalado los guarda en la carpeta del jugador.
+
+Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si es
+%1, y si no inglés.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE: %1, whatever the desktop&apos;s.</source>
+        <translation>Hablar el idioma CODE: %1, sea cual sea el del escritorio.</translation>
+    </message>
+    <message>
+        <source>--language takes %1.</source>
+        <translation>--language admite %1.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>inglés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>alemán</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>francés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>español</translation>
     </message>
 </context>
 <context>
@@ -371,18 +399,6 @@ alemán, francés o español, y si no inglés.</translation>
         <source>Correct Well Done!!!</source>
         <translation>¡¡¡Correcto, muy bien!!!</translation>
     </message>
-    <message>
-        <source>4x4 Board</source>
-        <translation>Tablero 4x4</translation>
-    </message>
-    <message>
-        <source>5x5 Board</source>
-        <translation>Tablero 5x5</translation>
-    </message>
-    <message>
-        <source>6x6 Board</source>
-        <translation>Tablero 6x6</translation>
-    </message>
     <message numerus="yes">
         <source>Correct in %n seconds!!!</source>
         <translation>
@@ -411,18 +427,6 @@ alemán, francés o español, y si no inglés.</translation>
         <translation>Mal, prueba otra vez</translation>
     </message>
     <message>
-        <source>Tessolo 4x4 Fastest Times</source>
-        <translation>Tessolo 4x4: mejores tiempos</translation>
-    </message>
-    <message>
-        <source>Tessolo 5x5 Fastest Times</source>
-        <translation>Tessolo 5x5: mejores tiempos</translation>
-    </message>
-    <message>
-        <source>Tessolo 6x6 Fastest Times</source>
-        <translation>Tessolo 6x6: mejores tiempos</translation>
-    </message>
-    <message>
         <source>Show Rules</source>
         <translation>Ver reglas</translation>
     </message>
@@ -434,60 +438,24 @@ alemán, francés o español, y si no inglés.</translation>
         <source>Cancel</source>
         <translation>Volver</translation>
     </message>
+    <message>
+        <source>%1x%1 Board</source>
+        <translation>Tablero %1x%1</translation>
+    </message>
+    <message>
+        <source>Tessolo %1x%1 Fastest Times</source>
+        <translation>Tessolo %1x%1: mejores tiempos</translation>
+    </message>
+    <message>
+        <source>the picture logic puzzle</source>
+        <translation>el rompecabezas lógico de imágenes</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
     <message>
         <source>row %1, column %2</source>
         <translation>la casilla de la fila %1, columna %2</translation>
-    </message>
-    <message>
-        <source>the blue quarter</source>
-        <translation>el cuarto azul</translation>
-    </message>
-    <message>
-        <source>the blue rectangle</source>
-        <translation>el rectángulo azul</translation>
-    </message>
-    <message>
-        <source>the turquoise quarter</source>
-        <translation>el cuarto turquesa</translation>
-    </message>
-    <message>
-        <source>the turquoise rectangle</source>
-        <translation>el rectángulo turquesa</translation>
-    </message>
-    <message>
-        <source>the orange quarter</source>
-        <translation>el cuarto naranja</translation>
-    </message>
-    <message>
-        <source>the orange rectangle</source>
-        <translation>el rectángulo naranja</translation>
-    </message>
-    <message>
-        <source>the green quarter</source>
-        <translation>el cuarto verde</translation>
-    </message>
-    <message>
-        <source>the green rectangle</source>
-        <translation>el rectángulo verde</translation>
-    </message>
-    <message>
-        <source>the red quarter</source>
-        <translation>el cuarto rojo</translation>
-    </message>
-    <message>
-        <source>the red rectangle</source>
-        <translation>el rectángulo rojo</translation>
-    </message>
-    <message>
-        <source>the pink quarter</source>
-        <translation>el cuarto rosa</translation>
-    </message>
-    <message>
-        <source>the pink rectangle</source>
-        <translation>el rectángulo rosa</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -504,14 +472,6 @@ alemán, francés o español, y si no inglés.</translation>
     <message>
         <source>column %1</source>
         <translation>la columna %1</translation>
-    </message>
-    <message>
-        <source>the %1 quarter</source>
-        <translation>el cuarto %1</translation>
-    </message>
-    <message>
-        <source>the %1 rectangle</source>
-        <translation>el rectángulo %1</translation>
     </message>
     <message>
         <source>the diagonal from the top left</source>
@@ -859,62 +819,6 @@ alemán, francés o español, y si no inglés.</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>blue quarter</source>
-        <translation>cuarto azul</translation>
-    </message>
-    <message>
-        <source>blue rectangle</source>
-        <translation>rectángulo azul</translation>
-    </message>
-    <message>
-        <source>turquoise quarter</source>
-        <translation>cuarto turquesa</translation>
-    </message>
-    <message>
-        <source>turquoise rectangle</source>
-        <translation>rectángulo turquesa</translation>
-    </message>
-    <message>
-        <source>orange quarter</source>
-        <translation>cuarto naranja</translation>
-    </message>
-    <message>
-        <source>orange rectangle</source>
-        <translation>rectángulo naranja</translation>
-    </message>
-    <message>
-        <source>green quarter</source>
-        <translation>cuarto verde</translation>
-    </message>
-    <message>
-        <source>green rectangle</source>
-        <translation>rectángulo verde</translation>
-    </message>
-    <message>
-        <source>red quarter</source>
-        <translation>cuarto rojo</translation>
-    </message>
-    <message>
-        <source>red rectangle</source>
-        <translation>rectángulo rojo</translation>
-    </message>
-    <message>
-        <source>pink quarter</source>
-        <translation>cuarto rosa</translation>
-    </message>
-    <message>
-        <source>pink rectangle</source>
-        <translation>rectángulo rosa</translation>
-    </message>
-    <message>
-        <source>coloured quarter</source>
-        <translation>cuarto de color</translation>
-    </message>
-    <message>
-        <source>coloured rectangle</source>
-        <translation>rectángulo de color</translation>
-    </message>
-    <message>
         <source>%1 in row %2, column %3, given</source>
         <translation>%1 en la fila %2, columna %3, de salida</translation>
     </message>
@@ -953,6 +857,118 @@ alemán, francés o español, y si no inglés.</translation>
     <message>
         <source>Tray place %1, empty</source>
         <translation>Bandeja, puesto %1, vacío</translation>
+    </message>
+    <message>
+        <source>blue quarter</source>
+        <translation>cuarto azul</translation>
+    </message>
+    <message>
+        <source>blue rectangle</source>
+        <translation>rectángulo azul</translation>
+    </message>
+    <message>
+        <source>the blue quarter</source>
+        <translation>el cuarto azul</translation>
+    </message>
+    <message>
+        <source>the blue rectangle</source>
+        <translation>el rectángulo azul</translation>
+    </message>
+    <message>
+        <source>orange quarter</source>
+        <translation>cuarto naranja</translation>
+    </message>
+    <message>
+        <source>orange rectangle</source>
+        <translation>rectángulo naranja</translation>
+    </message>
+    <message>
+        <source>the orange quarter</source>
+        <translation>el cuarto naranja</translation>
+    </message>
+    <message>
+        <source>the orange rectangle</source>
+        <translation>el rectángulo naranja</translation>
+    </message>
+    <message>
+        <source>turquoise quarter</source>
+        <translation>cuarto turquesa</translation>
+    </message>
+    <message>
+        <source>turquoise rectangle</source>
+        <translation>rectángulo turquesa</translation>
+    </message>
+    <message>
+        <source>the turquoise quarter</source>
+        <translation>el cuarto turquesa</translation>
+    </message>
+    <message>
+        <source>the turquoise rectangle</source>
+        <translation>el rectángulo turquesa</translation>
+    </message>
+    <message>
+        <source>green quarter</source>
+        <translation>cuarto verde</translation>
+    </message>
+    <message>
+        <source>green rectangle</source>
+        <translation>rectángulo verde</translation>
+    </message>
+    <message>
+        <source>the green quarter</source>
+        <translation>el cuarto verde</translation>
+    </message>
+    <message>
+        <source>the green rectangle</source>
+        <translation>el rectángulo verde</translation>
+    </message>
+    <message>
+        <source>red quarter</source>
+        <translation>cuarto rojo</translation>
+    </message>
+    <message>
+        <source>red rectangle</source>
+        <translation>rectángulo rojo</translation>
+    </message>
+    <message>
+        <source>the red quarter</source>
+        <translation>el cuarto rojo</translation>
+    </message>
+    <message>
+        <source>the red rectangle</source>
+        <translation>el rectángulo rojo</translation>
+    </message>
+    <message>
+        <source>pink quarter</source>
+        <translation>cuarto rosa</translation>
+    </message>
+    <message>
+        <source>pink rectangle</source>
+        <translation>rectángulo rosa</translation>
+    </message>
+    <message>
+        <source>the pink quarter</source>
+        <translation>el cuarto rosa</translation>
+    </message>
+    <message>
+        <source>the pink rectangle</source>
+        <translation>el rectángulo rosa</translation>
+    </message>
+    <message>
+        <source>coloured quarter</source>
+        <translation>cuarto de color</translation>
+    </message>
+    <message>
+        <source>coloured rectangle</source>
+        <translation>rectángulo de color</translation>
+    </message>
+    <message>
+        <source>the coloured quarter</source>
+        <translation>el cuarto de color</translation>
+    </message>
+    <message>
+        <source>the coloured rectangle</source>
+        <translation>el rectángulo de color</translation>
     </message>
 </context>
 <context>
@@ -1002,18 +1018,6 @@ alemán, francés o español, y si no inglés.</translation>
         <translation>Tessolo Games</translation>
     </message>
     <message>
-        <source>A puzzle on the 4x4 Board</source>
-        <translation>Un puzle del tablero 4x4</translation>
-    </message>
-    <message>
-        <source>A puzzle on the 5x5 Board</source>
-        <translation>Un puzle del tablero 5x5</translation>
-    </message>
-    <message>
-        <source>A puzzle on the 6x6 Board</source>
-        <translation>Un puzle del tablero 6x6</translation>
-    </message>
-    <message>
         <source>Its solution</source>
         <translation>Su solución</translation>
     </message>
@@ -1043,65 +1047,13 @@ alemán, francés o español, y si no inglés.</translation>
             <numerusform>%n segundos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A puzzle on the %1x%1 Board</source>
+        <translation>Un puzle del tablero %1x%1</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>
-    <message>
-        <source>The blue quarter</source>
-        <translation>El cuarto azul</translation>
-    </message>
-    <message>
-        <source>The blue rectangle</source>
-        <translation>El rectángulo azul</translation>
-    </message>
-    <message>
-        <source>The turquoise quarter</source>
-        <translation>El cuarto turquesa</translation>
-    </message>
-    <message>
-        <source>The turquoise rectangle</source>
-        <translation>El rectángulo turquesa</translation>
-    </message>
-    <message>
-        <source>The orange quarter</source>
-        <translation>El cuarto naranja</translation>
-    </message>
-    <message>
-        <source>The orange rectangle</source>
-        <translation>El rectángulo naranja</translation>
-    </message>
-    <message>
-        <source>The green quarter</source>
-        <translation>El cuarto verde</translation>
-    </message>
-    <message>
-        <source>The green rectangle</source>
-        <translation>El rectángulo verde</translation>
-    </message>
-    <message>
-        <source>The red quarter</source>
-        <translation>El cuarto rojo</translation>
-    </message>
-    <message>
-        <source>The red rectangle</source>
-        <translation>El rectángulo rojo</translation>
-    </message>
-    <message>
-        <source>The pink quarter</source>
-        <translation>El cuarto rosa</translation>
-    </message>
-    <message>
-        <source>The pink rectangle</source>
-        <translation>El rectángulo rosa</translation>
-    </message>
-    <message>
-        <source>The coloured quarter</source>
-        <translation>El cuarto de color</translation>
-    </message>
-    <message>
-        <source>The coloured rectangle</source>
-        <translation>El rectángulo de color</translation>
-    </message>
     <message>
         <source>no</source>
         <translation>ningún</translation>

@@ -135,24 +135,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
-in any row, column or coloured region.
-
-Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its
-options and fastest times there; an installed game keeps them in the player&apos;s own folder.
-
-It speaks the desktop&apos;s language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is
-German, French or Spanish, and English otherwise.</source>
-        <translation>Tessolo, le casse-tête logique en images&#xa0;: remplis une grille d&apos;images sans qu&apos;une image
-se répète dans une ligne, une colonne ou une zone de couleur.
-
-Lancé dans un dossier de jeu (qui contient Images/ et wav/), il y joue et y garde ses
-options et ses meilleurs temps&#xa0;; un jeu installé les garde dans le dossier du joueur.
-
-Il parle la langue du bureau (LANGUAGE, sinon LC_ALL, LC_MESSAGES ou LANG) si c&apos;est
-l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
@@ -165,10 +147,6 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <translation>DIR</translation>
     </message>
     <message>
-        <source>Speak the language CODE: de (German), fr (French), es (Spanish) or en (English), whatever the desktop&apos;s.</source>
-        <translation>Parler la langue CODE&#xa0;: de (allemand), fr (français), es (espagnol) ou en (anglais), quelle que soit celle du bureau.</translation>
-    </message>
-    <message>
         <source>CODE</source>
         <translation>CODE</translation>
     </message>
@@ -179,10 +157,6 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     <message>
         <source>--game-folder needs a folder.</source>
         <translation>--game-folder a besoin d&apos;un dossier.</translation>
-    </message>
-    <message>
-        <source>--language takes de, fr, es or en.</source>
-        <translation>--language prend de, fr, es ou en.</translation>
     </message>
     <message>
         <source>no pictures or sounds found (a folder holding Images/ and wav/)</source>
@@ -247,6 +221,60 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     <message>
         <source>the display %1 could not be opened</source>
         <translation>l&apos;affichage %1 n&apos;a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessolo, the picture logic puzzle: fill a grid with pictures so that no picture repeats
+in any row, column or coloured region.
+
+Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its
+options and fastest times there; an installed game keeps them in the player&apos;s own folder.
+
+It speaks the desktop&apos;s language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is
+%1, and English otherwise.</source>
+        <translation>Tessolo, le casse-tête logique en images&#xa0;: remplis une grille d&apos;images sans qu&apos;une image
+se répète dans une ligne, une colonne ou une zone de couleur.
+
+Lancé dans un dossier de jeu (qui contient Images/ et wav/), il y joue et y garde ses
+options et ses meilleurs temps&#xa0;; un jeu installé les garde dans le dossier du joueur.
+
+Il parle la langue du bureau (LANGUAGE, sinon LC_ALL, LC_MESSAGES ou LANG) si c&apos;est
+l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE: %1, whatever the desktop&apos;s.</source>
+        <translation>Parler la langue CODE&#xa0;: %1, quelle que soit celle du bureau.</translation>
+    </message>
+    <message>
+        <source>--language takes %1.</source>
+        <translation>--language prend %1.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>anglais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>espagnol</translation>
     </message>
 </context>
 <context>
@@ -371,18 +399,6 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <source>Correct Well Done!!!</source>
         <translation>Bravo, c&apos;est juste&#xa0;!!!</translation>
     </message>
-    <message>
-        <source>4x4 Board</source>
-        <translation>Plateau 4x4</translation>
-    </message>
-    <message>
-        <source>5x5 Board</source>
-        <translation>Plateau 5x5</translation>
-    </message>
-    <message>
-        <source>6x6 Board</source>
-        <translation>Plateau 6x6</translation>
-    </message>
     <message numerus="yes">
         <source>Correct in %n seconds!!!</source>
         <translation>
@@ -411,18 +427,6 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <translation>Faux, essaie encore</translation>
     </message>
     <message>
-        <source>Tessolo 4x4 Fastest Times</source>
-        <translation>Tessolo 4x4&#xa0;: meilleurs temps</translation>
-    </message>
-    <message>
-        <source>Tessolo 5x5 Fastest Times</source>
-        <translation>Tessolo 5x5&#xa0;: meilleurs temps</translation>
-    </message>
-    <message>
-        <source>Tessolo 6x6 Fastest Times</source>
-        <translation>Tessolo 6x6&#xa0;: meilleurs temps</translation>
-    </message>
-    <message>
         <source>Show Rules</source>
         <translation>Voir les règles</translation>
     </message>
@@ -434,60 +438,24 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>%1x%1 Board</source>
+        <translation>Plateau %1x%1</translation>
+    </message>
+    <message>
+        <source>Tessolo %1x%1 Fastest Times</source>
+        <translation>Tessolo %1x%1&#xa0;: meilleurs temps</translation>
+    </message>
+    <message>
+        <source>the picture logic puzzle</source>
+        <translation>le casse-tête logique en images</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
     <message>
         <source>row %1, column %2</source>
         <translation>la case ligne %1, colonne %2</translation>
-    </message>
-    <message>
-        <source>the blue quarter</source>
-        <translation>le quart bleu</translation>
-    </message>
-    <message>
-        <source>the blue rectangle</source>
-        <translation>le rectangle bleu</translation>
-    </message>
-    <message>
-        <source>the turquoise quarter</source>
-        <translation>le quart turquoise</translation>
-    </message>
-    <message>
-        <source>the turquoise rectangle</source>
-        <translation>le rectangle turquoise</translation>
-    </message>
-    <message>
-        <source>the orange quarter</source>
-        <translation>le quart orange</translation>
-    </message>
-    <message>
-        <source>the orange rectangle</source>
-        <translation>le rectangle orange</translation>
-    </message>
-    <message>
-        <source>the green quarter</source>
-        <translation>le quart vert</translation>
-    </message>
-    <message>
-        <source>the green rectangle</source>
-        <translation>le rectangle vert</translation>
-    </message>
-    <message>
-        <source>the red quarter</source>
-        <translation>le quart rouge</translation>
-    </message>
-    <message>
-        <source>the red rectangle</source>
-        <translation>le rectangle rouge</translation>
-    </message>
-    <message>
-        <source>the pink quarter</source>
-        <translation>le quart rose</translation>
-    </message>
-    <message>
-        <source>the pink rectangle</source>
-        <translation>le rectangle rose</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -504,14 +472,6 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     <message>
         <source>column %1</source>
         <translation>la colonne %1</translation>
-    </message>
-    <message>
-        <source>the %1 quarter</source>
-        <translation>le quart %1</translation>
-    </message>
-    <message>
-        <source>the %1 rectangle</source>
-        <translation>le rectangle %1</translation>
     </message>
     <message>
         <source>the diagonal from the top left</source>
@@ -859,62 +819,6 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>blue quarter</source>
-        <translation>quart bleu</translation>
-    </message>
-    <message>
-        <source>blue rectangle</source>
-        <translation>rectangle bleu</translation>
-    </message>
-    <message>
-        <source>turquoise quarter</source>
-        <translation>quart turquoise</translation>
-    </message>
-    <message>
-        <source>turquoise rectangle</source>
-        <translation>rectangle turquoise</translation>
-    </message>
-    <message>
-        <source>orange quarter</source>
-        <translation>quart orange</translation>
-    </message>
-    <message>
-        <source>orange rectangle</source>
-        <translation>rectangle orange</translation>
-    </message>
-    <message>
-        <source>green quarter</source>
-        <translation>quart vert</translation>
-    </message>
-    <message>
-        <source>green rectangle</source>
-        <translation>rectangle vert</translation>
-    </message>
-    <message>
-        <source>red quarter</source>
-        <translation>quart rouge</translation>
-    </message>
-    <message>
-        <source>red rectangle</source>
-        <translation>rectangle rouge</translation>
-    </message>
-    <message>
-        <source>pink quarter</source>
-        <translation>quart rose</translation>
-    </message>
-    <message>
-        <source>pink rectangle</source>
-        <translation>rectangle rose</translation>
-    </message>
-    <message>
-        <source>coloured quarter</source>
-        <translation>quart coloré</translation>
-    </message>
-    <message>
-        <source>coloured rectangle</source>
-        <translation>rectangle coloré</translation>
-    </message>
-    <message>
         <source>%1 in row %2, column %3, given</source>
         <translation>%1, ligne %2, colonne %3, fixe</translation>
     </message>
@@ -953,6 +857,118 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
     <message>
         <source>Tray place %1, empty</source>
         <translation>Réserve, place %1, vide</translation>
+    </message>
+    <message>
+        <source>blue quarter</source>
+        <translation>quart bleu</translation>
+    </message>
+    <message>
+        <source>blue rectangle</source>
+        <translation>rectangle bleu</translation>
+    </message>
+    <message>
+        <source>the blue quarter</source>
+        <translation>le quart bleu</translation>
+    </message>
+    <message>
+        <source>the blue rectangle</source>
+        <translation>le rectangle bleu</translation>
+    </message>
+    <message>
+        <source>orange quarter</source>
+        <translation>quart orange</translation>
+    </message>
+    <message>
+        <source>orange rectangle</source>
+        <translation>rectangle orange</translation>
+    </message>
+    <message>
+        <source>the orange quarter</source>
+        <translation>le quart orange</translation>
+    </message>
+    <message>
+        <source>the orange rectangle</source>
+        <translation>le rectangle orange</translation>
+    </message>
+    <message>
+        <source>turquoise quarter</source>
+        <translation>quart turquoise</translation>
+    </message>
+    <message>
+        <source>turquoise rectangle</source>
+        <translation>rectangle turquoise</translation>
+    </message>
+    <message>
+        <source>the turquoise quarter</source>
+        <translation>le quart turquoise</translation>
+    </message>
+    <message>
+        <source>the turquoise rectangle</source>
+        <translation>le rectangle turquoise</translation>
+    </message>
+    <message>
+        <source>green quarter</source>
+        <translation>quart vert</translation>
+    </message>
+    <message>
+        <source>green rectangle</source>
+        <translation>rectangle vert</translation>
+    </message>
+    <message>
+        <source>the green quarter</source>
+        <translation>le quart vert</translation>
+    </message>
+    <message>
+        <source>the green rectangle</source>
+        <translation>le rectangle vert</translation>
+    </message>
+    <message>
+        <source>red quarter</source>
+        <translation>quart rouge</translation>
+    </message>
+    <message>
+        <source>red rectangle</source>
+        <translation>rectangle rouge</translation>
+    </message>
+    <message>
+        <source>the red quarter</source>
+        <translation>le quart rouge</translation>
+    </message>
+    <message>
+        <source>the red rectangle</source>
+        <translation>le rectangle rouge</translation>
+    </message>
+    <message>
+        <source>pink quarter</source>
+        <translation>quart rose</translation>
+    </message>
+    <message>
+        <source>pink rectangle</source>
+        <translation>rectangle rose</translation>
+    </message>
+    <message>
+        <source>the pink quarter</source>
+        <translation>le quart rose</translation>
+    </message>
+    <message>
+        <source>the pink rectangle</source>
+        <translation>le rectangle rose</translation>
+    </message>
+    <message>
+        <source>coloured quarter</source>
+        <translation>quart coloré</translation>
+    </message>
+    <message>
+        <source>coloured rectangle</source>
+        <translation>rectangle coloré</translation>
+    </message>
+    <message>
+        <source>the coloured quarter</source>
+        <translation>le quart coloré</translation>
+    </message>
+    <message>
+        <source>the coloured rectangle</source>
+        <translation>le rectangle coloré</translation>
     </message>
 </context>
 <context>
@@ -1002,18 +1018,6 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
         <translation>Tessolo Games</translation>
     </message>
     <message>
-        <source>A puzzle on the 4x4 Board</source>
-        <translation>Une grille du plateau 4x4</translation>
-    </message>
-    <message>
-        <source>A puzzle on the 5x5 Board</source>
-        <translation>Une grille du plateau 5x5</translation>
-    </message>
-    <message>
-        <source>A puzzle on the 6x6 Board</source>
-        <translation>Une grille du plateau 6x6</translation>
-    </message>
-    <message>
         <source>Its solution</source>
         <translation>Sa solution</translation>
     </message>
@@ -1043,65 +1047,13 @@ l&apos;allemand, le français ou l&apos;espagnol, et sinon l&apos;anglais.</tran
             <numerusform>%n secondes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A puzzle on the %1x%1 Board</source>
+        <translation>Une grille du plateau %1x%1</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>
-    <message>
-        <source>The blue quarter</source>
-        <translation>Le quart bleu</translation>
-    </message>
-    <message>
-        <source>The blue rectangle</source>
-        <translation>Le rectangle bleu</translation>
-    </message>
-    <message>
-        <source>The turquoise quarter</source>
-        <translation>Le quart turquoise</translation>
-    </message>
-    <message>
-        <source>The turquoise rectangle</source>
-        <translation>Le rectangle turquoise</translation>
-    </message>
-    <message>
-        <source>The orange quarter</source>
-        <translation>Le quart orange</translation>
-    </message>
-    <message>
-        <source>The orange rectangle</source>
-        <translation>Le rectangle orange</translation>
-    </message>
-    <message>
-        <source>The green quarter</source>
-        <translation>Le quart vert</translation>
-    </message>
-    <message>
-        <source>The green rectangle</source>
-        <translation>Le rectangle vert</translation>
-    </message>
-    <message>
-        <source>The red quarter</source>
-        <translation>Le quart rouge</translation>
-    </message>
-    <message>
-        <source>The red rectangle</source>
-        <translation>Le rectangle rouge</translation>
-    </message>
-    <message>
-        <source>The pink quarter</source>
-        <translation>Le quart rose</translation>
-    </message>
-    <message>
-        <source>The pink rectangle</source>
-        <translation>Le rectangle rose</translation>
-    </message>
-    <message>
-        <source>The coloured quarter</source>
-        <translation>Le quart coloré</translation>
-    </message>
-    <message>
-        <source>The coloured rectangle</source>
-        <translation>Le rectangle coloré</translation>
-    </message>
     <message>
         <source>no</source>
         <translation>aucun</translation>

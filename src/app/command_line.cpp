@@ -31,6 +31,48 @@ constexpr std::array kQtOptions{
     QtOption{"nograb", false},       QtOption{"dograb", false},            QtOption{"sync", false},
 };
 
+// The languages the game speaks, "A, B or C": every one of `items` but the
+// last joined by a comma, the last by "or".
+QString alternatives(const QStringList& items)
+{
+    QString list = items.value(0);
+    for (qsizetype i = 1; i < items.size(); ++i)
+        list = (i + 1 == items.size() ? QCoreApplication::translate("CommandLine", "%1 or %2")
+                                      : QCoreApplication::translate("CommandLine", "%1, %2"))
+                   .arg(list, items[i]);
+    return list;
+}
+
+// The codes a player may ask for, English last: "de, fr, es or en"; with
+// `named`, each followed by its name, "de (German)".
+QString languageChoices(bool named)
+{
+    QStringList items;
+    QString english;
+    for (const LanguageRow& row : languageRows()) {
+        QString item = QString::fromLatin1(row.code);
+        if (named)
+            item = QCoreApplication::translate("CommandLine", "%1 (%2)")
+                       .arg(item, QCoreApplication::translate("CommandLine", row.name));
+        if (QLatin1String(row.code) == QLatin1String("en"))
+            english = item;
+        else
+            items.append(item);
+    }
+    items.append(english);
+    return alternatives(items);
+}
+
+// The names of the translated languages: "German, French or Spanish".
+QString translatedNames()
+{
+    QStringList names;
+    for (const LanguageRow& row : languageRows())
+        if (QLatin1String(row.code) != QLatin1String("en"))
+            names.append(QCoreApplication::translate("CommandLine", row.name));
+    return alternatives(names);
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
@@ -50,7 +92,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
         "Started inside a game folder (one holding Images/ and wav/) it plays there and keeps its\n"
         "options and fastest times there; an installed game keeps them in the player's own folder.\n\n"
         "It speaks the desktop's language (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) when that is\n"
-        "German, French or Spanish, and English otherwise."));
+        "%1, and English otherwise.")
+                                        .arg(translatedNames()));
     // Qt's own help option would offer --help-all, Qt's options, which mean
     // nothing to a player.
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
@@ -68,8 +111,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     parser.addOption(gameFolder);
     const QCommandLineOption language(
         QStringList{QStringLiteral("language")},
-        QCoreApplication::translate("CommandLine", "Speak the language CODE: de (German), fr (French), es "
-                                                   "(Spanish) or en (English), whatever the desktop's."),
+        QCoreApplication::translate("CommandLine", "Speak the language CODE: %1, whatever the desktop's.")
+            .arg(languageChoices(true)),
         QCoreApplication::translate("CommandLine", "CODE"));
     parser.addOption(language);
     for (const QtOption& qt : kQtOptions) {
@@ -114,7 +157,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(language) && spokenLanguage(line.language).isEmpty()) {
         line.action = CommandLine::Action::Error;
-        line.text = QCoreApplication::translate("CommandLine", "--language takes de, fr, es or en.");
+        line.text = QCoreApplication::translate("CommandLine", "--language takes %1.").arg(languageChoices(false));
         return line;
     }
     if (parser.isSet(gameFolder)) {

@@ -149,8 +149,8 @@ public:
     // that stands for no set (the 4x4 banner) changes nothing.
     PlayEffects choosePictures(int index);
 
-    void clockTick();         // Timer1, each second
-    PlayEffects checkDue();   // Timer2, a second after the grid filled
+    void clockTick();         // the clock, each second
+    PlayEffects checkDue();   // the answer check, a second after the grid filled
 
     // The undo history of piece moves, by mouse or key. Undoing or redoing a
     // move puts the piece back where the move began or ended; it then counts

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace tessolo {
 
@@ -131,9 +132,21 @@ bool sameBlocks(const BoardVariant& v, int c)
     return true;
 }
 
+// The colours of a board's regions, by their keys.
+std::vector<RegionColour> coloured(std::initializer_list<std::string_view> keys)
+{
+    std::vector<RegionColour> colours;
+    for (std::string_view key : keys)
+        colours.push_back(regionColour(key));
+    return colours;
+}
+
 void derive(BoardVariant& v)
 {
-    v.pictureSetCount = static_cast<int>(pictureCatalogue(v.boardsize).size());
+    // A board larger than the rules' fixed tables would overrun them.
+    if (v.n > kMaxN)
+        std::abort();
+    v.pictureSetCount = pictureSetCount(v.boardsize);
 
     const std::vector<const RuleRegion*> blocks = blocksByNumber(v);
     v.cellBlocks.assign(static_cast<std::size_t>(v.cellCount()), -1);
@@ -169,8 +182,7 @@ std::vector<BoardVariant> makeVariants()
         .trayRows = {{8, 240}, {8, 1920}},
         .trayLeft = 1080,
         .trayPitch = 1680,
-        .regionColours = {{{0, 0, 192}, "blue"}, {{0, 192, 192}, "turquoise"}, {{255, 128, 0}, "orange"},
-                          {{0, 192, 0}, "green"}},
+        .regionColours = coloured({"blue", "turquoise", "orange", "green"}),
         .shapeLead = 120,
         .shapeTrail = 135,
         .markSize = 240,
@@ -200,7 +212,7 @@ std::vector<BoardVariant> makeVariants()
         .trayRows = {{11, 120}, {11, 1440}, {3, 2760}},
         .trayLeft = 360,
         .trayPitch = 1320,
-        .regionColours = {{{0, 0, 192}, "blue"}},
+        .regionColours = coloured({"blue"}),
         .shapeLead = 120,
         .shapeTrail = 135,
         .markSize = 240,
@@ -229,8 +241,7 @@ std::vector<BoardVariant> makeVariants()
         .trayRows = {{12, 120}, {12, 1320}, {12, 2520}},
         .trayLeft = 480,
         .trayPitch = 1200,
-        .regionColours = {{{255, 128, 0}, "orange"}, {{0, 192, 192}, "turquoise"}, {{0, 192, 0}, "green"},
-                          {{192, 0, 0}, "red"},      {{255, 128, 128}, "pink"},     {{0, 0, 192}, "blue"}},
+        .regionColours = coloured({"orange", "turquoise", "green", "red", "pink", "blue"}),
         .shapeLead = 120,
         .shapeTrail = 105,
         .markSize = 150,

@@ -12,6 +12,7 @@
 // a cell is (column c, row r) and cell k = N*r + c; piece k shows picture
 // number k / N + 1; picture numbers are 1..N.
 
+#include "board/region_colours.h"
 #include "core/game_state.h"
 #include "core/twips.h"
 
@@ -23,11 +24,6 @@
 #include <vector>
 
 namespace tessolo {
-
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend constexpr bool operator==(Rgb, Rgb) = default;
-};
 
 struct Cell {
     int c = 0;  // column
@@ -53,13 +49,7 @@ constexpr bool isBlock(RegionFault fault)
     return fault == RegionFault::Quarters || fault == RegionFault::Rectangles;
 }
 
-// A block's colour, and the word a player names it by ("blue", "turquoise").
-struct RegionColour {
-    Rgb rgb;
-    std::string_view name;
-};
-
-// A coloured rectangle behind the cells (Shape1(i)).
+// A coloured rectangle behind the cells.
 struct RegionShape {
     TwipRect rect;
     Rgb colour;
@@ -78,10 +68,14 @@ struct TrayRow {
 
 // How setsolution turns a size's grid after the mirror.
 enum class Turning : std::uint8_t {
-    QuarterTurns,         // turns = Int(4 Rnd), 1..4 quarter turns
-    QuarterTurnsFromOne,  // turns = Int(4 Rnd) + 1, 2..5 quarter turns
-    HalfTurn,             // halfturn = Int(2 Rnd): none or a half turn
+    QuarterTurns,         // 1 to 4 quarter turns, from a draw of 0 to 3
+    QuarterTurnsFromOne,  // 2 to 5 quarter turns, from a draw of 0 to 3 plus one
+    HalfTurn,             // none or a half turn, from a draw of 0 or 1
 };
+
+// The largest side of any board below: the rules' fixed tables (a solution,
+// the starting keys) hold this many cells a side. The table checks it.
+inline constexpr int kMaxN = 6;
 
 struct BoardVariant {
     int boardsize;              // 0, 1, 2 (the size's index in GameState)
@@ -98,7 +92,7 @@ struct BoardVariant {
     int trayPitch;
 
     // The colours of the blocks by number, or on a board without blocks the
-    // one colour of the rectangle behind the whole grid.
+    // one colour of the rectangle behind the whole grid (board/region_colours.h).
     std::vector<RegionColour> regionColours;
     int shapeLead;              // a region's rectangle reaches this far above and left of its cells
     int shapeTrail;             // and this far below and right of them
@@ -107,7 +101,7 @@ struct BoardVariant {
     MarkPictures markPictures;
     std::string_view markFilePrefix;  // ByBlock: "Images\\corner", then the block's number
     Rgb builtInMarkColour;      // the design's own mark triangle
-    bool bannerInChooser;       // 4x4: the banner is Image4(8), shown with the chooser
+    bool bannerInChooser;       // 4x4: the banner is the chooser's last square, shown with it
 
     // Solution maker.
     std::vector<std::vector<int>> basePatterns;  // [pattern][r * n + c], labels 1..n
@@ -125,15 +119,15 @@ struct BoardVariant {
 
     // Derived from the above and from the picture catalogue when the table is made.
     int pictureSetCount = 0;            // the sets of the board's catalogue: 8, 8, 6
-    std::vector<RegionShape> shapes{};  // Shape1(0..): the blocks by number, or the whole grid
+    std::vector<RegionShape> shapes{};  // the blocks' rectangles by number, or the whole grid's
     std::vector<int> cellBlocks{};      // the block of each cell (r * N + c), 0-based, or -1
     std::uint32_t sharedColumns = 0;    // bit c: columns c and c + 1 lie in the same blocks
 
     // Derived geometry.
     int cellCount() const { return n * n; }
-    TwipRect cellRect(int k) const;       // Image1(k)
+    TwipRect cellRect(int k) const;       // cell k
     TwipRect trayRect(int piece) const;   // the tray place and home slot of piece k
-    // The mark Image5(k) of a given cell, on its piece's top-right corner.
+    // The corner mark of given cell k, on its piece's top-right corner.
     TwipRect markRect(int k) const;
     int pictureOf(int piece) const { return piece / n + 1; }
     // The piece the board itself puts into row r for picture p: copy r.

@@ -185,14 +185,16 @@ std::optional<Hint> nextDeduction(const BoardVariant& variant, std::span<const i
     return nakedSingle(variant, g, placed);
 }
 
-std::optional<Hint> nextHint(const BoardVariant& variant, std::span<const int16_t> placed,
-                             std::span<const int16_t> solution)
+namespace {
+
+// A piece that repeats a picture: of the two, the one the solution does not
+// have there (at least one of them, as the solution obeys the rules); else a
+// piece that is not the solution's.
+std::optional<Hint> wrongPiece(const BoardVariant& variant, const Groups& g, std::span<const int16_t> placed,
+                               std::span<const int16_t> solution)
 {
-    const Groups& g = groupsOf(variant);
     const int count = variant.cellCount();
     auto wrong = [&](int k) { return at(placed, k) != 0 && at(placed, k) != at(solution, k); };
-    // A piece that repeats a picture: of the two, the one the solution does
-    // not have there (at least one of them, as the solution obeys the rules).
     for (int k = 0; k < count; ++k) {
         if (!wrong(k))
             continue;
@@ -204,12 +206,113 @@ std::optional<Hint> nextHint(const BoardVariant& variant, std::span<const int16_
     for (int k = 0; k < count; ++k)
         if (wrong(k))
             return makeHint(HintKind::NotInSolution, cellAt(variant, k), at(placed, k));
-    if (std::optional<Hint> hint = nextDeduction(variant, placed))
-        return hint;
-    for (int k = 0; k < count; ++k)
+    return std::nullopt;
+}
+
+std::optional<Hint> fromSolution(const BoardVariant& variant, std::span<const int16_t> placed,
+                                 std::span<const int16_t> solution)
+{
+    for (int k = 0; k < variant.cellCount(); ++k)
         if (at(placed, k) == 0)
             return makeHint(HintKind::FromSolution, cellAt(variant, k), at(solution, k));
     return std::nullopt;
+}
+
+// Whether `placing` is still a placing once only `steps` are taken from `placed`.
+bool stillPlaces(const BoardVariant& variant, std::span<const int16_t> placed, const std::vector<Step>& steps,
+                 const Step& placing)
+{
+    Candidates state = candidatesOf(variant, placed);
+    for (const Step& step : steps)
+        applyStep(variant, state, step);
+    const auto k = static_cast<std::size_t>(placing.cell);
+    if (placing.deduction == Deduction::NakedSingle)
+        return state.fits[k] == 1u << placing.picture;
+    const std::vector<int>& cells = groupsOf(variant).cells[static_cast<std::size_t>(placing.group)];
+    return std::none_of(cells.begin(), cells.end(), [&](int other) {
+        return other != placing.cell && at(state.grid, other) == 0 && (state.fits[static_cast<std::size_t>(other)] >> placing.picture & 1u);
+    });
+}
+
+}  // namespace
+
+Deduction Hint::hardest() const
+{
+    Deduction most = kind == HintKind::NakedSingle ? Deduction::NakedSingle : Deduction::HiddenSingle;
+    for (const Step& step : steps)
+        most = std::max(most, step.deduction);
+    return most;
+}
+
+std::optional<Hint> nextHint(const BoardVariant& variant, std::span<const int16_t> placed,
+                             std::span<const int16_t> solution)
+{
+    if (std::optional<Hint> hint = wrongPiece(variant, groupsOf(variant), placed, solution))
+        return hint;
+    if (std::optional<Hint> hint = nextDeduction(variant, placed))
+        return hint;
+    return fromSolution(variant, placed, solution);
+}
+
+std::optional<Hint> nextLadderHint(const BoardVariant& variant, std::span<const int16_t> placed,
+                                   std::span<const int16_t> solution, Deduction hardest)
+{
+    const Groups& g = groupsOf(variant);
+    if (std::optional<Hint> hint = wrongPiece(variant, g, placed, solution))
+        return hint;
+    // Singles come first, with the words every board's hints use.
+    if (std::optional<Hint> hint = nextDeduction(variant, placed))
+        return hint;
+    Candidates state = candidatesOf(variant, placed);
+    std::vector<Step> steps;
+    std::optional<Step> placing;
+    while (std::optional<Step> step = nextStep(variant, state, hardest)) {
+        if (step->places()) {
+            placing = step;
+            break;
+        }
+        applyStep(variant, state, *step);
+        steps.push_back(*step);
+    }
+    if (!placing)
+        return fromSolution(variant, placed, solution);
+    // The fewest steps that still lead there: each dropped whose loss keeps the placing.
+    for (std::size_t i = steps.size(); i-- > 0;) {
+        std::vector<Step> fewer = steps;
+        fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+        if (stillPlaces(variant, placed, fewer, *placing))
+            steps = std::move(fewer);
+    }
+    const Cell cell = cellAt(variant, placing->cell);
+    Hint hint;
+    if (placing->deduction == Deduction::HiddenSingle) {
+        hint = makeHint(HintKind::HiddenSingle, cell, placing->picture, placing->group);
+        for (int k : g.cells[static_cast<std::size_t>(placing->group)]) {
+            if (k == placing->cell || at(placed, k) != 0)
+                continue;
+            int by = -1;
+            for (int other : g.through[static_cast<std::size_t>(k)])
+                if (held(g, placed, other) >> placing->picture & 1u) {
+                    by = other;
+                    break;
+                }
+            hint.ruledOut.push_back({cellAt(variant, k), by});
+        }
+    } else {
+        hint = makeHint(HintKind::NakedSingle, cell, placing->picture);
+        unsigned named = 0;
+        for (int group : g.through[static_cast<std::size_t>(placing->cell)]) {
+            const unsigned fresh = held(g, placed, group) & ~named;
+            if (fresh == 0)
+                continue;
+            named |= fresh;
+            hint.reasons.push_back({group, picturesIn(fresh)});
+        }
+        const unsigned rest = allPictures(variant.n) & ~named & ~(1u << placing->picture);
+        hint.takenBySteps = picturesIn(rest);
+    }
+    hint.steps = std::move(steps);
+    return hint;
 }
 
 std::vector<int> groupsRepeatingAt(const BoardVariant& variant, std::span<const int16_t> placed, int cell)

@@ -20,6 +20,7 @@
 // Cells are indexed r * N + c, pictures 1..N, 0 for an empty cell.
 
 #include "board/board_variant.h"
+#include "board/deduction_ladder.h"
 
 #include <cstdint>
 #include <optional>
@@ -45,7 +46,7 @@ struct GroupPictures {
 // Why a hidden single's picture cannot go into another empty cell of its group.
 struct RuledOut {
     Cell cell;
-    int group = 0;  // a group through `cell` that holds the picture already
+    int group = 0;  // a group through `cell` that holds the picture already, or -1: the hint's steps took it out
 };
 
 struct Hint {
@@ -56,6 +57,13 @@ struct Hint {
     Cell other;       // RuleBroken: the cell that holds the same picture in `group`
     std::vector<GroupPictures> reasons;  // NakedSingle
     std::vector<RuledOut> ruledOut;      // HiddenSingle
+    // A graded puzzle's hint: the rulings out (pairs, confined pictures, a
+    // trial, ...) that lead to the placing, in order, and for a naked
+    // single the pictures they took out of `cell`.
+    std::vector<Step> steps;
+    std::vector<int> takenBySteps;
+    // The hardest deduction the hint uses.
+    Deduction hardest() const;
     // The cells to look at first: a cell's, or a hidden single's group's.
     bool pointsAtGroup() const { return kind == HintKind::HiddenSingle; }
     // Whether acting on the hint puts a picture in (else the piece goes home).
@@ -83,6 +91,12 @@ std::optional<Hint> nextDeduction(const BoardVariant& variant, std::span<const i
 // correct grid. `solution` holds the puzzle's picture of every cell.
 std::optional<Hint> nextHint(const BoardVariant& variant, std::span<const int16_t> placed,
                              std::span<const int16_t> solution);
+
+// The same for a graded puzzle: after a wrong piece, the next placing the
+// deductions up to `hardest` reach, with the fewest of the rulings out
+// before it that still lead there.
+std::optional<Hint> nextLadderHint(const BoardVariant& variant, std::span<const int16_t> placed,
+                                   std::span<const int16_t> solution, Deduction hardest);
 
 // The cells that repeat a picture in some group of the board: the mistakes
 // the board shows on request. True at each such cell's index.

@@ -1,9 +1,10 @@
 #pragma once
 // The picture sets of each board size, as data, their files named from the
 // themes' own table. Set k of a size is also the
-// index of its thumbnail in that board's chooser (Image4(k)). File p of a set
-// is the picture of picture number p, and name p says what it shows, for a
-// player who hears the board rather than sees it.
+// index of its thumbnail in that board's chooser. File p of a set
+// is the picture of picture number p. The words for a set and its pictures
+// are the design's (design/picture_words.h): the rules hand out the theme
+// and the picture's number.
 
 #include <span>
 #include <string>
@@ -14,17 +15,15 @@ namespace tessolo {
 
 struct PictureSet {
     std::string_view theme;      // the folder under Images, e.g. "dice"
-    std::string_view name;       // the set as a player names it, e.g. "Dice"
     std::string thumbnail;       // e.g. "Images\\dice\\dice.jpg"
     std::vector<std::string> pictures;           // N files, picture 1 first
-    std::vector<std::string_view> pictureNames;  // N short names: "Three", "Ace of spades"
 };
 
 // The catalogue of board size 0 (4x4), 1 (5x5) or 2 (6x6): 8, 8 or 6 sets.
 std::span<const PictureSet> pictureCatalogue(int boardsize);
+// How many sets that catalogue holds, known before any is made.
+int pictureSetCount(int boardsize);
 
-// The name of picture number `picture` (1..N) of `set`; empty out of range.
-std::string_view pictureName(const PictureSet& set, int picture);
 
 // What picture number `picture` (1..N) of `set` shows, as the art that draws
 // it names it: "1" for the dice's one, "clubs", "tetra10". Empty out of range

@@ -8,7 +8,7 @@ namespace tessolo {
 
 namespace {
 
-// Int(Rnd * n) + 1: a label position 1..n.
+// A label position 1..n: the whole part of n times a draw, plus one.
 int drawPosition(RandomSource& random, int n)
 {
     return vbInt(random.rnd() * static_cast<float>(n)) + 1;
@@ -47,8 +47,9 @@ void setsolution(const BoardVariant& variant, RandomSource& random, SolutionStat
     if (variant.reseedBeforePattern)
         random.reseed();
     if (variant.basePatterns.size() > 1) {
-        // Int(2 Rnd + 1) read as Int(2 Rnd) + 1: the sum rounded in single
-        // precision reaches 3 for the largest draw below 1.
+        // One of the two base patterns, drawn as the whole part of twice a
+        // draw, plus one: the sum rounded in single precision reaches 3 for
+        // the largest draw below 1.
         const float count = static_cast<float>(variant.basePatterns.size());
         state.basepat = static_cast<int16_t>(vbInt(count * random.rnd()) + 1);
     } else {

@@ -13,8 +13,6 @@
 
 namespace tessolo {
 
-inline constexpr int kMaxN = 6;
-
 // An N x N table of picture numbers 1..N addressed (column c, row r).
 struct SolutionGrid {
     int n = 0;

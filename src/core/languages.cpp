@@ -9,7 +9,11 @@ namespace tessolo {
 
 QStringList translatedLanguages()
 {
-    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+    QStringList codes;
+    for (const LanguageRow& row : languageRows())
+        if (QLatin1String(row.code) != QLatin1String("en"))
+            codes.append(QString::fromLatin1(row.code));
+    return codes;
 }
 
 QString spokenLanguage(const QString& name)

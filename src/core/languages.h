@@ -1,9 +1,11 @@
 #pragma once
 // The languages the game speaks, and which one a player gets.
 //
-// English is the game's own language, written in its source; German, French
-// and Spanish come as translations ("translations/tessolo_de.qm" in the game's
-// data, beside Images/ and wav/), with Qt's own for the few words Qt draws
+// The languages are one list, translations/languages.txt, which the build
+// turns into languageRows(). English is the game's own language, written in
+// its source; every other comes as a translation
+// ("translations/tessolo_de.qm" in the game's data, beside Images/ and
+// wav/), with Qt's own for the few words Qt draws
 // itself (the name box's menu). A player gets the language asked for on the
 // command line (--language de), else the first the LANGUAGE list names that
 // the game speaks, else the language of the locale (LC_ALL, LC_MESSAGES,
@@ -14,8 +16,19 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
 
 namespace tessolo {
+
+// A language the game speaks: its two-letter code, and its name in English,
+// marked for translation in the context "CommandLine", where it is said.
+struct LanguageRow {
+    const char* code;
+    const char* name;
+};
+
+// Every language the game speaks, English first, in the order of the list.
+std::span<const LanguageRow> languageRows();
 
 // The translated languages, by their two-letter codes.
 QStringList translatedLanguages();

@@ -1,7 +1,7 @@
 #pragma once
-// The random draws of a board: Rnd is one uniform draw 0 <= r < 1 (single
-// precision), Int rounds down. Each board owns one source; tests replace it
-// with a scripted one to replay exact draws.
+// The random draws of a board: rnd() is one uniform draw 0 <= r < 1 (single
+// precision), vbInt() rounds down. Each board owns one source; tests replace
+// it with a scripted one to replay exact draws.
 
 #include <array>
 #include <cstdint>
@@ -18,7 +18,7 @@ public:
     virtual float rnd() = 0;
 };
 
-// Int(x): the largest whole number not greater than x. Inline and without a
+// The largest whole number not greater than x. Inline and without a
 // library call, since a new puzzle takes it some 4,000 times.
 inline int16_t vbInt(float x)
 {

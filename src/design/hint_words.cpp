@@ -1,5 +1,8 @@
 #include "design/hint_words.h"
 
+#include "design/picture_words.h"
+#include "design/region_words.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <QtGlobal>
@@ -26,29 +29,6 @@ QString hints(const char* sentence)
 QString cellName(Cell cell)
 {
     return hints(QT_TRANSLATE_NOOP("Hints", "row %1, column %2")).arg(cell.r + 1).arg(cell.c + 1);
-}
-
-// A coloured region by name, whole: the colour's word agrees with the region's.
-QString regionName(std::string_view colour, RegionFault fault)
-{
-    struct Named {
-        std::string_view colour;
-        const char* quarter;
-        const char* rectangle;
-    };
-    static constexpr std::array<Named, 6> names{{
-        {"blue", QT_TRANSLATE_NOOP("Hints", "the blue quarter"), QT_TRANSLATE_NOOP("Hints", "the blue rectangle")},
-        {"turquoise", QT_TRANSLATE_NOOP("Hints", "the turquoise quarter"),
-         QT_TRANSLATE_NOOP("Hints", "the turquoise rectangle")},
-        {"orange", QT_TRANSLATE_NOOP("Hints", "the orange quarter"), QT_TRANSLATE_NOOP("Hints", "the orange rectangle")},
-        {"green", QT_TRANSLATE_NOOP("Hints", "the green quarter"), QT_TRANSLATE_NOOP("Hints", "the green rectangle")},
-        {"red", QT_TRANSLATE_NOOP("Hints", "the red quarter"), QT_TRANSLATE_NOOP("Hints", "the red rectangle")},
-        {"pink", QT_TRANSLATE_NOOP("Hints", "the pink quarter"), QT_TRANSLATE_NOOP("Hints", "the pink rectangle")},
-    }};
-    for (const Named& n : names)
-        if (n.colour == colour)
-            return hints(fault == RegionFault::Quarters ? n.quarter : n.rectangle);
-    return {};
 }
 
 // "A", "A and B", "A, B and C".
@@ -82,15 +62,8 @@ QString groupName(const BoardVariant& variant, int group)
     case GroupPlace::Kind::Column:
         return hints(QT_TRANSLATE_NOOP("Hints", "column %1")).arg(place.number);
     case GroupPlace::Kind::Block: {
-        const std::string_view colour = variant.regionColours.at(static_cast<std::size_t>(place.number - 1)).name;
-        const RegionFault fault = variant.judgeRegions[static_cast<std::size_t>(group)].fault;
-        const QString named = regionName(colour, fault);
-        if (!named.isEmpty())
-            return named;
-        const QString name = colour.empty() ? QString::number(place.number) : fromView(colour);
-        return (fault == RegionFault::Quarters ? hints(QT_TRANSLATE_NOOP("Hints", "the %1 quarter"))
-                                               : hints(QT_TRANSLATE_NOOP("Hints", "the %1 rectangle")))
-            .arg(name);
+        const std::string_view colour = variant.regionColours.at(static_cast<std::size_t>(place.number - 1)).key;
+        return regionWords(colour, variant.judgeRegions[static_cast<std::size_t>(group)].fault, RegionForm::Definite);
     }
     case GroupPlace::Kind::Diagonal:
         return place.number == 1 ? hints(QT_TRANSLATE_NOOP("Hints", "the diagonal from the top left"))

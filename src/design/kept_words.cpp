@@ -2,6 +2,7 @@
 
 #include "board/board_variant.h"
 #include "board/picture_catalogue.h"
+#include "design/picture_words.h"
 #include "design/spoken_words.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ QString keptPuzzleSummary(const KeptPuzzle& puzzle)
     return boardWords(QT_TRANSLATE_NOOP("Board", "%1x%1 level %2, %3, %4 of %5 placed, %6"))
         .arg(variant.n)
         .arg(puzzle.level + 1)
-        .arg(QCoreApplication::translate("Pictures", std::string(set.name).c_str()))
+        .arg(QCoreApplication::translate("Pictures", std::string(pictureSetName(set)).c_str()))
         .arg(puzzle.placedCount(variant))
         .arg(variant.cellCount())
         .arg(secondsPhrase(puzzle.seconds));

@@ -1,7 +1,9 @@
 #include "design/place_names.h"
+#include "design/picture_words.h"
 
 #include "board/board_play.h"
 #include "board/picture_catalogue.h"
+#include "design/region_words.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -39,41 +41,13 @@ std::string joined(QString name, const std::string& regions)
     return name.toStdString();
 }
 
-// A coloured region's name, whole: the colour's word agrees with the region's.
-QString regionWords(std::string_view colour, RegionFault fault)
-{
-    struct Named {
-        std::string_view colour;
-        const char* quarter;
-        const char* rectangle;
-    };
-    static constexpr std::array<Named, 7> names{{
-        {"blue", QT_TRANSLATE_NOOP("Places", "blue quarter"), QT_TRANSLATE_NOOP("Places", "blue rectangle")},
-        {"turquoise", QT_TRANSLATE_NOOP("Places", "turquoise quarter"),
-         QT_TRANSLATE_NOOP("Places", "turquoise rectangle")},
-        {"orange", QT_TRANSLATE_NOOP("Places", "orange quarter"), QT_TRANSLATE_NOOP("Places", "orange rectangle")},
-        {"green", QT_TRANSLATE_NOOP("Places", "green quarter"), QT_TRANSLATE_NOOP("Places", "green rectangle")},
-        {"red", QT_TRANSLATE_NOOP("Places", "red quarter"), QT_TRANSLATE_NOOP("Places", "red rectangle")},
-        {"pink", QT_TRANSLATE_NOOP("Places", "pink quarter"), QT_TRANSLATE_NOOP("Places", "pink rectangle")},
-        {"coloured", QT_TRANSLATE_NOOP("Places", "coloured quarter"),
-         QT_TRANSLATE_NOOP("Places", "coloured rectangle")},
-    }};
-    const Named* named = &names.back();
-    for (const Named& n : names)
-        if (n.colour == colour)
-            named = &n;
-    return words(fault == RegionFault::Quarters ? named->quarter : named->rectangle);
-}
-
 }  // namespace
 
 std::optional<std::string_view> colourName(Rgb colour)
 {
-    // Each board names its colours beside them.
-    for (int size = 0; size < kBoardSizes; ++size)
-        for (const RegionColour& region : boardVariant(size).regionColours)
-            if (region.rgb == colour)
-                return region.name;
+    for (const RegionColour& region : everyRegionColour())
+        if (region.rgb == colour)
+            return region.key;
     return std::nullopt;
 }
 
@@ -126,8 +100,8 @@ std::string cellRegions(const BoardVariant& variant, Cell cell)
         case RegionFault::Quarters:
         case RegionFault::Rectangles: {
             const int block = variant.blockOf(cell);
-            add(regionWords(block >= 0 ? variant.regionColours[static_cast<std::size_t>(block)].name : "coloured",
-                            region.fault));
+            add(regionWords(block >= 0 ? variant.regionColours[static_cast<std::size_t>(block)].key : "",
+                            region.fault, RegionForm::Bare));
             break;
         }
         case RegionFault::Diagonals:

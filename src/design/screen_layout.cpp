@@ -3,6 +3,8 @@
 #include "board/board_play.h"
 #include "board/board_variant.h"
 #include "board/picture_catalogue.h"
+#include "design/board_design.h"
+#include "design/element_names.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -60,77 +62,43 @@ std::string levelHeading(int index)
     return headings[static_cast<std::size_t>(index)];
 }
 
-// What the boards place differently.
-struct BoardPlaces {
-    int showSolutionTop;
-    int newPuzzleTop;
-    int changePicturesTop;
-    int fastestTimesTop;
-    TwipRect ruleText;
-    std::string_view rule;  // the board's rule, Label1(1) while the chooser is closed
-    int verdictTop;
-    double verdictPoints;
-    std::vector<TwipPoint> thumbnails;  // the chooser's squares Image4(k), one per picture set
-};
+std::string indexed(std::string_view array, int index);
 
-const std::vector<TwipPoint> kThumbnails8{
-    {240, 7080}, {1560, 7080}, {2880, 7080}, {4200, 7080},
-    {240, 8400}, {1560, 8400}, {2880, 8400}, {4200, 8400},
-};
-
-const BoardPlaces& boardPlaces(int boardsize)
+// A caption that names a board ("4x4 Board"), made from its template.
+ElementPlace boardCaptionPlace(std::string name, ElementKind kind, TwipRect rect, int boardsize, ElementStyle style,
+                               const char* sizeTemplate = kBoardCaptionTemplate)
 {
-    static const std::array<BoardPlaces, kBoardSizes> places{{
-        {.showSolutionTop = 4080,
-         .newPuzzleTop = 4920,
-         .changePicturesTop = 5760,
-         .fastestTimesTop = 8880,
-         .ruleText = {300, 6540, 4905, 4155},
-         .rule = QT_TRANSLATE_NOOP("Design",
-                                   "Drag and drop the pictures into the grid so that all the pictures in each row are "
-                                   "different, all the pictures in each column are different, all the pictures in each "
-                                   "diagonal are different and all the pictures in each quarter are different."),
-         .verdictTop = 3480,
-         .verdictPoints = 26.25,
-         .thumbnails = kThumbnails8},
-        {.showSolutionTop = 4200,
-         .newPuzzleTop = 5040,
-         .changePicturesTop = 5880,
-         .fastestTimesTop = 9120,
-         .ruleText = {180, 6600, 5265, 3075},
-         .rule = QT_TRANSLATE_NOOP("Design",
-                                   "Drag and drop the pictures into the grid so that all the pictures in each row are "
-                                   "different, all the pictures in each column are different and all the pictures along "
-                                   "each diagonal are different."),
-         .verdictTop = 3240,
-         .verdictPoints = 26.25,
-         .thumbnails = kThumbnails8},
-        {.showSolutionTop = 3960,
-         .newPuzzleTop = 4740,
-         .changePicturesTop = 5520,
-         .fastestTimesTop = 9000,
-         .ruleText = {300, 6240, 4785, 3435},
-         .rule = QT_TRANSLATE_NOOP("Design",
-                                   "Drag and drop the pictures into the grid so that all the pictures in each row are "
-                                   "different, all the pictures in each column are different and all the pictures in "
-                                   "each of the six coloured rectangles are different."),
-         .verdictTop = 3525,
-         .verdictPoints = 24.0,
-         .thumbnails = {{240, 6840}, {1560, 6840}, {2880, 6840}, {4200, 6840}, {1560, 8160}, {2880, 8160}}},
-    }};
-    return places[static_cast<std::size_t>(boardsize)];
+    ElementPlace place{std::move(name), kind, rect, boardWords(sizeTemplate, boardsize), style};
+    place.textTemplate = sizeTemplate;
+    place.templateNumber = boardVariant(boardsize).n;
+    return place;
+}
+
+// The board-size options Option1(0..), one for each board, inserted at
+// element `at`: the first at `first`, each next one `pitch` below it.
+template <typename MakeOption>
+void addBoardOptions(ScreenLayout& s, std::size_t at, TwipRect first, int pitch, MakeOption makeOption)
+{
+    std::vector<ElementPlace> options;
+    for (int size = 0; size < kBoardSizes; ++size) {
+        ElementPlace option = makeOption(size);
+        option.name = indexed(names::start::kSizes, size);  // the rules screen's have the same name
+        option.rect = {first.left, first.top + pitch * size, first.width, first.height};
+        options.push_back(std::move(option));
+    }
+    s.elements.insert(s.elements.begin() + static_cast<std::ptrdiff_t>(at), options.begin(), options.end());
 }
 
 ScreenLayout makeTitle()
 {
-    return {"Titlefrm", kFrontWidth, kFrontHeight,
+    return {names::title::kWindow, kFrontWidth, kFrontHeight,
             {
-                {"Image1_0", ElementKind::Picture, {240, 120, 6000, 2160}, "Images\\tessolo.jpg"},
-                {"Image1_1", ElementKind::Picture, {1440, 2760, 3600, 3600}, "Images\\opening3.jpg"},
-                {"Image2", ElementKind::Picture, {5220, 6240, 1005, 1425}, "Images\\logo4.jpg"},
-                {"Label5", ElementKind::Command, {1560, 7080, 1575, 600}, QT_TRANSLATE_NOOP("Design", "OK"), commandStyle(Face::ArialRounded, 20.25)},
-                {"Label7", ElementKind::Command, {3360, 7080, 1575, 600}, QT_TRANSLATE_NOOP("Design", "Exit"), commandStyle(Face::ArialRounded, 20.25)},
-                {"Label2", ElementKind::Caption, {120, 7920, 6255, 255}, kNotice, kNoticeStyle},
+                {std::string(names::title::kNamePicture), ElementKind::Picture, {240, 120, 6000, 2160}, "Images\\tessolo.jpg"},
+                {std::string(names::title::kOpening), ElementKind::Picture, {1440, 2760, 3600, 3600}, "Images\\opening3.jpg"},
+                {std::string(names::title::kLogo), ElementKind::Picture, {5220, 6240, 1005, 1425}, "Images\\logo4.jpg"},
+                {std::string(names::title::kOk), ElementKind::Command, {1560, 7080, 1575, 600}, QT_TRANSLATE_NOOP("Design", "OK"), commandStyle(Face::ArialRounded, 20.25)},
+                {std::string(names::title::kExit), ElementKind::Command, {3360, 7080, 1575, 600}, QT_TRANSLATE_NOOP("Design", "Exit"), commandStyle(Face::ArialRounded, 20.25)},
+                {std::string(names::title::kNotice), ElementKind::Caption, {120, 7920, 6255, 255}, kNotice, kNoticeStyle},
             }};
 }
 
@@ -147,57 +115,60 @@ ScreenLayout makeStart()
                             .border = true,
                             .wordWrap = false};
     };
-    return {"Startplay2", kFrontWidth, kFrontHeight,
+    ScreenLayout s{names::start::kWindow, kFrontWidth, kFrontHeight,
                    {
-                       {"Image1_0", ElementKind::Picture, {1080, 120, 4170, 1500}, "Images\\tessolo3.jpg"},
-                       {"Image2", ElementKind::Picture, {4320, 1800, 1500, 2085}, "Images\\logo2.jpg"},
-                       {"Label2_1", ElementKind::Caption, {120, 1620, 3960, 600}, QT_TRANSLATE_NOOP("Design", "Board Size"), kStartHeading},
-                       {"Option1_0", ElementKind::Option, {1200, 2295, 1815, 840}, sizeCaption(0), kSizeOption},
-                       {"Option1_1", ElementKind::Option, {1200, 3180, 1815, 840}, sizeCaption(1), kSizeOption},
-                       {"Option1_2", ElementKind::Option, {1200, 4065, 1815, 840}, sizeCaption(2), kSizeOption},
-                       {"Label6", ElementKind::Command, {3900, 4200, 2295, 555}, QT_TRANSLATE_NOOP("Design", "The Rules"), commandStyle(Face::ArialRounded, 18)},
-                       {"Check2", ElementKind::TickBox, {360, 5100, 1575, 375}, QT_TRANSLATE_NOOP("Design", "Timers On"), kTick},
-                       {"Check1", ElementKind::TickBox, {2160, 5100, 1695, 375}, QT_TRANSLATE_NOOP("Design", "Play Sound"), kTick},
-                       {"Check3", ElementKind::TickBox, {4080, 5100, 1935, 375}, QT_TRANSLATE_NOOP("Design", "Hide Desktop"), kTick},
-                       {"Label2_0", ElementKind::Caption, {1440, 5640, 3600, 600}, QT_TRANSLATE_NOOP("Design", "Level"), kStartHeading},
+                       {std::string(names::start::kNamePicture), ElementKind::Picture, {1080, 120, 4170, 1500}, "Images\\tessolo3.jpg"},
+                       {std::string(names::start::kLogo), ElementKind::Picture, {4320, 1800, 1500, 2085}, "Images\\logo2.jpg"},
+                       {std::string(names::start::kSizeHeading), ElementKind::Caption, {120, 1620, 3960, 600}, QT_TRANSLATE_NOOP("Design", "Board Size"), kStartHeading},
+                       {std::string(names::start::kRules), ElementKind::Command, {3900, 4200, 2295, 555}, QT_TRANSLATE_NOOP("Design", "The Rules"), commandStyle(Face::ArialRounded, 18)},
+                       {std::string(names::start::kTimersOn), ElementKind::TickBox, {360, 5100, 1575, 375}, QT_TRANSLATE_NOOP("Design", "Timers On"), kTick},
+                       {std::string(names::start::kPlaySound), ElementKind::TickBox, {2160, 5100, 1695, 375}, QT_TRANSLATE_NOOP("Design", "Play Sound"), kTick},
+                       {std::string(names::start::kHideDesktop), ElementKind::TickBox, {4080, 5100, 1935, 375}, QT_TRANSLATE_NOOP("Design", "Hide Desktop"), kTick},
+                       {std::string(names::start::kLevelHeading), ElementKind::Caption, {1440, 5640, 3600, 600}, QT_TRANSLATE_NOOP("Design", "Level"), kStartHeading},
                        // The level buttons, each in the colour its level gives the board.
-                       {"Label1_0", ElementKind::Command, {1440, 6360, 975, 855}, level(0), levelButton(0)},
-                       {"Label1_1", ElementKind::Command, {2760, 6360, 975, 855}, level(1), levelButton(1)},
-                       {"Label1_2", ElementKind::Command, {4080, 6360, 975, 855}, level(2), levelButton(2)},
+                       {indexed(names::start::kLevels, 0), ElementKind::Command, {1440, 6360, 975, 855}, level(0), levelButton(0)},
+                       {indexed(names::start::kLevels, 1), ElementKind::Command, {2760, 6360, 975, 855}, level(1), levelButton(1)},
+                       {indexed(names::start::kLevels, 2), ElementKind::Command, {4080, 6360, 975, 855}, level(2), levelButton(2)},
                        // The publishers' web link: its caption is the address the game opens.
-                       {"Label2_12", ElementKind::Command, {1560, 7500, 3315, 375}, "", commandStyle(Face::Arial, 10)},
-                       {"Label3_0", ElementKind::Command, {5280, 7500, 735, 375}, QT_TRANSLATE_NOOP("Design", "Exit"), commandStyle(Face::Arial, 12)},
-                       {"Label5", ElementKind::Caption, {0, 7980, 6495, 255}, kNotice, kNoticeStyle},
+                       {std::string(names::start::kWebLink), ElementKind::Command, {1560, 7500, 3315, 375}, "", commandStyle(Face::Arial, 10)},
+                       {std::string(names::start::kExit), ElementKind::Command, {5280, 7500, 735, 375}, QT_TRANSLATE_NOOP("Design", "Exit"), commandStyle(Face::Arial, 12)},
+                       {std::string(names::start::kNotice), ElementKind::Caption, {0, 7980, 6495, 255}, kNotice, kNoticeStyle},
                    }};
+    // The board sizes, one below the other after the heading.
+    addBoardOptions(s, 3, {1200, 2295, 1815, 840}, 885,
+                    [](int size) { return ElementPlace{{}, ElementKind::Option, {}, sizeCaption(size), kSizeOption}; });
+    return s;
 }
 
 ScreenLayout makeRules()
 {
     const RulePictures first = rulePictures(0);
     constexpr ElementStyle kOption = blueWords(15.75, true);
-    return {"Fandlerules", kGameWindowWidth, kGameWindowHeight,
+    ScreenLayout s{names::rules::kWindow, kGameWindowWidth, kGameWindowHeight,
             {
-                {"Option1_0", ElementKind::Option, {360, 360, 2295, 495}, boardCaption(0), kOption},
-                {"Option1_1", ElementKind::Option, {360, 840, 2295, 495}, boardCaption(1), kOption},
-                {"Option1_2", ElementKind::Option, {360, 1320, 2295, 495}, boardCaption(2), kOption},
-                {"Image1_0", ElementKind::Picture, {4800, 120, 4995, 1800}, "Images\\tessolo2.jpg"},
-                {"Image2", ElementKind::Picture, {13560, 120, 1500, 2085}, "Images\\logo2.jpg"},
-                {"Label1_6", ElementKind::Caption, {360, 2280, 14895, 765}, boardCaption(0), blueWords(24, false)},
-                {"Label1_0", ElementKind::Caption, {4920, 2280, 4530, 540}, QT_TRANSLATE_NOOP("Design", "The Rules of Tessolo"),
+                {std::string(names::rules::kNamePicture), ElementKind::Picture, {4800, 120, 4995, 1800}, "Images\\tessolo2.jpg"},
+                {std::string(names::rules::kLogo), ElementKind::Picture, {13560, 120, 1500, 2085}, "Images\\logo2.jpg"},
+                boardCaptionPlace(std::string(names::rules::kBoardName), ElementKind::Caption, {360, 2280, 14895, 765}, 0, blueWords(24, false)),
+                {std::string(names::rules::kHeading), ElementKind::Caption, {4920, 2280, 4530, 540}, QT_TRANSLATE_NOOP("Design", "The Rules of Tessolo"),
                  shrinksTo(blueWords(24, false), 22.5)},
                 // The rule of the board shown: the board's own words.
-                {"Label1_2", ElementKind::Caption, {360, 3000, 14535, 1725}, std::string(boardPlaces(0).rule),
+                {std::string(names::rules::kRuleText), ElementKind::Caption, {360, 3000, 14535, 1725}, std::string(boardDesign(0).rule),
                  blueWords(18, false)},
-                {"Label1_3", ElementKind::Caption, {1320, 4320, 5415, 525}, QT_TRANSLATE_NOOP("Design", "Puzzle"), blueWords(24, false, TextAlign::TopCentre)},
-                {"Label1_1", ElementKind::Caption, {8280, 4320, 5415, 525}, QT_TRANSLATE_NOOP("Design", "Solution"), blueWords(24, false, TextAlign::TopCentre)},
-                {"Image3", ElementKind::Picture, {1320, 4920, 5400, 5400}, std::string(first.puzzle)},
-                {"Image4", ElementKind::Picture, {8280, 4920, 5400, 5400}, std::string(first.solution)},
-                {"Label1_4", ElementKind::Caption, {360, 10620, 11775, 885},
+                {std::string(names::rules::kPuzzleHeading), ElementKind::Caption, {1320, 4320, 5415, 525}, QT_TRANSLATE_NOOP("Design", "Puzzle"), blueWords(24, false, TextAlign::TopCentre)},
+                {std::string(names::rules::kSolutionHeading), ElementKind::Caption, {8280, 4320, 5415, 525}, QT_TRANSLATE_NOOP("Design", "Solution"), blueWords(24, false, TextAlign::TopCentre)},
+                {std::string(names::rules::kPuzzle), ElementKind::Picture, {1320, 4920, 5400, 5400}, std::string(first.puzzle)},
+                {std::string(names::rules::kSolution), ElementKind::Picture, {8280, 4920, 5400, 5400}, std::string(first.solution)},
+                {std::string(names::rules::kInstallNote), ElementKind::Caption, {360, 10620, 11775, 885},
                  QT_TRANSLATE_NOOP("Design", "High scores will only be saved if Tessolo is installed on your hard "
                                              "disk. To install Tessolo run the setup program on the CD-ROM."),
                  blueWords(18, false)},
-                {"Label3_0", ElementKind::Command, {13560, 10920, 1695, 495}, QT_TRANSLATE_NOOP("Design", "Exit"), commandStyle(Face::Arial, 18)},
+                {std::string(names::rules::kExit), ElementKind::Command, {13560, 10920, 1695, 495}, QT_TRANSLATE_NOOP("Design", "Exit"), commandStyle(Face::Arial, 18)},
             }};
+    // The board sizes, one below the other, first of all.
+    addBoardOptions(s, 0, {360, 360, 2295, 495}, 480, [kOption](int size) {
+        return boardCaptionPlace({}, ElementKind::Option, {}, size, kOption);
+    });
+    return s;
 }
 
 ScreenLayout makeFastestTimes()
@@ -211,28 +182,29 @@ ScreenLayout makeFastestTimes()
     constexpr ElementStyle kFrame{.fill = kRed};
     constexpr ElementStyle kNameBox{.points = 12};
 
-    ScreenLayout s{"highscores", 15210, 4050, {}, kRed};
+    ScreenLayout s{names::fastest::kWindow, 15210, 4050, {}, kRed};
     auto& e = s.elements;
-    e.push_back({"Label2", ElementKind::Caption, {0, 120, 15240, 600}, fastestTimesTitle(0), kHeading});
-    e.push_back({"Label3_0", ElementKind::Command, {12960, 120, 1935, 495}, QT_TRANSLATE_NOOP("Design", "Continue"), commandStyle(Face::Arial, 18)});
+    e.push_back(boardCaptionPlace(std::string(names::fastest::kTitle), ElementKind::Caption, {0, 120, 15240, 600}, 0, kHeading,
+                                  kFastestTimesTitleTemplate));
+    e.push_back({std::string(names::fastest::kContinue), ElementKind::Command, {12960, 120, 1935, 495}, QT_TRANSLATE_NOOP("Design", "Continue"), commandStyle(Face::Arial, 18)});
     // One frame a level, each with its heading, five rows of name and time
     // (shown as designed until the tables fill them) and the name box.
     static constexpr std::array<int, kLevels> frameLefts{180, 5190, 10200};
     for (int l = 0; l < kLevels; ++l) {
         const std::string index = std::to_string(l);
-        const std::string frame = "Frame1_" + index;
+        const std::string frame = indexed(names::fastest::kFrames, l);
         e.push_back({frame, ElementKind::Frame, {frameLefts[static_cast<std::size_t>(l)], 720, 4815, 2535}, "", kFrame});
-        e.push_back({"Label6_" + index, ElementKind::Caption, {120, 240, 5040, 360}, levelHeading(l), kLevelHeading,
+        e.push_back({indexed(names::fastest::kLevelHeadings, l), ElementKind::Caption, {120, 240, 5040, 360}, levelHeading(l), kLevelHeading,
                      frame});
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
             const std::string k = std::to_string(FastestTimes::kRanks * l + r);
             const int top = 600 + 360 * r;
-            e.push_back({"Label8_" + k, ElementKind::Caption, {480, top, 3480, 360}, QT_TRANSLATE_NOOP("Design", "Solo Play"), kRow, frame});
-            e.push_back({"Label9_" + k, ElementKind::Caption, {3960, top, 960, 360}, "88888", kRow, frame});
+            e.push_back({indexed(names::fastest::kNames, FastestTimes::kRanks * l + r), ElementKind::Caption, {480, top, 3480, 360}, QT_TRANSLATE_NOOP("Design", "Solo Play"), kRow, frame});
+            e.push_back({indexed(names::fastest::kTimes, FastestTimes::kRanks * l + r), ElementKind::Caption, {3960, top, 960, 360}, "88888", kRow, frame});
         }
-        e.push_back({"Text1_" + index, ElementKind::NameBox, {480, 0, 3375, 405}, "", kNameBox, frame});
+        e.push_back({indexed(names::fastest::kNameBoxes, l), ElementKind::NameBox, {480, 0, 3375, 405}, "", kNameBox, frame});
     }
-    e.push_back({"Label1", ElementKind::Caption, {0, 3360, 15240, 600}, QT_TRANSLATE_NOOP("Design", "Type your name in the box"), kHeading});
+    e.push_back({std::string(names::fastest::kPrompt), ElementKind::Caption, {0, 3360, 15240, 600}, QT_TRANSLATE_NOOP("Design", "Type your name in the box"), kHeading});
     return s;
 }
 
@@ -241,7 +213,7 @@ std::string indexed(std::string_view array, int index)
     return std::string(array) + "_" + std::to_string(index);
 }
 
-// A board's commands Label3(0..5), in the order of BoardCommandLabel.
+// A board's commands, in the order of BoardCommandLabel.
 constexpr std::array<std::string_view, 6> kBoardCommands{
     QT_TRANSLATE_NOOP("Design", "Exit"),          QT_TRANSLATE_NOOP("Design", "Start again"),
     QT_TRANSLATE_NOOP("Design", "New Puzzle"),    QT_TRANSLATE_NOOP("Design", "Fastest Times"),
@@ -255,7 +227,7 @@ ScreenLayout makeBoard(const BoardVariant& v)
             .face = Face::ArialRounded, .points = points, .fill = fill, .align = TextAlign::TopCentre, .border = border};
     };
     constexpr double kText = 18;
-    const BoardPlaces& at = boardPlaces(v.boardsize);
+    const BoardDesign& at = boardDesign(v.boardsize);
     if (at.thumbnails.size() < static_cast<std::size_t>(v.pictureSetCount))
         std::abort();  // every picture set needs its thumbnail's place
 
@@ -289,7 +261,7 @@ ScreenLayout makeBoard(const BoardVariant& v)
     e.push_back({"Label2_0", ElementKind::Caption, {13200, 6120, 1785, 1275}, QT_TRANSLATE_NOOP("Design", " Time Taken"), rounded(24, kBlack)});
     e.push_back({"Label2_1", ElementKind::Caption, {13200, 7320, 1785, 675}, "0", rounded(24, kBlack, true)});
     e.push_back({"Label2_2", ElementKind::Caption, {12960, 8040, 2265, 555}, QT_TRANSLATE_NOOP("Design", "seconds"), rounded(21.75, kBlack)});
-    e.push_back({"Label1_1", ElementKind::Caption, at.ruleText, std::string(at.rule), rounded(kText)});
+    e.push_back({std::string(names::board::kRuleText), ElementKind::Caption, at.ruleText, std::string(at.rule), rounded(kText)});
     e.push_back({"Label7", ElementKind::Caption, {5760, at.verdictTop, 6945, 675}, QT_TRANSLATE_NOOP("Design", "Correct Well Done!!!"),
                  rounded(at.verdictPoints, kBlack)});
     constexpr int kThumbnailSize = 1080;
@@ -378,21 +350,18 @@ QPoint fastestTimesOrigin(const QRect& screen)
 
 const ScreenLayout& boardLayout(int boardsize)
 {
-    static const std::array<ScreenLayout, kBoardSizes> layouts{makeBoard(boardVariant(0)), makeBoard(boardVariant(1)),
-                                                               makeBoard(boardVariant(2))};
+    static const std::vector<ScreenLayout> layouts = [] {
+        std::vector<ScreenLayout> made;
+        for (int size = 0; size < kBoardSizes; ++size)
+            made.push_back(makeBoard(boardVariant(size)));
+        return made;
+    }();
     return layouts[static_cast<std::size_t>(boardVariant(boardsize).boardsize)];
 }
 
 RulePictures rulePictures(int boardsize)
 {
-    // The rules screen names the picture folder "images"; the game matches
-    // names without regard to case.
-    static constexpr std::array<RulePictures, 3> pictures{{
-        {"images\\4x4puzzle.jpg", "images\\4x4solution.jpg"},
-        {"images\\5x5puzzle.jpg", "images\\5x5solution.jpg"},
-        {"images\\6x6puzzle2.jpg", "images\\6x6solution2.jpg"},
-    }};
-    return pictures[static_cast<std::size_t>(boardVariant(boardsize).boardsize)];
+    return boardDesign(boardsize).rulePictures;
 }
 
 std::string sizeCaption(int boardsize)
@@ -403,11 +372,7 @@ std::string sizeCaption(int boardsize)
 
 std::string boardCaption(int boardsize)
 {
-    // Whole, as a translator sees them: the words may stand either side.
-    static constexpr std::array<const char*, kBoardSizes> captions{QT_TRANSLATE_NOOP("Design", "4x4 Board"),
-                                                                   QT_TRANSLATE_NOOP("Design", "5x5 Board"),
-                                                                   QT_TRANSLATE_NOOP("Design", "6x6 Board")};
-    return captions[static_cast<std::size_t>(boardVariant(boardsize).boardsize)];
+    return boardWords(kBoardCaptionTemplate, boardsize);
 }
 
 QString designText(std::string_view english)
@@ -420,6 +385,9 @@ QString elementCaption(const ElementPlace& element)
 {
     if (element.kind == ElementKind::Picture || element.text.empty())
         return QString::fromStdString(element.text);
+    if (!element.textTemplate.empty())
+        return QCoreApplication::translate("Design", std::string(element.textTemplate).c_str())
+            .arg(element.templateNumber);
     return QCoreApplication::translate("Design", element.text.c_str());
 }
 
@@ -447,11 +415,7 @@ QString verdictText(const Verdict& verdict)
 
 std::string fastestTimesTitle(int boardsize)
 {
-    static constexpr std::array<const char*, kBoardSizes> titles{
-        QT_TRANSLATE_NOOP("Design", "Tessolo 4x4 Fastest Times"),
-        QT_TRANSLATE_NOOP("Design", "Tessolo 5x5 Fastest Times"),
-        QT_TRANSLATE_NOOP("Design", "Tessolo 6x6 Fastest Times")};
-    return titles[static_cast<std::size_t>(boardVariant(boardsize).boardsize)];
+    return boardWords(kFastestTimesTitleTemplate, boardsize);
 }
 
 }  // namespace tessolo

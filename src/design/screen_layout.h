@@ -12,6 +12,7 @@
 // title) are made here from the board's own size, once for every screen.
 
 #include "core/twips.h"
+#include "design/board_design.h"
 #include "design/element_style.h"
 
 #include <QPoint>
@@ -44,6 +45,10 @@ struct ElementPlace {
     std::string text;       // the caption, or the picture's file ("Images\..."); empty where the screen fills it
     ElementStyle style = {};  // its type and colours; a picture has none
     std::string frame = {};   // the frame it lies in; empty for the window itself
+    // A caption made from a template of the design ("%1x%1 Board"), which a
+    // translator sees whole: `text` holds it filled in English.
+    std::string_view textTemplate = {};
+    int templateNumber = 0;
 };
 
 struct ScreenLayout {
@@ -101,19 +106,16 @@ QPoint centredOrigin(const QRect& screen, const QSize& window);
 // top edge of a centred board.
 QPoint fastestTimesOrigin(const QRect& screen);
 
-// The rules screen's example of a board size: the puzzle (Image3) and its
-// solution (Image4).
-struct RulePictures {
-    std::string_view puzzle;
-    std::string_view solution;
-};
+// The rules screen's example of a board size (design/board_design.h).
 RulePictures rulePictures(int boardsize);
 
 // "4x4", "5x5", "6x6": the start screen's size options.
 std::string sizeCaption(int boardsize);
-// "4x4 Board": the rules screen's options and heading.
+// "4x4 Board": the rules screen's options and heading, in English
+// (boardText(kBoardCaptionTemplate, size) in the player's language).
 std::string boardCaption(int boardsize);
-// "Tessolo 4x4 Fastest Times": the Fastest Times panel's title.
+// "Tessolo 4x4 Fastest Times": the Fastest Times panel's title, in English
+// (boardText(kFastestTimesTitleTemplate, size) in the player's language).
 std::string fastestTimesTitle(int boardsize);
 
 }  // namespace tessolo

@@ -1,6 +1,7 @@
 #include "design/spoken_words.h"
 
 #include "design/place_names.h"
+#include "design/region_words.h"
 #include "design/screen_layout.h"
 #include "core/game_state.h"
 
@@ -29,33 +30,6 @@ QString spoken(const char* sentence)
 QString sizeName(int boardsize)
 {
     return QString::fromStdString(sizeCaption(boardsize));
-}
-
-// A coloured region's heading, whole: the colour's word agrees with the region's.
-QString regionHeadingWords(std::string_view colour, RegionFault fault)
-{
-    struct Named {
-        std::string_view colour;
-        const char* quarter;
-        const char* rectangle;
-    };
-    static constexpr std::array<Named, 7> names{{
-        {"blue", QT_TRANSLATE_NOOP("Spoken", "The blue quarter"), QT_TRANSLATE_NOOP("Spoken", "The blue rectangle")},
-        {"turquoise", QT_TRANSLATE_NOOP("Spoken", "The turquoise quarter"),
-         QT_TRANSLATE_NOOP("Spoken", "The turquoise rectangle")},
-        {"orange", QT_TRANSLATE_NOOP("Spoken", "The orange quarter"),
-         QT_TRANSLATE_NOOP("Spoken", "The orange rectangle")},
-        {"green", QT_TRANSLATE_NOOP("Spoken", "The green quarter"), QT_TRANSLATE_NOOP("Spoken", "The green rectangle")},
-        {"red", QT_TRANSLATE_NOOP("Spoken", "The red quarter"), QT_TRANSLATE_NOOP("Spoken", "The red rectangle")},
-        {"pink", QT_TRANSLATE_NOOP("Spoken", "The pink quarter"), QT_TRANSLATE_NOOP("Spoken", "The pink rectangle")},
-        {"coloured", QT_TRANSLATE_NOOP("Spoken", "The coloured quarter"),
-         QT_TRANSLATE_NOOP("Spoken", "The coloured rectangle")},
-    }};
-    const Named* named = &names.back();
-    for (const Named& n : names)
-        if (n.colour == colour)
-            named = &n;
-    return spoken(fault == RegionFault::Quarters ? named->quarter : named->rectangle);
 }
 
 }  // namespace
@@ -206,9 +180,9 @@ QString regionHeading(const BoardVariant& variant, const RuleRegion& region)
                         : spoken(QT_TRANSLATE_NOOP("Spoken", "The diagonal from the top right"));
     }
     const int block = region.cells.empty() ? -1 : variant.blockOf(region.cells.front());
-    const std::string_view name =
-        block >= 0 ? variant.regionColours[static_cast<std::size_t>(block)].name : std::string_view("coloured");
-    return regionHeadingWords(name, region.fault);
+    const std::string_view colour =
+        block >= 0 ? variant.regionColours[static_cast<std::size_t>(block)].key : std::string_view();
+    return regionWords(colour, region.fault, RegionForm::Heading);
 }
 
 QString noRegionSentence(Cell cell)

@@ -100,4 +100,15 @@ QFont gameFont(Face face, double points, bool bold)
     return font;
 }
 
+QFont drawnFont(Face face, double pixelSize, bool bold)
+{
+    QFont font;
+    font.setFamilies(faceFamilies(face));
+    font.setPixelSize(qMax(1, qRound(pixelSize)));
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
 }  // namespace tessolo

@@ -25,4 +25,8 @@ void forgetDrawnFonts();
 // draws its lettering with the same ones.
 QStringList faceFamilies(Face face);
 
+// A font for words drawn into a picture, `pixelSize` high: unhinted, since a
+// picture is drawn for every screen alike, and smoothed.
+QFont drawnFont(Face face, double pixelSize, bool bold);
+
 }  // namespace tessolo

@@ -55,7 +55,7 @@ QSize pixels(int widthTwips, int heightTwips)
 TEST(GameFolder, EveryPictureOfEveryCatalogueIsAJpegAtTwiceThePieceSize)
 {
     int files = 0;
-    for (int size = 0; size < 3; ++size) {
+    for (int size = 0; size < tessolo::kBoardSizes; ++size) {
         const int side = 2 * tessolo::toPixels(tessolo::boardVariant(size).cellSize);
         for (const tessolo::PictureSet& set : tessolo::pictureCatalogue(size)) {
             for (std::string_view picture : set.pictures) {
@@ -70,7 +70,7 @@ TEST(GameFolder, EveryPictureOfEveryCatalogueIsAJpegAtTwiceThePieceSize)
 TEST(GameFolder, EveryThumbnailIsAJpegAtTwiceTheChooserSize)
 {
     QSet<QString> thumbnails;
-    for (int size = 0; size < 3; ++size)
+    for (int size = 0; size < tessolo::kBoardSizes; ++size)
         for (const tessolo::PictureSet& set : tessolo::pictureCatalogue(size)) {
             thumbnails.insert(fromView(set.thumbnail));
             expectJpeg(set.thumbnail, QSize(144, 144));
@@ -111,7 +111,7 @@ TEST(GameFolder, RuleExamplesAreAsLargeAsTheRulesScreenShowsThem)
 // cell's region: coloured in the top-right corner, white in the bottom-left.
 TEST(GameFolder, EachMarkCarriesTheColourOfItsRegion)
 {
-    for (int size = 0; size < 3; ++size) {
+    for (int size = 0; size < tessolo::kBoardSizes; ++size) {
         const tessolo::BoardVariant& variant = tessolo::boardVariant(size);
         if (variant.markPictures == tessolo::MarkPictures::BuiltIn)
             continue;

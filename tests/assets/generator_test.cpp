@@ -173,7 +173,7 @@ TEST(Generator, RuleExamplesAreRealPuzzlesOfTheirSize)
     // Pattern cells, and most cells the easiest level can give.
     const int pattern[] = {6, 10, 14};
     const int most[] = {10, 16, 24};
-    for (int size = 0; size < 3; ++size) {
+    for (int size = 0; size < tessolo::kBoardSizes; ++size) {
         SCOPED_TRACE(size);
         const tessolo::BoardVariant& variant = tessolo::boardVariant(size);
         const art::RuleExample example = art::makeRuleExample(size);
@@ -195,7 +195,7 @@ TEST(Generator, RuleExamplesAreRealPuzzlesOfTheirSize)
 
 TEST(Generator, EveryThemeOfTheCataloguesHasItsOwnArt)
 {
-    for (int size = 0; size < 3; ++size)
+    for (int size = 0; size < tessolo::kBoardSizes; ++size)
         for (const tessolo::PictureSet& set : tessolo::pictureCatalogue(size)) {
             const QString theme = QString::fromLatin1(set.theme.data(), static_cast<qsizetype>(set.theme.size()));
             const art::ThemeArt* found = art::findTheme(theme);
@@ -221,7 +221,7 @@ double meanDifference(const QImage& a, const QImage& b)
 // pictures of one set are alike (a misspelt item would repeat a default).
 TEST(Generator, PicturesOfOneSetAreClearlyDifferent)
 {
-    for (int size = 0; size < 3; ++size) {
+    for (int size = 0; size < tessolo::kBoardSizes; ++size) {
         const tessolo::BoardVariant& variant = tessolo::boardVariant(size);
         const int piece = tessolo::toPixels(variant.cellSize);
         for (const tessolo::PictureSet& set : tessolo::pictureCatalogue(size)) {

@@ -26,6 +26,16 @@ screen_width=1024
 # shellcheck source=layout_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/layout_lib.sh"
 
+# The languages the game speaks but English, from their one list; and the
+# locale the tests play each in: language_locale CODE.
+language_list=$(dirname "${BASH_SOURCE[0]}")/../../translations/languages.txt
+translated_languages() {
+    awk '/^[a-z][a-z] / && $1 != "en" { printf "%s ", $1 }' "$language_list"
+}
+language_locale() {
+    awk -v code="$1" '$1 == code { print $3 }' "$language_list"
+}
+
 # Seconds any one wait may take before the test fails.
 deadline=${E2E_DEADLINE:-60}
 

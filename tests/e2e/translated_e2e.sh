@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screen points are kept as "x y" and split into two arguments on purpose.
 # shellcheck disable=SC2086
-# The game in German, French and Spanish under Xvfb, each in its real locale
+# The game in each of its translated languages (translations/languages.txt)
+# under Xvfb, each in its real locale
 # (LANG=de_DE.UTF-8, ...): a whole game from the title screen through the
 # start screen, the rules of each size, the three boards, a 4x4 puzzle solved
 # by dragging, the Fastest Times panel asking for a name, a name typed, and
@@ -64,11 +65,12 @@ env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C "$game/tessolo" --help | grep -q
 
 # ---------------------------------------------------------------- each language
 declare -A name_of=([en]="Ann English" [de]="Jörg Müßig" [fr]="Zoé Françoise" [es]="Iñigo Peña")
-for lang in ${E2E_LANGUAGES:-de fr es}; do
+for lang in ${E2E_LANGUAGES:-$(translated_languages)}; do
     copy_game "$lang"
     printf '1\r\n1\r\n1\r\n2\r\n' >"$folder/lastgame.inf"      # sound and clock on, 6x6 last
     empty_scores | write_scores "$folder/highscore.inf"
-    locale=${lang}_${lang^^}.UTF-8
+    locale=$(language_locale "$lang")
+    name=${name_of[$lang]:-${name_of[en]}}   # a name in the language's letters, where the test has one
     start_game env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale"
 
     on_title "the title screen"
@@ -107,7 +109,7 @@ for lang in ${E2E_LANGUAGES:-de fr es}; do
         Label1 Label9_0
     # Typed as a player of that language types it, on that language's keyboard.
     setxkbmap "$([ "$lang" = en ] && echo us || echo "$lang")" || fail "no $lang keyboard layout"
-    xdotool type --delay 40 "${name_of[$lang]}"
+    xdotool type --delay 40 "$name"
     setxkbmap us
     click $continue_button
     panel_gone "the board after Continue"
@@ -122,7 +124,7 @@ for lang in ${E2E_LANGUAGES:-de fr es}; do
     scores=$folder/highscore.inf
     t=$(line_of "$scores" 1)
     [[ "$t" =~ ^[1-9][0-9]*$ ]] || fail "in $lang: no time in the 4x4 level 1 slot: '$t'"
-    empty_scores | awk -v t="$t" -v n="${name_of[$lang]}" 'NR == 1 { $0 = t } NR == 10 { $0 = n } { print }' |
+    empty_scores | awk -v t="$t" -v n="$name" 'NR == 1 { $0 = t } NR == 10 { $0 = n } { print }' |
         write_scores "$work/expected.inf"
     cmp -s "$scores" "$work/expected.inf" || fail "in $lang: highscore.inf is not what the English game writes"
 done
@@ -145,7 +147,7 @@ screens_of() {
     leave_game
 }
 screens_of c env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C
-screens_of unknown env -u LC_ALL -u LC_MESSAGES LANGUAGE=it:pt LANG=it_IT.UTF-8
+screens_of unknown env -u LC_ALL -u LC_MESSAGES LANGUAGE=xx:xx_XX LANG=xx_XX.UTF-8
 program=./tessolo-en screens_of asked env LANG=de_DE.UTF-8
 program=
 for screen in title start; do

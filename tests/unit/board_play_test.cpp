@@ -122,7 +122,7 @@ class PendingCheck : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(PendingCheck, ArmedByAFullGridCancelledByANewPosition)
 {
     const CheckCase& t = GetParam();
-    for (int size = 0; size < 3; ++size) {
+    for (int size = 0; size < kBoardSizes; ++size) {
         SCOPED_TRACE(size);
         Play p(size);
         for (Op op : t.steps)

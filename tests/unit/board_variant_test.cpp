@@ -221,7 +221,7 @@ TEST(BoardVariant, RegionsReadFromTheEndTheirNamesPromise)
 
     // Every region of every board, rows and columns too: each cell is below
     // the one before, or beside it to the right.
-    for (int boardsize = 0; boardsize < 3; ++boardsize)
+    for (int boardsize = 0; boardsize < kBoardSizes; ++boardsize)
         for (const RuleRegion& region : boardVariant(boardsize).judgeRegions) {
             const std::vector<Cell> read = inReadingOrder(region.cells);
             ASSERT_EQ(read.size(), region.cells.size());

@@ -56,7 +56,7 @@ TEST(CommandLine, EachArgumentAsksForWhatItSays)
         {{"--help"}, Action::Help, {}, false, "--language <CODE>"},
         {{"--language", "de"}, Action::Play, {}, false, {}},
         {{"--language=fr_FR.UTF-8", "--game-folder", "g"}, Action::Play, "g", false, {}},
-        {{"--language", "it"}, Action::Error, {}, false, "de, fr, es or en"},
+        {{"--language", "xx"}, Action::Error, {}, false, "de, fr, es or en"},
         {{"--language"}, Action::Error, {}, false, "language"},
     };
     for (const Case& c : cases) {

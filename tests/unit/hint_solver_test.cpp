@@ -18,9 +18,9 @@
 namespace tessolo {
 namespace {
 
-// Pictures 1..6 with common names, so the sentences read as a player hears them.
-const PictureSet kShapes{"shapes", "Shapes", "", {}, {"Blue hexagon", "Green triangle", "Yellow star",
-                                                      "Red square", "Purple rectangle", "Orange ring"}};
+// Pictures 1..6 of the shapes, whose names are common ("Blue hexagon" ..
+// "Orange ring"), so the sentences read as a player hears them.
+const PictureSet kShapes{"shapes", "", std::vector<std::string>(6)};
 
 // A position as rows of digits, '.' for an empty cell.
 std::vector<int16_t> grid(const std::vector<std::string>& rows)

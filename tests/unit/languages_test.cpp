@@ -20,7 +20,7 @@ TEST(Languages, ALocaleOrListNameGivesItsLanguage)
     } cases[] = {
         {"de_DE.UTF-8", "de"}, {"fr_CA", "fr"},  {"es_ES@euro", "es"}, {"de", "de"},   {"DE_at.utf8", "de"},
         {"es-MX", "es"},       {"en_GB.UTF-8", "en"}, {"C", "en"},   {"C.UTF-8", "en"}, {"POSIX", "en"},
-        {"it_IT.UTF-8", ""},   {"", ""},         {"deu", ""},          {"  fr  ", "fr"},
+        {"xx_XX.UTF-8", ""},   {"", ""},         {"deu", ""},          {"  fr  ", "fr"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(spokenLanguage(QString::fromLatin1(c.name)), QString::fromLatin1(c.code)) << c.name;
@@ -38,15 +38,15 @@ TEST(Languages, TheAskedThenTheListThenTheLocale)
         {"", {{"LANG", "C.UTF-8"}}, ""},
         {"", {{"LANG", "de_DE.UTF-8"}}, "de"},
         {"", {{"LANG", "en_US.UTF-8"}}, ""},
-        {"", {{"LANG", "it_IT.UTF-8"}}, ""},
+        {"", {{"LANG", "xx_XX.UTF-8"}}, ""},
         // LC_ALL over LC_MESSAGES over LANG, as the C library takes them.
         {"", {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, "fr"},
         {"", {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}, {"LC_ALL", "es_ES.UTF-8"}}, "es"},
         {"", {{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "C"}}, ""},
         // The list's first language the game speaks; English ends the search.
-        {"", {{"LANGUAGE", "it:fr:de"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
+        {"", {{"LANGUAGE", "xx:fr:de"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
         {"", {{"LANGUAGE", "en_GB:de"}, {"LANG", "de_DE.UTF-8"}}, ""},
-        {"", {{"LANGUAGE", "it:pt"}, {"LANG", "es_ES.UTF-8"}}, "es"},
+        {"", {{"LANGUAGE", "xx:xx_XX"}, {"LANG", "es_ES.UTF-8"}}, "es"},
         {"", {{"LANGUAGE", "es"}, {"LANG", "C"}}, "es"},
         // Asked for on the command line, whatever the desktop speaks.
         {"de", {{"LANGUAGE", "fr"}, {"LANG", "es_ES.UTF-8"}}, "de"},
@@ -54,7 +54,7 @@ TEST(Languages, TheAskedThenTheListThenTheLocale)
         {"fr_FR", {}, "fr"},
         // A language the game does not speak is refused in the desktop's.
         {"xx", {{"LANG", "de_DE.UTF-8"}}, "de"},
-        {"it", {{"LANGUAGE", "fr"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
+        {"xx_XX", {{"LANGUAGE", "fr"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
         {"xx", {{"LANG", "C"}}, ""},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,8 @@
 // the names a screen reader says for the sets and their pictures.
 
 #include "board/picture_catalogue.h"
+#include "core/game_state.h"
+#include "design/picture_words.h"
 #include "picture_sets_table.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +19,7 @@ namespace {
 
 TEST(PictureCatalogue, EverySetInOrderWithEveryFile)
 {
-    for (int size = 0; size < 3; ++size) {
+    for (int size = 0; size < kBoardSizes; ++size) {
         const std::vector<ExpectedSet>& expected = expectedPictureSets()[static_cast<std::size_t>(size)];
         const std::span<const PictureSet> sets = pictureCatalogue(size);
         ASSERT_EQ(sets.size(), expected.size()) << "board " << size;
@@ -55,7 +57,7 @@ TEST(PictureCatalogue, OneThemeHasADifferentNumberOnEachBoard)
         {"shapes", {6, 1, 1}},    {"flags", {4, 4, 2}},
     };
     for (const auto& t : themes)
-        for (int size = 0; size < 3; ++size)
+        for (int size = 0; size < kBoardSizes; ++size)
             EXPECT_EQ(setOf(size, t.theme), t.sets[size]) << t.theme << " on board " << size;
 }
 
@@ -97,13 +99,12 @@ std::string itemOf(std::string_view file)
 
 TEST(PictureNames, EverySetAndEveryPictureHasItsOwnName)
 {
-    for (int size = 0; size < 3; ++size) {
+    for (int size = 0; size < kBoardSizes; ++size) {
         std::set<std::string_view> setNames;
         for (const PictureSet& set : pictureCatalogue(size)) {
             SCOPED_TRACE(::testing::Message() << "board " << size << " " << set.theme);
-            EXPECT_FALSE(set.name.empty());
-            EXPECT_TRUE(setNames.insert(set.name).second) << "two sets named " << set.name;
-            ASSERT_EQ(set.pictureNames.size(), set.pictures.size());
+            EXPECT_FALSE(pictureSetName(set).empty());
+            EXPECT_TRUE(setNames.insert(pictureSetName(set)).second) << "two sets named " << pictureSetName(set);
             std::set<std::string_view> names;
             for (int p = 1; p <= static_cast<int>(set.pictures.size()); ++p) {
                 const std::string_view name = pictureName(set, p);
@@ -121,7 +122,7 @@ TEST(PictureNames, OnePictureHasOneNameOnEveryBoard)
     // A file moved in one set's list but not its name would give the picture
     // another name on that board.
     std::map<std::string, std::string_view> nameOf;  // "theme/item"
-    for (int size = 0; size < 3; ++size) {
+    for (int size = 0; size < kBoardSizes; ++size) {
         for (const PictureSet& set : pictureCatalogue(size)) {
             for (int p = 1; p <= static_cast<int>(set.pictures.size()); ++p) {
                 const std::string key =
@@ -152,7 +153,7 @@ TEST(PictureNames, SayWhatThePainterDraws)
     };
     for (const auto& c : cases) {
         int found = 0;
-        for (int size = 0; size < 3; ++size) {
+        for (int size = 0; size < kBoardSizes; ++size) {
             for (const PictureSet& set : pictureCatalogue(size)) {
                 if (set.theme != c.theme)
                     continue;

@@ -3,6 +3,7 @@
 
 #include "board/board_play.h"
 #include "board/board_variant.h"
+#include "design/picture_words.h"
 #include "board/picture_catalogue.h"
 #include "core/game_state.h"
 #include "design/place_names.h"

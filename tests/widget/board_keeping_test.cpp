@@ -9,6 +9,7 @@
 #include "key_test_support.h"
 
 #include "board/kept_puzzle.h"
+#include "design/picture_words.h"
 #include "board/picture_catalogue.h"
 #include "design/kept_words.h"
 #include "storage/unfinished_file.h"
@@ -156,7 +157,7 @@ TEST_P(BoardKeepingTest, ContinuedFromTheMenuExactlyAsItWasLeft)
     QAction* go = item("ContinueUnfinished");
     ASSERT_NE(go, nullptr);
     const int n = variant().n;
-    const std::string_view set = pictureCatalogue(GetParam())[2].name;
+    const std::string_view set = pictureSetName(pictureCatalogue(GetParam())[2]);
     EXPECT_EQ(go->text(), QStringLiteral("Continue the unfinished puzzle: %1x%1 level 2, %2, %3 of %4 placed, 42 seconds")
                               .arg(n)
                               .arg(QString::fromUtf8(set.data(), static_cast<qsizetype>(set.size())))

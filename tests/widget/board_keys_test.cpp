@@ -8,6 +8,7 @@
 #include "key_test_support.h"
 
 #include "board/picture_catalogue.h"
+#include "design/picture_words.h"
 #include "design/place_names.h"
 #include "screens/board/board_window.h"
 

@@ -8,6 +8,7 @@
 #include "key_test_support.h"
 
 #include "board/picture_catalogue.h"
+#include "design/picture_words.h"
 #include "design/spoken_words.h"
 #include "ui/spoken_notices.h"
 

@@ -9,6 +9,7 @@
 #include "key_test_support.h"
 
 #include "board/picture_catalogue.h"
+#include "design/picture_words.h"
 #include "screens/fastest/fastest_times_screen.h"
 #include "screens/front/rules_screen.h"
 #include "screens/front/start_screen.h"
@@ -193,8 +194,8 @@ TEST_P(BoardReading, CommandsAndThumbnailsAreButtonsAndTheTextsRead)
     open({GetParam(), 1, 1, 1});
     QWidget* w = board->window();
     const std::span<const PictureSet> sets = pictureCatalogue(GetParam());
-    const std::string firstSet(sets[0].name);
-    const std::string lastSet(sets[sets.size() - 1].name);
+    const std::string firstSet(pictureSetName(sets[0]));
+    const std::string lastSet(pictureSetName(sets[sets.size() - 1]));
     const std::string boardName = "Tessolo " + std::to_string(GetParam() + 4) + "x" + std::to_string(GetParam() + 4) + " board";
     const std::string lastThumb = "Image4_" + std::to_string(sets.size() - 1);
     expectReadings(w, {

@@ -226,7 +226,7 @@ TEST_P(TranslatedScreens, FrontScreensFit)
     auto* ruleText = element<QLabel>(rules, QStringLiteral("Label1_2"));
     for (int size = 0; size < kBoardSizes; ++size) {
         // The board's name stands on the line of the heading, to its left.
-        boardName->setText(designText(boardCaption(size)));
+        boardName->setText(boardText(kBoardCaptionTemplate, size));
         ruleText->setText(designText(boardLayout(size).at("Label1_1").text));
         expectScreenFits(window, "rules");
         const QRect heading = element<QLabel>(rules, QStringLiteral("Label1_0"))->geometry();
@@ -296,7 +296,7 @@ TEST_P(TranslatedScreens, FastestTimesPanelFits)
     auto* title = window->findChild<QLabel*>(QStringLiteral("Label2"));
     ASSERT_NE(title, nullptr);
     for (int size = 0; size < kBoardSizes; ++size) {
-        title->setText(designText(fastestTimesTitle(size)));
+        title->setText(boardText(kFastestTimesTitleTemplate, size));
         expectScreenFits(window, "Fastest Times");
     }
 }
@@ -340,7 +340,16 @@ TEST_P(TranslatedScreens, BoardMenuFits)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreens, ::testing::Values("en", "de", "fr", "es"),
+// Every language the game speaks, English first, from their list.
+std::vector<const char*> everyLanguage()
+{
+    std::vector<const char*> codes;
+    for (const LanguageRow& row : languageRows())
+        codes.push_back(row.code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreens, ::testing::ValuesIn(everyLanguage()),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

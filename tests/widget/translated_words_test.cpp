@@ -7,17 +7,23 @@
 
 #include "board/board_play.h"
 #include "board/board_variant.h"
+#include "design/picture_words.h"
 #include "board/picture_catalogue.h"
+#include "core/languages.h"
 #include "design/hint_words.h"
 #include "design/place_names.h"
+#include "design/region_words.h"
 #include "design/screen_layout.h"
 #include "design/spoken_words.h"
 #include "storage/saved_files.h"
+#include "ui/tagline.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLocale>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -25,6 +31,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessolo::testing {
@@ -70,21 +77,77 @@ TEST_P(Translated, EveryCaptionOfEveryScreenAndEveryPictureName)
     for (const ScreenLayout* design : everyDesign())
         for (const ElementPlace& element : design->elements)
             if (element.kind != ElementKind::Picture && hasWords(element.text)) {
-                EXPECT_TRUE(translates("Design", element.text))
+                // A caption made from a template is translated as the template.
+                EXPECT_TRUE(translates("Design", element.textTemplate.empty() ? std::string_view(element.text)
+                                                                              : element.textTemplate))
                     << design->screen << " " << element.name << ": \"" << element.text << "\" in " << GetParam();
             }
+    EXPECT_TRUE(translates("Design", kBoardCaptionTemplate));
+    EXPECT_TRUE(translates("Design", kFastestTimesTitleTemplate));
     for (int size = 0; size < kBoardSizes; ++size) {
-        EXPECT_TRUE(translates("Design", boardCaption(size)));
-        EXPECT_TRUE(translates("Design", fastestTimesTitle(size)));
         for (const PictureSet& set : pictureCatalogue(size)) {
-            EXPECT_TRUE(translates("Pictures", set.name)) << set.name;
-            for (std::string_view picture : set.pictureNames)
-                EXPECT_TRUE(translates("Pictures", picture)) << picture << " in " << GetParam();
+            EXPECT_TRUE(translates("Pictures", pictureSetName(set))) << pictureSetName(set);
+            for (int p = 1; p <= static_cast<int>(set.pictures.size()); ++p)
+                EXPECT_TRUE(translates("Pictures", pictureName(set, p))) << pictureName(set, p) << " in " << GetParam();
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::Values("de", "fr", "es"),
+// Every colour a region may have is named in every language, by words of its
+// own: never the "coloured" of a colour without them.
+TEST_P(Translated, EveryRegionColourIsNamed)
+{
+    for (const RegionColour& colour : everyRegionColour()) {
+        ASSERT_TRUE(hasRegionWords(colour.key)) << colour.key << " has no words";
+        const std::vector<const char*> sources = regionWordSources(colour.key);
+        ASSERT_FALSE(sources.empty()) << colour.key;
+        for (const char* english : sources)
+            EXPECT_TRUE(translates("Places", english)) << "\"" << english << "\" in " << GetParam();
+    }
+    EXPECT_FALSE(hasRegionWords("ultramarine"));
+}
+
+// The tagline over the title and rules screens' art is in the player's
+// language, and its words keep inside their place on both pictures.
+TEST_P(Translated, TheTaglineIsTranslatedAndFitsItsPlace)
+{
+    QCoreApplication::installTranslator(&translator);
+    const QString words = taglineText();
+    EXPECT_NE(words, QStringLiteral("the picture logic puzzle")) << GetParam();
+    for (const ScreenLayout* design : {&titleLayout(), &rulesLayout()}) {
+        const ElementPlace& name = design->at("Image1_0");
+        QImage picture(toPixels(name.rect.width), toPixels(name.rect.height), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            paintTagline(painter, taglineArea(picture.size()), words);
+        }
+        const QRect place = taglineArea(picture.size()).toAlignedRect();
+        QRect ink;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) != qRgb(255, 255, 255))
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << design->screen << " in " << GetParam();
+        EXPECT_TRUE(place.contains(ink)) << design->screen << " in " << GetParam() << ": the words reach "
+                                         << ink.left() << ".." << ink.right() << " of " << place.left() << ".."
+                                         << place.right();
+        // Legible: not shrunk below half the place's height.
+        EXPECT_GE(ink.height() * 2, place.height()) << design->screen << " in " << GetParam();
+    }
+}
+
+// The translated languages, from their list.
+std::vector<const char*> translatedCodes()
+{
+    std::vector<const char*> codes;
+    for (const LanguageRow& row : languageRows())
+        if (std::string_view(row.code) != "en")
+            codes.push_back(row.code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::ValuesIn(translatedCodes()),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The sentences in each language, English first: a language installed, then
@@ -211,7 +274,7 @@ TEST(TranslatedWords, SavedFilesDoNotChangeWithTheLanguage)
     };
     const QByteArray english = saved();
     EXPECT_TRUE(english.contains("Jörg Müßig\r\n")) << english.constData();
-    for (const char* language : {"de", "fr", "es"}) {
+    for (const char* language : translatedCodes()) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral("tessolo_") + QString::fromLatin1(language),
                                     QStringLiteral(TESSOLO_TRANSLATIONS_DIR)));

@@ -1,6 +1,7 @@
 #include "screens/board/board_screen.h"
 
 #include "board/picture_catalogue.h"
+#include "design/picture_words.h"
 #include "design/hint_words.h"
 #include "design/kept_words.h"
 #include "design/place_names.h"
@@ -176,7 +177,7 @@ void BoardScreen::seticons()
         PictureElement* thumb = ui_->thumbnails[static_cast<std::size_t>(k)];
         thumb->setPictureFile(fromView(sets[static_cast<std::size_t>(k)].thumbnail));
         thumb->setAccessibleName(QCoreApplication::translate(
-            "Pictures", std::string(sets[static_cast<std::size_t>(k)].name).c_str()));
+            "Pictures", std::string(pictureSetName(sets[static_cast<std::size_t>(k)])).c_str()));
     }
     if (variant_.bannerInChooser)
         ui_->thumbnails.back()->setPictureFile(fromView(kBannerFile));
@@ -543,7 +544,7 @@ void BoardScreen::thumbnailClicked(int index)
     apply(play_.choosePictures(index));
     const std::span<const PictureSet> sets = pictureCatalogue(variant_.boardsize);
     if (index >= 0 && index < variant_.pictureSetCount && index < static_cast<int>(sets.size()))
-        say(picturesChosenSentence(sets[static_cast<std::size_t>(index)].name));
+        say(picturesChosenSentence(pictureSetName(sets[static_cast<std::size_t>(index)])));
 }
 
 bool BoardScreen::boardKey(QKeyEvent* event)

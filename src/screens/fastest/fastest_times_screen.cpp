@@ -1,5 +1,6 @@
 #include "screens/fastest/fastest_times_screen.h"
 
+#include "design/element_names.h"
 #include "design/screen_layout.h"
 #include "design/spoken_words.h"
 #include "core/game_state.h"
@@ -168,12 +169,12 @@ QWidget* FastestTimesScreen::createWindow()
     // R, which the name box takes for a letter while it is open.
     ui.window->installEventFilter(this);
 
-    ui.title = makeCaption(ui.window, design.at("Label2"));
-    CaptionLabel* proceed = makeCommand(ui.window, design.at("Label3_0"));
+    ui.title = makeCaption(ui.window, design.at(names::fastest::kTitle));
+    CaptionLabel* proceed = makeCommand(ui.window, design.at(names::fastest::kContinue));
     connect(proceed, &CaptionLabel::clicked, this, &FastestTimesScreen::continueClicked);
 
     for (int i = 0; i < kLevels; ++i) {
-        const ElementPlace& framePlace = design.at("Frame1", i);
+        const ElementPlace& framePlace = design.at(names::fastest::kFrames, i);
         auto* frame = new QFrame(ui.window);
         frame->setObjectName(elementName(framePlace));
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -182,14 +183,14 @@ QWidget* FastestTimesScreen::createWindow()
         placeAt(frame, framePlace.rect);
         ui.frames[static_cast<std::size_t>(i)] = frame;
 
-        makeCaption(frame, design.at("Label6", i));
+        makeCaption(frame, design.at(names::fastest::kLevelHeadings, i));
 
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
             const int k = FastestTimes::kRanks * i + r;
-            const ElementPlace& namePlace = design.at("Label8", k);
+            const ElementPlace& namePlace = design.at(names::fastest::kNames, k);
             auto* name = new NameCaption(frame, elementName(namePlace), namePlace.rect, elementText(namePlace),
                                          captionStyle(namePlace));
-            auto* time = makeCaption(frame, design.at("Label9", k));
+            auto* time = makeCaption(frame, design.at(names::fastest::kTimes, k));
             // The time is read in its row, with the rank and the name.
             time->setReading(Reading::Folded);
             name->hide();
@@ -198,7 +199,7 @@ QWidget* FastestTimesScreen::createWindow()
             ui.times[static_cast<std::size_t>(k)] = time;
         }
 
-        const ElementPlace& boxPlace = design.at("Text1", i);
+        const ElementPlace& boxPlace = design.at(names::fastest::kNameBoxes, i);
         auto* box = new QLineEdit(frame);
         box->setObjectName(elementName(boxPlace));
         box->setFont(elementFont(boxPlace));
@@ -220,11 +221,11 @@ QWidget* FastestTimesScreen::createWindow()
         ui.nameBoxes[static_cast<std::size_t>(i)] = box;
     }
 
-    ui.prompt = makeCaption(ui.window, design.at("Label1"));
+    ui.prompt = makeCaption(ui.window, design.at(names::fastest::kPrompt));
     ui.prompt->hide();
 
     ui.capture = new QTimer(ui.window);
-    ui.capture->setObjectName(QStringLiteral("Timer1"));
+    ui.capture->setObjectName(QString::fromLatin1(names::fastest::kCapture.data(), names::fastest::kCapture.size()));
     ui.capture->setInterval(100);
     connect(ui.capture, &QTimer::timeout, this, &FastestTimesScreen::captureName);
 
@@ -248,7 +249,7 @@ void FastestTimesScreen::formLoad()
     const GameState& state = gameState();
     const int s = state.boardsize;
     if (isBoardSize(s)) {
-        ui_->title->setText(designText(fastestTimesTitle(s)));
+        ui_->title->setText(boardText(kFastestTimesTitleTemplate, s));
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
             for (int l = 0; l < kLevels; ++l) {
                 const int table = FastestTimes::tableIndex(s, l);

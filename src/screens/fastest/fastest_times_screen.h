@@ -28,10 +28,10 @@ struct FastestTimesElements {
     CaptionLabel* title = nullptr;
     CaptionLabel* prompt = nullptr;
     std::array<QFrame*, kLevels> frames{};
-    std::array<CaptionLabel*, kLevels * FastestTimes::kRanks> names{};  // Label8(5 * level + rank)
-    std::array<CaptionLabel*, kLevels * FastestTimes::kRanks> times{};  // Label9(5 * level + rank)
-    std::array<QLineEdit*, kLevels> nameBoxes{};                        // Text1(level)
-    QTimer* capture = nullptr;              // Timer1
+    std::array<CaptionLabel*, kLevels * FastestTimes::kRanks> names{};  // by kRanks * level + rank
+    std::array<CaptionLabel*, kLevels * FastestTimes::kRanks> times{};  // the same
+    std::array<QLineEdit*, kLevels> nameBoxes{};                        // by level
+    QTimer* capture = nullptr;              // takes in the name being typed
 };
 
 class FastestTimesScreen final : public ScreenWith<FastestTimesElements> {

@@ -2,6 +2,7 @@
 
 #include "ui/element_keys.h"
 #include "ui/elements.h"
+#include "ui/tagline.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -58,6 +59,20 @@ void TickBox::paintEvent(QPaintEvent* event)
 {
     QCheckBox::paintEvent(event);
     paintFocus(this);
+}
+
+NamePicture::NamePicture(QWidget* parent, const ElementPlace& element)
+    : PictureElement(parent, elementName(element), element.rect), tagline_(taglineText())
+{
+}
+
+void NamePicture::paintEvent(QPaintEvent* event)
+{
+    PictureElement::paintEvent(event);
+    if (!hasPicture())
+        return;
+    QPainter painter(this);
+    paintTagline(painter, taglineArea(size()), tagline_);
 }
 
 }  // namespace tessolo

@@ -6,6 +6,7 @@
 
 #include "design/screen_layout.h"
 #include "ui/design_elements.h"
+#include "ui/elements.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -19,6 +20,19 @@ class CaptionLabel;
 
 // The publishers' notice, in its row's style.
 CaptionLabel* makeNotice(QWidget* parent, const ElementPlace& element);
+
+// The game's name as the title and rules screens show it: its art, and the
+// tagline over it in the player's language (ui/tagline.h).
+class NamePicture final : public PictureElement {
+public:
+    NamePicture(QWidget* parent, const ElementPlace& element);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString tagline_;
+};
 
 // A size option and a tick box take a click anywhere on their element, not
 // only on the round or square mark and the words beside it. Space presses

@@ -1,5 +1,6 @@
 #include "screens/front/rules_screen.h"
 
+#include "design/element_names.h"
 #include "board/board_variant.h"
 #include "core/game_state.h"
 #include "design/spoken_words.h"
@@ -38,7 +39,7 @@ QWidget* RulesScreen::createWindow()
     ui.window = w;
 
     for (int i = 0; i < kBoardSizes; ++i) {
-        const ElementPlace& e = design.at("Option1", i);
+        const ElementPlace& e = design.at(names::rules::kSizes, i);
         auto* option = new OptionButton(elementText(e), w);
         option->setObjectName(elementName(e));
         option->setFont(elementFont(e));
@@ -54,23 +55,23 @@ QWidget* RulesScreen::createWindow()
     }
 
     auto picture = [&](std::string_view name) { return makePicture(w, design.at(name)); };
-    ui.title = picture("Image1_0");
-    ui.logo = picture("Image2");
+    ui.title = new NamePicture(w, design.at(names::rules::kNamePicture));
+    ui.logo = picture(names::rules::kLogo);
     ui.title->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo, the picture logic puzzle"));
     ui.logo->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo Games"));
 
-    ui.boardName = makeCaption(w, design.at("Label1_6"));
-    makeCaption(w, design.at("Label1_0"));
-    ui.ruleText = makeCaption(w, design.at("Label1_2"));
-    makeCaption(w, design.at("Label1_3"));
-    makeCaption(w, design.at("Label1_1"));
+    ui.boardName = makeCaption(w, design.at(names::rules::kBoardName));
+    makeCaption(w, design.at(names::rules::kHeading));
+    ui.ruleText = makeCaption(w, design.at(names::rules::kRuleText));
+    makeCaption(w, design.at(names::rules::kPuzzleHeading));
+    makeCaption(w, design.at(names::rules::kSolutionHeading));
 
-    ui.puzzle = picture("Image3");
-    ui.solution = picture("Image4");
+    ui.puzzle = picture(names::rules::kPuzzle);
+    ui.solution = picture(names::rules::kSolution);
 
-    makeCaption(w, design.at("Label1_4"));
+    makeCaption(w, design.at(names::rules::kInstallNote));
 
-    CaptionLabel* exit = makeCommand(w, design.at("Label3_0"));
+    CaptionLabel* exit = makeCommand(w, design.at(names::rules::kExit));
     connect(exit, &CaptionLabel::clicked, this, &RulesScreen::exitClicked);
     return w;
 }
@@ -79,8 +80,8 @@ void RulesScreen::formLoad()
 {
     const ScreenLayout& design = rulesLayout();
     placeform(ui_->window);
-    ui_->title->setPictureFile(elementText(design.at("Image1_0")));
-    ui_->logo->setPictureFile(elementText(design.at("Image2")));
+    ui_->title->setPictureFile(elementText(design.at(names::rules::kNamePicture)));
+    ui_->logo->setPictureFile(elementText(design.at(names::rules::kLogo)));
     showExample(0);
     sayRule();
 }
@@ -97,11 +98,8 @@ void RulesScreen::showExample(int index)
     const RulePictures pictures = rulePictures(index);
     ui_->puzzle->setPictureFile(fromView(pictures.puzzle));
     ui_->solution->setPictureFile(fromView(pictures.solution));
-    static constexpr std::array<const char*, kBoardSizes> puzzles{
-        QT_TRANSLATE_NOOP("Reading", "A puzzle on the 4x4 Board"),
-        QT_TRANSLATE_NOOP("Reading", "A puzzle on the 5x5 Board"),
-        QT_TRANSLATE_NOOP("Reading", "A puzzle on the 6x6 Board")};
-    ui_->puzzle->setAccessibleName(QCoreApplication::translate("Reading", puzzles[static_cast<std::size_t>(index)]));
+    ui_->puzzle->setAccessibleName(QCoreApplication::translate("Reading", "A puzzle on the %1x%1 Board")
+                                       .arg(boardVariant(index).n));
     ui_->solution->setAccessibleName(QCoreApplication::translate("Reading", "Its solution"));
 }
 
@@ -111,8 +109,8 @@ void RulesScreen::sizeClicked(int index)
         return;
     showExample(index);
     // The board's own rule, word for word as the board shows it.
-    ui_->boardName->setText(designText(boardCaption(index)));
-    ui_->ruleText->setText(elementText(boardLayout(index).at("Label1_1")));
+    ui_->boardName->setText(boardText(kBoardCaptionTemplate, index));
+    ui_->ruleText->setText(elementText(boardLayout(index).at(names::board::kRuleText)));
     sayRule();
 }
 

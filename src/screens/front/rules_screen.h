@@ -15,12 +15,12 @@ class ScreenWindow;
 
 struct RulesElements {
     ScreenWindow* window = nullptr;
-    PictureElement* title = nullptr;     // Image1(0)
-    PictureElement* logo = nullptr;      // Image2
-    PictureElement* puzzle = nullptr;    // Image3
-    PictureElement* solution = nullptr;  // Image4
-    CaptionLabel* boardName = nullptr;   // Label1(6)
-    CaptionLabel* ruleText = nullptr;    // Label1(2)
+    PictureElement* title = nullptr;
+    PictureElement* logo = nullptr;
+    PictureElement* puzzle = nullptr;    // the chosen board's example puzzle
+    PictureElement* solution = nullptr;  // and its solution
+    CaptionLabel* boardName = nullptr;   // the chosen board's heading
+    CaptionLabel* ruleText = nullptr;    // and its rule
 };
 
 class RulesScreen final : public ScreenWith<RulesElements> {

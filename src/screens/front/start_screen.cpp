@@ -1,5 +1,6 @@
 #include "screens/front/start_screen.h"
 
+#include "design/element_names.h"
 #include "board/board_variant.h"
 #include "core/game_file_check.h"
 #include "core/game_state.h"
@@ -107,14 +108,14 @@ QWidget* StartScreen::createWindow()
     ui.window->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo: choose a board"));
     ui.window->setCloseHandler([this] { exitClicked(0); });
 
-    ui.title = makePicture(ui.window, design.at("Image1_0"));
-    ui.logo = makePicture(ui.window, design.at("Image2"));
+    ui.title = makePicture(ui.window, design.at(names::start::kNamePicture));
+    ui.logo = makePicture(ui.window, design.at(names::start::kLogo));
     ui.title->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo"));
     ui.logo->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo Games"));
 
-    makeCaption(ui.window, design.at("Label2_1"));
+    makeCaption(ui.window, design.at(names::start::kSizeHeading));
     for (int i = 0; i < kBoardSizes; ++i) {
-        const ElementPlace& e = design.at("Option1", i);
+        const ElementPlace& e = design.at(names::start::kSizes, i);
         auto* option = new OptionButton(elementText(e), ui.window);
         option->setObjectName(elementName(e));
         option->setFont(elementFont(e));
@@ -125,21 +126,21 @@ QWidget* StartScreen::createWindow()
     }
     ui.sizes[0]->setChecked(true);
 
-    CaptionLabel* rules = makeCommand(ui.window, design.at("Label6"));
+    CaptionLabel* rules = makeCommand(ui.window, design.at(names::start::kRules));
     connect(rules, &CaptionLabel::clicked, this, &StartScreen::rulesClicked);
 
-    ui.timersOn = makeBox(ui.window, design.at("Check2"), false);
-    ui.playSound = makeBox(ui.window, design.at("Check1"), true);
-    ui.hideDesktop = makeBox(ui.window, design.at("Check3"), true);
+    ui.timersOn = makeBox(ui.window, design.at(names::start::kTimersOn), false);
+    ui.playSound = makeBox(ui.window, design.at(names::start::kPlaySound), true);
+    ui.hideDesktop = makeBox(ui.window, design.at(names::start::kHideDesktop), true);
     ui.hideDesktop->hide();
     connect(ui.playSound, &QCheckBox::clicked, this, &StartScreen::playSoundClicked);
     connect(ui.timersOn, &QCheckBox::clicked, this, &StartScreen::timersOnClicked);
     connect(ui.hideDesktop, &QCheckBox::clicked, this, &StartScreen::hideDesktopClicked);
 
-    makeCaption(ui.window, design.at("Label2_0"));
+    makeCaption(ui.window, design.at(names::start::kLevelHeading));
     for (int i = 0; i < kLevels; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        auto* button = makeCaption(ui.window, design.at("Label1", i));
+        auto* button = makeCaption(ui.window, design.at(names::start::kLevels, i));
         button->setReading(Reading::Button);
         button->setAccessibleDescription(QCoreApplication::translate("Reading", "Level %1").arg(i + 1));
         connect(button, &CaptionLabel::clicked, this, [this, i] { levelClicked(i); });
@@ -147,15 +148,15 @@ QWidget* StartScreen::createWindow()
     }
 
     address_ = webAddress();
-    const ElementPlace& linkPlace = design.at("Label2_12");
+    const ElementPlace& linkPlace = design.at(names::start::kWebLink);
     CaptionLabel* link = makeCommand(ui.window, elementName(linkPlace), linkPlace.rect, linkCaption(address_),
                                      elementFont(linkPlace));
     link->setReading(Reading::Link);
     connect(link, &CaptionLabel::clicked, this, &StartScreen::webLinkClicked);
-    CaptionLabel* exit = makeCommand(ui.window, design.at("Label3_0"));
+    CaptionLabel* exit = makeCommand(ui.window, design.at(names::start::kExit));
     connect(exit, &CaptionLabel::clicked, this, [this] { exitClicked(0); });
 
-    makeNotice(ui.window, design.at("Label5"));
+    makeNotice(ui.window, design.at(names::start::kNotice));
     return ui.window;
 }
 
@@ -164,8 +165,8 @@ void StartScreen::formLoad()
     const GameState& state = gameState();
     centreOnScreen(ui_->window);
     const ScreenLayout& design = startLayout();
-    ui_->title->setPictureFile(elementText(design.at("Image1_0")));
-    ui_->logo->setPictureFile(elementText(design.at("Image2")));
+    ui_->title->setPictureFile(elementText(design.at(names::start::kNamePicture)));
+    ui_->logo->setPictureFile(elementText(design.at(names::start::kLogo)));
 
     // On a screen no wider than the game window, the game hides the desktop anyway.
     const QScreen* screen = ui_->window->screen() ? ui_->window->screen() : QGuiApplication::primaryScreen();

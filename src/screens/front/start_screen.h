@@ -23,13 +23,13 @@ class ScreenWindow;
 
 struct StartElements {
     ScreenWindow* window = nullptr;
-    PictureElement* title = nullptr;  // Image1(0)
-    PictureElement* logo = nullptr;   // Image2
-    QCheckBox* playSound = nullptr;   // Check1
-    QCheckBox* timersOn = nullptr;    // Check2
-    QCheckBox* hideDesktop = nullptr; // Check3
-    std::array<QRadioButton*, kBoardSizes> sizes{};  // Option1(board size)
-    std::array<CaptionLabel*, kLevels> levels{};     // Label1(level)
+    PictureElement* title = nullptr;
+    PictureElement* logo = nullptr;
+    QCheckBox* playSound = nullptr;
+    QCheckBox* timersOn = nullptr;
+    QCheckBox* hideDesktop = nullptr;
+    std::array<QRadioButton*, kBoardSizes> sizes{};  // by board size
+    std::array<CaptionLabel*, kLevels> levels{};     // the level buttons, by level
 };
 
 class StartScreen final : public ScreenWith<StartElements> {

@@ -1,5 +1,6 @@
 #include "screens/front/title_screen.h"
 
+#include "design/element_names.h"
 #include "core/game_state.h"
 #include "ui/sound_player.h"
 #include "screens/front/backdrop.h"
@@ -31,9 +32,9 @@ QWidget* TitleScreen::createWindow()
     ui.window->setEscapeLeaves(false);
 
     auto picture = [&](std::string_view name) { return makePicture(ui.window, design.at(name)); };
-    ui.title = picture("Image1_0");
-    ui.opening = picture("Image1_1");
-    ui.logo = picture("Image2");
+    ui.title = new NamePicture(ui.window, design.at(names::title::kNamePicture));
+    ui.opening = picture(names::title::kOpening);
+    ui.logo = picture(names::title::kLogo);
     ui.title->setAccessibleName(QCoreApplication::translate("Reading", "Tessolo, the picture logic puzzle"));
     ui.opening->setAccessibleName(
         QCoreApplication::translate("Reading", "A board of playing cards, one card being dragged in"));
@@ -42,13 +43,13 @@ QWidget* TitleScreen::createWindow()
     connect(ui.opening, &PictureElement::clicked, this, &TitleScreen::okClicked);
 
     auto makeButton = [&](std::string_view name) { return makeCommand(ui.window, design.at(name)); };
-    ui.ok = makeButton("Label5");
-    CaptionLabel* exit = makeButton("Label7");
+    ui.ok = makeButton(names::title::kOk);
+    CaptionLabel* exit = makeButton(names::title::kExit);
     connect(ui.ok, &CaptionLabel::clicked, this, &TitleScreen::okClicked);
     connect(exit, &CaptionLabel::clicked, this, &TitleScreen::exitClicked);
     ui.ok->setFocus();
 
-    makeNotice(ui.window, design.at("Label2"));
+    makeNotice(ui.window, design.at(names::title::kNotice));
     return ui.window;
 }
 
@@ -61,9 +62,9 @@ void TitleScreen::formLoad()
     // read all the same, so that the next save keeps what they hold.
     centreOnScreen(ui_->window);
     const std::pair<PictureElement*, std::string_view> pictures[] = {
-        {ui_->title, "Image1_0"},
-        {ui_->opening, "Image1_1"},
-        {ui_->logo, "Image2"},
+        {ui_->title, names::title::kNamePicture},
+        {ui_->opening, names::title::kOpening},
+        {ui_->logo, names::title::kLogo},
     };
     bool picturesLoaded = true;
     for (const auto& [element, name] : pictures) {

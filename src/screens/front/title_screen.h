@@ -15,10 +15,10 @@ class ScreenWindow;
 
 struct TitleElements {
     ScreenWindow* window = nullptr;
-    PictureElement* title = nullptr;    // Image1(0)
-    PictureElement* opening = nullptr;  // Image1(1)
-    PictureElement* logo = nullptr;     // Image2
-    CaptionLabel* ok = nullptr;         // Label5
+    PictureElement* title = nullptr;    // the name's art
+    PictureElement* opening = nullptr;  // the solved board below it
+    PictureElement* logo = nullptr;
+    CaptionLabel* ok = nullptr;
 };
 
 class TitleScreen final : public ScreenWith<TitleElements> {

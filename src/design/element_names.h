@@ -1,0 +1,72 @@
+#pragma once
+// The objectNames of the front screens' and the Fastest Times panel's
+// elements, by what each element is. The names are what the tests and a
+// screen reader's tree find the elements by from outside; each is written
+// here once, and the screens' designs and the screens use these constants.
+// An element array's name ("Option1") takes its index: "Option1_2".
+
+#include <string_view>
+
+namespace tessolo::names {
+
+namespace title {
+inline constexpr std::string_view kWindow = "Titlefrm";
+inline constexpr std::string_view kNamePicture = "Image1_0";
+inline constexpr std::string_view kOpening = "Image1_1";
+inline constexpr std::string_view kLogo = "Image2";
+inline constexpr std::string_view kOk = "Label5";
+inline constexpr std::string_view kExit = "Label7";
+inline constexpr std::string_view kNotice = "Label2";
+}  // namespace title
+
+namespace start {
+inline constexpr std::string_view kWindow = "Startplay2";
+inline constexpr std::string_view kNamePicture = "Image1_0";
+inline constexpr std::string_view kLogo = "Image2";
+inline constexpr std::string_view kSizeHeading = "Label2_1";
+inline constexpr std::string_view kSizes = "Option1";  // by board size
+inline constexpr std::string_view kRules = "Label6";
+inline constexpr std::string_view kTimersOn = "Check2";
+inline constexpr std::string_view kPlaySound = "Check1";
+inline constexpr std::string_view kHideDesktop = "Check3";
+inline constexpr std::string_view kLevelHeading = "Label2_0";
+inline constexpr std::string_view kLevels = "Label1";  // by level
+inline constexpr std::string_view kWebLink = "Label2_12";
+inline constexpr std::string_view kExit = "Label3_0";
+inline constexpr std::string_view kNotice = "Label5";
+}  // namespace start
+
+namespace rules {
+inline constexpr std::string_view kWindow = "Fandlerules";
+inline constexpr std::string_view kSizes = "Option1";  // by board size
+inline constexpr std::string_view kNamePicture = "Image1_0";
+inline constexpr std::string_view kLogo = "Image2";
+inline constexpr std::string_view kBoardName = "Label1_6";
+inline constexpr std::string_view kHeading = "Label1_0";
+inline constexpr std::string_view kRuleText = "Label1_2";
+inline constexpr std::string_view kPuzzleHeading = "Label1_3";
+inline constexpr std::string_view kSolutionHeading = "Label1_1";
+inline constexpr std::string_view kPuzzle = "Image3";
+inline constexpr std::string_view kSolution = "Image4";
+inline constexpr std::string_view kInstallNote = "Label1_4";
+inline constexpr std::string_view kExit = "Label3_0";
+}  // namespace rules
+
+namespace fastest {
+inline constexpr std::string_view kWindow = "highscores";
+inline constexpr std::string_view kTitle = "Label2";
+inline constexpr std::string_view kContinue = "Label3_0";
+inline constexpr std::string_view kFrames = "Frame1";         // by level
+inline constexpr std::string_view kLevelHeadings = "Label6";  // by level
+inline constexpr std::string_view kNames = "Label8";          // by kRanks * level + rank
+inline constexpr std::string_view kTimes = "Label9";          // the same
+inline constexpr std::string_view kNameBoxes = "Text1";       // by level
+inline constexpr std::string_view kPrompt = "Label1";
+inline constexpr std::string_view kCapture = "Timer1";        // takes in the name being typed
+}  // namespace fastest
+
+namespace board {
+inline constexpr std::string_view kRuleText = "Label1_1";  // the board's rule, which the rules screen shows too
+}  // namespace board
+
+}  // namespace tessolo::names
