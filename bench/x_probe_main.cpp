@@ -10,6 +10,7 @@
 //                             the time from the last input (or the start) to
 //                             its last paint
 //   click X Y                 move there, press and release the left button
+//   right-click X Y           the same with the right button
 //   settle NAME               the first paint after the last input, then quiet
 //                             (a click that paints nothing is a failure)
 //   drag-piece SIZE MOVES NAME  presses on the first tray piece of the board
@@ -618,13 +619,14 @@ int Probe::run(std::istream& script)
             int w = 0, h = 0;
             words >> w >> h >> name;
             ok = waitWindow(w, h, name, kWindowTimeout);
-        } else if (action == "click") {
+        } else if (action == "click" || action == "right-click") {
             int x = 0, y = 0;
             words >> x >> y;
+            const std::uint8_t button = action == "click" ? 1 : 3;
             moveTo(x, y);
             pumpUntil(now() + 30000000);
-            fakeInput(XCB_BUTTON_PRESS, 1, x, y);
-            fakeInput(XCB_BUTTON_RELEASE, 1, x, y);
+            fakeInput(XCB_BUTTON_PRESS, button, x, y);
+            fakeInput(XCB_BUTTON_RELEASE, button, x, y);
             mark_ = now();
         } else if (action == "settle") {
             words >> name;

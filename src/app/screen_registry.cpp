@@ -8,7 +8,6 @@
 #include "screens/front/rules_screen.h"
 #include "screens/front/start_screen.h"
 #include "screens/front/title_screen.h"
-#include "ui/fonts.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -68,11 +67,6 @@ FastestTimesScreen& ScreenRegistry::fastestTimes()
 
 void ScreenRegistry::showBoard(int boardsize)
 {
-    // A board draws with none of the front screens' fonts, and it is the
-    // largest window of the game: the front screens' fonts go before it is
-    // built. This keeps the peak memory of a whole game within 1.15x the bare
-    // window's, the budget `make bench` checks.
-    forgetDrawnFonts();
     board(boardsize).show();
 }
 

@@ -3,12 +3,10 @@
 #include "core/file_resolver.h"
 #include "core/game_file_check.h"
 #include "ui/element_keys.h"
-#include "ui/picture_cache.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -18,7 +16,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <thread>
 #include <utility>
 
 namespace tessolo {
@@ -31,122 +28,6 @@ QRect toPixelRect(const TwipRect& rect)
 void placeAt(QWidget* widget, const TwipRect& rect)
 {
     widget->setGeometry(toPixelRect(rect));
-}
-
-qreal pictureRatio()
-{
-    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-}
-
-namespace {
-
-// A picture decoded from its file, and what to keep of it for the next visit.
-struct DecodedPicture {
-    QImage image;
-    std::optional<CachedPicture> toKeep;  // set when the cache had none
-
-    // Keeps the picture where it should be kept: one at a time, so that only
-    // one encoder's memory is ever in use however many were decoded at once.
-    QImage kept() &&
-    {
-        if (toKeep)
-            toKeep->keep(image);
-        return std::move(image);
-    }
-};
-
-// The picture of a file already found, at `size` times `ratio`; safe on any
-// thread.
-DecodedPicture decodeScaledPicture(const QString& path, QSize size, qreal ratio)
-{
-    QFile file;
-    if (!openGameFile(file, path, GameFileKind::Picture))
-        return {};
-    // The name's suffix picks the reader, as reading by name does; guessing from
-    // the content would load every image format plugin to ask it first.
-    QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    // The size from the header, before a picture of any size is decoded.
-    const QSize stored = reader.size();
-    if (!stored.isValid() || stored.width() > kMaxPictureSide || stored.height() > kMaxPictureSide)
-        return {};
-    if (size.isEmpty())
-        return {};
-    const QSize device = ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize();
-    // The game's own art is made at twice its size and is scaled smoothly
-    // from the whole picture, as it has always been drawn. A picture larger
-    // than that is decoded straight to the size it is drawn at (a JPEG
-    // scales down as it decodes), and kept at that size for the next visit,
-    // so a photograph of thousands of pixels costs about what the game's own
-    // art does.
-    DecodedPicture decoded;
-    if (stored.width() > 2 * device.width() && stored.height() > 2 * device.height()) {
-        const CachedPicture cached(file, path, device);
-        if (QImage kept = cached.read(); !kept.isNull())
-            return {std::move(kept), std::nullopt};
-        decoded.toKeep = cached;
-        reader.setScaledSize(device);
-    }
-    decoded.image = reader.read();
-    if (decoded.image.isNull())
-        return {};
-    if (decoded.image.size() != device)
-        decoded.image = decoded.image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return decoded;
-}
-
-QPixmap toPicture(QImage image, qreal ratio)
-{
-    if (image.isNull())
-        return {};
-    QPixmap picture = QPixmap::fromImage(std::move(image));
-    picture.setDevicePixelRatio(ratio);
-    return picture;
-}
-
-// loadScaledPicture for a file already found.
-QPixmap loadScaledPictureAt(const QString& path, QSize size, qreal ratio)
-{
-    return toPicture(decodeScaledPicture(path, size, ratio).kept(), ratio);
-}
-
-}  // namespace
-
-std::vector<QPixmap> loadScaledPictures(const std::vector<QString>& gameNames, QSize size, qreal ratio)
-{
-    // Found here, on the window thread. The game's own art takes a fraction
-    // of a millisecond to decode, less than a thread takes to start: only
-    // files far larger than that are decoded side by side, two at a time,
-    // so that their decoders' memory stays that of a few pictures.
-    constexpr qint64 kLargeFile = 256 * 1024;
-    constexpr std::size_t kAtOnce = 2;
-    std::vector<QString> paths;
-    bool large = false;
-    for (const QString& name : gameNames) {
-        paths.push_back(resolveGameFile(name));
-        large = large || QFileInfo(paths.back()).size() > kLargeFile;
-    }
-    std::vector<DecodedPicture> images(paths.size());
-    const std::size_t lanes = large ? std::min(kAtOnce, paths.size()) : 1;
-    const auto decodeLane = [&](std::size_t lane) {
-        for (std::size_t i = lane; i < paths.size(); i += lanes)
-            images[i] = decodeScaledPicture(paths[i], size, ratio);
-    };
-    std::vector<std::thread> threads;
-    for (std::size_t lane = 1; lane < lanes; ++lane)
-        threads.emplace_back(decodeLane, lane);
-    decodeLane(0);
-    for (std::thread& thread : threads)
-        thread.join();
-    std::vector<QPixmap> pictures;
-    for (DecodedPicture& image : images)
-        pictures.push_back(toPicture(std::move(image).kept(), ratio));
-    return pictures;
-}
-
-QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio)
-{
-    return loadScaledPictureAt(resolveGameFile(gameName), size, ratio);
 }
 
 // ---------------------------------------------------------------- pictures
@@ -227,7 +108,7 @@ const QPixmap& PictureElement::picture() const
 {
     if (pending_) {
         const PendingFile file = *std::exchange(pending_, std::nullopt);
-        picture_ = loadScaledPictureAt(file.path, file.size, file.ratio);
+        picture_ = loadScaledPictureFile(file.path, file.size, file.ratio);
     }
     return picture_;
 }
@@ -396,53 +277,6 @@ void CaptionLabel::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     emit pointerMoved();
-}
-
-void shrinkToFit(QLabel* label, const QFont& designed)
-{
-    QFont font = designed;
-    const QRect room = label->contentsRect();
-    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    while (font.pixelSize() > 8
-           && QFontMetrics(font).boundingRect(room, flags, label->text()).height() > room.height())
-        font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
-}
-
-QRect textInk(const QLabel* label)
-{
-    const QRect room = label->contentsRect();
-    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    // Drawn on a canvas with room all round, so what would run past an edge shows.
-    const int pad = std::max(room.width(), room.height());
-    QImage canvas(room.size() + QSize(2 * pad, 2 * pad), QImage::Format_Alpha8);
-    canvas.fill(0);
-    {
-        QPainter painter(&canvas);
-        painter.setFont(label->font());
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(QPoint(pad, pad), room.size()), flags | Qt::TextDontClip, label->text());
-    }
-    QRect ink;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const uchar* line = canvas.constScanLine(y);
-        for (int x = 0; x < canvas.width(); ++x)
-            if (line[x] != 0)
-                ink |= QRect(x, y, 1, 1);
-    }
-    return ink.isNull() ? ink : ink.translated(room.topLeft() - QPoint(pad, pad));
-}
-
-void fitWithin(QLabel* label, int minPixels)
-{
-    // Clear of the last row and column too, where cut words and whole ones
-    // look alike.
-    const QRect room = label->contentsRect().adjusted(0, 0, -1, -1);
-    QFont font = label->font();
-    while (font.pixelSize() > minPixels && !room.contains(textInk(label))) {
-        font.setPixelSize(font.pixelSize() - 1);
-        label->setFont(font);
-    }
 }
 
 CaptionLabel* makeCommand(QWidget* parent, const QString& name, const TwipRect& rect, const QString& text,

@@ -14,6 +14,8 @@
 
 #include "core/twips.h"
 #include "ui/element_reading.h"
+#include "ui/scaled_pictures.h"
+#include "ui/text_fitting.h"
 
 #include <QColor>
 #include <QCursor>
@@ -32,23 +34,6 @@ namespace tessolo {
 QRect toPixelRect(const TwipRect& rect);
 // Puts `widget` at `rect` (twips) within its parent.
 void placeAt(QWidget* widget, const TwipRect& rect);
-
-// The device pixels per logical pixel the pictures are made for: the highest
-// of the screens' ratios (1 on an ordinary screen, 2 at a scale factor of 2).
-qreal pictureRatio();
-
-// Reads a picture named as the game names its files ("Images\dice\dice.jpg")
-// and scales it smoothly to `size` pixels times `ratio` once, so that every
-// element showing it shares the one scaled copy; the pixmap is drawn at that
-// ratio, so at a scale factor of 2 art made at twice the size shows pixel for
-// pixel. A missing or unreadable file gives a null pixmap, which the elements
-// show as an empty picture.
-QPixmap loadScaledPicture(const QString& gameName, QSize size, qreal ratio = pictureRatio());
-// The same for several pictures of one size at once; large files are decoded
-// side by side on threads of their own, so that a board of photographs opens
-// in about the time of a few of them.
-std::vector<QPixmap> loadScaledPictures(const std::vector<QString>& gameNames, QSize size,
-                                        qreal ratio = pictureRatio());
 
 // A click on an element: the left button pressed and released on it.
 class ClickTracker {
@@ -166,18 +151,6 @@ private:
     Reading reading_ = Reading::Text;
     ClickTracker click_;
 };
-
-// Gives `label` its designed font, made smaller only as far as needed for its
-// wrapped text to fit the label (the free fonts run wider than the designed ones).
-void shrinkToFit(QLabel* label, const QFont& designed);
-
-// Where the ink of `label`'s text falls, in the label's own pixels, as the
-// label draws it but with nothing cut off; empty for text that leaves none.
-QRect textInk(const QLabel* label);
-// Makes `label`'s type smaller, a pixel at a time but never below
-// `minPixels`, until its words keep clear of its edges: for a translated
-// caption that would not fit its element at the designed size.
-void fitWithin(QLabel* label, int minPixels);
 
 // A command: yellow caption centred on black in a single-line border, a button
 // to the keys and to a screen reader.

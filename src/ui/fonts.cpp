@@ -84,13 +84,6 @@ QStringList faceFamilies(Face face)
     return {QStringLiteral("Quicksand"), QStringLiteral("Comfortaa"), QStringLiteral("DejaVu Sans")};
 }
 
-void forgetDrawnFonts()
-{
-    // Qt keeps every font it has drawn with, its whole cache, for as long as
-    // the program runs; this drops that cache, and fonts in use find theirs again.
-    QFont::cleanup();
-}
-
 QFont gameFont(Face face, double points, bool bold)
 {
     QFont font;

@@ -16,11 +16,6 @@ void loadGameFonts();
 
 QFont gameFont(Face face, double points, bool bold);
 
-// Lets go of every font drawn so far (its glyphs, its shaping tables and, once
-// no font of it is left, its file), so the next screen keeps only the fonts it
-// draws with. Fonts of a window still open are read again when it next draws.
-void forgetDrawnFonts();
-
 // The families that stand in for a face, best first; the asset generator
 // draws its lettering with the same ones.
 QStringList faceFamilies(Face face);

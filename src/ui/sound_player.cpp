@@ -185,8 +185,15 @@ SoundPath& soundPath()
     return path;
 }
 
-// Starts the sound path once the window it watches has painted for the
-// first time, when the event loop has put that paint on the screen.
+// How long after the title's first paint the sound path starts. Mapping the
+// sound libraries costs about a tenth of what the whole title does; started
+// at once it runs beside the title's last paints and settling. The player
+// reads the title for longer than this and the loading, so the first click
+// still finds the sound path ready.
+constexpr int kSoundStartDelayMs = 400;
+
+// Starts the sound path a moment after the window it watches has finished
+// its first paint.
 class PrepareOnView final : public QObject {
 public:
     explicit PrepareOnView(QWidget* window) : QObject(window) { window->installEventFilter(this); }
@@ -196,7 +203,10 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, QCoreApplication::instance(), [] { soundPath().prepare(); });
+            // Counted from the end of that paint, once the title is on view.
+            QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                QTimer::singleShot(kSoundStartDelayMs, QCoreApplication::instance(), [] { soundPath().prepare(); });
+            });
             deleteLater();
         }
         return false;

@@ -23,9 +23,11 @@ void playSound(const GameState& game, GameSound sound);
 // Plays a file named as the game names it ("wav\click.wav").
 void playwav(const QString& gameName);
 
-// With Play Sound on, gets the sound path ready in the background once
-// `window` is first on view: the plugin loaded, the sound server reached and
-// the six sounds read, so that the first sound starts as quickly as the next.
+// With Play Sound on, gets the sound path ready in the background a moment
+// after `window` is first on view: the plugin loaded, the sound server
+// reached and the six sounds read, so that the first sound starts as quickly
+// as the next. The moment is shorter than a player takes to read the title
+// and click, and lets the title show before the sound libraries are mapped.
 // With Play Sound off nothing of it loads.
 void prepareSoundsOnView(QWidget* window, const GameState& game);
 // The same at once (the player has just ticked Play Sound).

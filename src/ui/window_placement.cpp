@@ -3,6 +3,7 @@
 #include "board/board_variant.h"
 #include "design/screen_layout.h"
 #include "core/twips.h"
+#include "ui/busy_pointer.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,10 +31,11 @@ QSize gameWindowSize()
 void placeform(QWidget* window)
 {
     window->setFixedSize(gameWindowSize());
-    // The hourglass shows only while the window is being placed.
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // The hourglass, for as long as the window is being made ready and only
+    // once that can be seen (ui/busy_pointer.h).
+    startBusyMoment();
     centreOnScreen(window);
-    QGuiApplication::restoreOverrideCursor();
+    checkBusyMoment();
 }
 
 void centreOnScreen(QWidget* window)

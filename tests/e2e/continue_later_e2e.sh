@@ -24,7 +24,7 @@ copy_game game
 printf '0\r\n1\r\n1\r\n0\r\n' >"$folder/lastgame.inf"
 empty_scores | write_scores "$folder/highscore.inf"
 
-names=(4x4 5x5 6x6)
+names=("${layout_boards[@]}")
 kept_file() { echo "$folder/tessolo-unfinished-${names[$1]}.ini"; }
 kept_value() { sed -n "s/^$2=//p" "$(kept_file $1)"; }
 # Whether board $1's kept puzzle holds $2 moves.

@@ -61,9 +61,9 @@ protected:
     {
         QByteArray out;
         for (int i = 0; i < 5; ++i) {
-            for (int k = 0; k < 9; ++k)
+            for (int k = 0; k < FastestTimes::kTables; ++k)
                 out += QByteArray::number(100 * i + k + 1) + "\r\n";
-            for (int k = 0; k < 9; ++k)
+            for (int k = 0; k < FastestTimes::kTables; ++k)
                 out += "n" + QByteArray::number(i) + QByteArray::number(k) + "\r\n";
         }
         const QList<QByteArray> all = out.split('\n');
@@ -115,7 +115,7 @@ TEST_F(SavedFiles, RoundTripKeepsEveryValueAndByte)
         "a'b;c", "-1",
     };
     int n = 0;
-    for (int k = 0; k < 9; ++k)
+    for (int k = 0; k < FastestTimes::kTables; ++k)
         for (int i = 0; i < 5; ++i) {
             state.times.besttime[k][i] = static_cast<int16_t>(k * 1000 + i * 7 - 32768 * (k == 8 && i == 4));
             state.times.bestname[k][i] = names[(n++) % 9];
@@ -131,7 +131,7 @@ TEST_F(SavedFiles, RoundTripKeepsEveryValueAndByte)
     EXPECT_EQ(back.timerson, 0);
     EXPECT_EQ(back.hidedesktop, 1);
     EXPECT_EQ(back.boardsize, 2);
-    for (int k = 0; k < 9; ++k)
+    for (int k = 0; k < FastestTimes::kTables; ++k)
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(back.times.besttime[k][i], state.times.besttime[k][i]) << k << " " << i;
             EXPECT_EQ(back.times.bestname[k][i], state.times.bestname[k][i]) << k << " " << i;
@@ -227,7 +227,7 @@ TEST_F(SavedFiles, CutShortKeepsWhatWasRead)
     EXPECT_EQ(state.loadfailed, 1);
     EXPECT_EQ(state.soundon, 1);
     // Lines 1..30: slot 0 whole, slot 1's times and its first three names.
-    for (int k = 0; k < 9; ++k) {
+    for (int k = 0; k < FastestTimes::kTables; ++k) {
         EXPECT_EQ(state.times.besttime[k][0], k + 1);
         EXPECT_EQ(state.times.bestname[k][0], QString("n0%1").arg(k));
         EXPECT_EQ(state.times.besttime[k][1], 101 + k);
@@ -301,7 +301,7 @@ TEST_F(SavedFiles, TablesAreReadWhateverHappenedToTheOptions)
         EXPECT_EQ(state.boardsize, 2);
         EXPECT_EQ(state.times.besttime[0][0], 1);
         EXPECT_EQ(state.times.bestname[8][4], "n48");
-        for (int k = 0; k < 9; ++k)
+        for (int k = 0; k < FastestTimes::kTables; ++k)
             for (int i = 0; i < 5; ++i)
                 EXPECT_EQ(state.timesOnDisk.besttime[k][i], state.times.besttime[k][i]);
         // Saved again, no time is lost.

@@ -4,6 +4,7 @@
 // did not write counts as no entry. The game's own art keeps nothing.
 
 #include "ui/elements.h"
+#include "ui/kept_pictures.h"
 #include "ui/picture_cache.h"
 
 #include <QDir>
@@ -52,8 +53,11 @@ protected:
                 image.setPixel(x, y, qRgb(shade, (x / 40) % 2 ? 220 : 30, 255 * y / size.height()));
         ASSERT_TRUE(image.save(dir.filePath(QStringLiteral("Images/") + QString::fromLatin1(name)), "JPEG", 90));
     }
+    // As a later run shows it: this cache is read where the run keeps no
+    // picture in memory.
     static QImage shown(const char* name, QSize size = {104, 104}, qreal ratio = 1.0)
     {
+        forgetKeptPictures();
         return loadScaledPicture(QStringLiteral("Images\\") + QString::fromLatin1(name), size, ratio)
             .toImage()
             .convertToFormat(QImage::Format_RGB32);

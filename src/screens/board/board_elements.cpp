@@ -117,6 +117,85 @@ void addHomeSlotsAndMarks(BoardElements& ui, const BoardVariant& v, const QPixma
         ui.homeSlots.push_back(makePicture(ui.window, design.at("Image3", k), true));
     for (int k = 1; k < v.cellCount(); ++k)
         ui.marks.push_back(makeMark(ui.window, v, k, mark));
+    // Home slots lie exactly on the pieces' tray places, behind everything.
+    for (int k = 0; k < v.cellCount(); ++k) {
+        PictureElement* home = ui.homeSlots[static_cast<std::size_t>(k)];
+        placeAt(home, v.trayRect(k));
+        home->lower();
+        home->show();
+    }
+}
+
+void drawPieces(BoardElements& ui, const BoardPlay& play, const PlayEffects& fx)
+{
+    // Pieces laid out anew all appear at once: the player sees none travel.
+    if (fx.piecesLaidOut)
+        for (PieceElement* piece : ui.pieces)
+            piece->hide();
+    for (std::size_t k = 0; k < ui.pieces.size(); ++k) {
+        PieceElement* piece = ui.pieces[k];
+        const TwipPoint at = play.piecePosition(static_cast<int>(k));
+        piece->move(toPixels(at.x), toPixels(at.y));
+        if (fx.newPuzzle)
+            piece->setLocked(play.isLocked(static_cast<int>(k)));
+    }
+    if (fx.piecesLaidOut)
+        for (PieceElement* piece : ui.pieces)
+            piece->show();
+}
+
+void drawChooser(BoardElements& ui, const BoardVariant& variant, const BoardPlay& play)
+{
+    const bool open = play.chooserOpen();
+    const ScreenLayout& design = boardLayout(variant.boardsize);
+    ui.commands[kChangePictures]->setText(open ? designText(kChooserCommandCaption)
+                                               : elementText(design.at("Label3_5")));
+    for (PictureElement* thumb : ui.thumbnails)
+        thumb->setVisible(open);
+    ui.ruleText->setText(open ? designText(kChooserRuleCaption) : elementText(design.at("Label1_1")));
+    shrinkToFit(ui.ruleText, elementFont(design.at("Label1_1")));
+}
+
+void drawClock(BoardElements& ui, const BoardPlay& play)
+{
+    const bool visible = play.clockVisible();
+    ui.clockHeading->setVisible(visible);
+    ui.clock->setVisible(visible);
+    ui.clockUnit->setVisible(visible);
+    const QString face = QString::number(play.clockFace());
+    if (ui.clock->text() != face)
+        ui.clock->setText(face);
+}
+
+std::optional<QString> drawVerdict(BoardElements& ui, const BoardPlay& play)
+{
+    ui.commands[kNewPuzzle]->setVisible(play.newPuzzleOffered());
+    ui.commands[kShowSolution]->setVisible(play.showSolutionOffered());
+    const std::optional<Verdict>& verdict = play.verdict();
+    if (!verdict) {
+        ui.verdict->hide();
+        return std::nullopt;
+    }
+    const QString caption = verdictText(*verdict);
+    const bool fresh = !ui.verdict->isVisible() || ui.verdict->text() != caption;
+    ui.verdict->setText(caption);
+    ui.verdict->show();
+    return fresh ? std::optional<QString>(caption) : std::nullopt;
+}
+
+void runTimers(BoardElements& ui, const BoardPlay& play, const PlayEffects& fx)
+{
+    // The clock restarts its second for a new puzzle; a running clock that
+    // goes on keeps its phase.
+    if (fx.clockRestarted || (play.clockRunning() && !ui.clockTimer->isActive()))
+        ui.clockTimer->start();
+    else if (!play.clockRunning())
+        ui.clockTimer->stop();
+    // A check armed again while it waits keeps its first deadline.
+    if (play.checkPending() && !ui.checkTimer->isActive())
+        ui.checkTimer->start();
+    else if (!play.checkPending())
+        ui.checkTimer->stop();
 }
 
 }  // namespace tessolo

@@ -6,11 +6,15 @@
 // timers, named, placed and captioned as the design has them, in the order
 // that stacks them. The board screen connects them and draws its play on them.
 
+#include "board/board_play.h"
 #include "board/board_variant.h"
 
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QString>
+
+#include <optional>
 
 #include <vector>
 
@@ -51,8 +55,21 @@ struct BoardElements {
 // the first mark only, showing `mark`; the chooser, the verdict, the clock and
 // Fastest Times hidden.
 void setupBoardElements(BoardElements& ui, const BoardVariant& variant, const QPixmap& mark);
-// The home slots and marks after the first, which the board makes as it loads.
+// The home slots and marks after the first, which the board makes as it
+// loads, and every home slot shown on its tray place.
 void addHomeSlotsAndMarks(BoardElements& ui, const BoardVariant& variant, const QPixmap& mark);
+
+// The play drawn on the elements: the pieces where the play has them (all at
+// once when laid out anew, locked by a new puzzle), the chooser open or
+// closed with the captions it changes, and the clock.
+void drawPieces(BoardElements& ui, const BoardPlay& play, const PlayEffects& fx);
+void drawChooser(BoardElements& ui, const BoardVariant& variant, const BoardPlay& play);
+void drawClock(BoardElements& ui, const BoardPlay& play);
+// The commands the play offers and the verdict; the verdict's words when
+// they appeared or changed, for a reader to be told.
+std::optional<QString> drawVerdict(BoardElements& ui, const BoardPlay& play);
+// The clock's and the check's timers, running while the play needs them.
+void runTimers(BoardElements& ui, const BoardPlay& play, const PlayEffects& fx);
 
 // The board's own corner mark, in its colour, drawn at the screen's pixel ratio.
 QPixmap builtInMark(const BoardVariant& variant);

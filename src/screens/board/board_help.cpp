@@ -1,5 +1,6 @@
 #include "screens/board/board_help.h"
 
+#include "board/hint_solver.h"
 #include "ui/elements.h"
 
 #include <QPainter>
@@ -99,6 +100,19 @@ void BoardHelpLayer::setPointer(std::vector<int> cells)
         return;
     pointer_ = std::move(cells);
     showIfNeeded();
+}
+
+void BoardHelpLayer::showTicks(const Preferences& ticks, std::span<const int16_t> placed)
+{
+    setOutlines(ticks.outlineRegions);
+    std::vector<int> mistakes;
+    if (ticks.showMistakes) {
+        const std::vector<bool> repeated = repeatedCells(variant_, placed);
+        for (int k = 0; k < variant_.cellCount(); ++k)
+            if (repeated[static_cast<std::size_t>(k)])
+                mistakes.push_back(k);
+    }
+    setMistakes(std::move(mistakes));
 }
 
 void BoardHelpLayer::showIfNeeded()

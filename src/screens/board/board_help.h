@@ -6,9 +6,12 @@
 // board without them is drawn exactly as it always was.
 
 #include "board/board_variant.h"
+#include "storage/preferences.h"
 
 #include <QWidget>
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tessolo {
@@ -25,6 +28,9 @@ public:
     void setMistakes(std::vector<int> cells);
     // The cells a hint points at: a white frame around each.
     void setPointer(std::vector<int> cells);
+    // The outlines and mistakes as the board menu's ticks ask for them, for
+    // the pieces placed as `placed` has them.
+    void showTicks(const Preferences& ticks, std::span<const int16_t> placed);
 
     bool outlines() const { return outlines_; }
     const std::vector<int>& mistakes() const { return mistakes_; }

@@ -1,92 +1,24 @@
-// The board menu and its help on a real board: the menu by a right-click and
-// by the keys, a hint's three stages (pointer, reason, the piece placed in one
-// undo step), no fastest time after a hinted solve, Show mistakes marking
-// exactly the pieces that repeat a picture, the regions' outlines on every
-// board, and both ticks kept in their own file across a restart.
+// The board menu and its ticks on a real board: the menu by a right-click
+// and by the keys, its items read as a screen reader is told them, Show
+// mistakes marking exactly the pieces that repeat a picture, the regions'
+// outlines on every board, both ticks kept in their own file across a
+// restart, and nothing of it made while nothing is asked for.
 
-#include "board_test_support.h"
-#include "key_test_support.h"
+#include "board_help_support.h"
 
-#include "board/hint_solver.h"
-#include "board/picture_catalogue.h"
-#include "design/hint_words.h"
-#include "screens/board/board_help.h"
 #include "storage/preferences.h"
 #include "ui/spoken_notices.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QAction>
-#include <QDir>
 #include <QFile>
-#include <QMenu>
-#include <QTemporaryDir>
-
-#include <set>
 
 namespace tessolo::testing {
 namespace {
 
-class BoardHelp : public BoardFixture, public ::testing::WithParamInterface<int> {
-protected:
-    void SetUp() override
-    {
-        // The ticks are written beside the saved files: in a folder of the test's own.
-        ASSERT_TRUE(folder.isValid());
-        home = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-    }
-    void TearDown() override
-    {
-        BoardFixture::TearDown();
-        QDir::setCurrent(home);
-    }
-    QWidget* openActive(int boardsize, int timerson = 1)
-    {
-        open({boardsize, 0, timerson, 0});
-        QWidget* w = board->window();
-        EXPECT_TRUE(waitActive(w));
-        return w;
-    }
-    QAction* action(const char* name)
-    {
-        EXPECT_NE(board->menu(), nullptr);
-        return board->menu() ? board->menu()->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
-    }
-    // Ticks an item of the board menu, opened by a right-click on the background.
-    void tick(const char* name, bool on)
-    {
-        QTest::mouseClick(board->window()->windowHandle(), Qt::RightButton, {}, QPoint(1010, 300));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return board->menu() && board->menu()->isVisible(); }, 3000));
-        QAction* item = action(name);
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isCheckable());
-        if (item->isChecked() != on)
-            item->trigger();
-        board->menu()->close();
-    }
-    // The cells that share a row, column or region with a piece of their picture.
-    std::set<int> repeating() const
-    {
-        const std::vector<int16_t> placed = board->play().placed();
-        std::set<int> cells;
-        for (const RuleRegion& region : variant().judgeRegions)
-            for (const Cell& a : region.cells)
-                for (const Cell& b : region.cells) {
-                    const int ka = a.r * variant().n + a.c, kb = b.r * variant().n + b.c;
-                    if (ka != kb && placed[static_cast<std::size_t>(ka)] != 0 &&
-                        placed[static_cast<std::size_t>(ka)] == placed[static_cast<std::size_t>(kb)])
-                        cells.insert(ka);
-                }
-        return cells;
-    }
-    QImage look() const { return board->window()->grab().toImage(); }
+using BoardMenu = BoardHelpFixture;
 
-    QTemporaryDir folder;
-    QString home;
-};
-
-TEST_P(BoardHelp, TheMenuOpensByRightClickMenuKeyAndShiftF10)
+TEST_P(BoardMenu, TheMenuOpensByRightClickMenuKeyAndShiftF10)
 {
     QWidget* w = openActive(GetParam());
     // A right-click on a piece in the tray: the menu, and the piece stays.
@@ -189,91 +121,7 @@ TEST_P(BoardHelp, TheMenuOpensByRightClickMenuKeyAndShiftF10)
     EXPECT_EQ(lastSaid(), redoneByMenu);
 }
 
-TEST_P(BoardHelp, AHintInThreeStagesPlacesThePieceInOneUndoStep)
-{
-    QWidget* w = openActive(GetParam());
-    const std::optional<Hint> expected = board->play().hint();
-    ASSERT_TRUE(expected);
-    const int n = variant().n;
-    const int cell = expected->cell.r * n + expected->cell.c;
-    QLabel* rules = label(QStringLiteral("Label1_1"));
-    const PictureSet& set = pictureCatalogue(variant().boardsize)[static_cast<std::size_t>(board->play().pictureSet())];
-
-    key(w, Qt::Key_H);
-    QLabel* hint = label(QStringLiteral("HintText"));
-    ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(board->hintStage(), 1);
-    EXPECT_EQ(hint->text(), withTimeNote(hintPointer(variant(), *expected), true));
-    EXPECT_TRUE(hint->text().startsWith(QStringLiteral("Look at ")));
-    EXPECT_TRUE(hint->text().contains(hintTimeNote()));
-    EXPECT_EQ(hint->accessibleName(), hint->text());
-    // Told to a screen reader as it appears.
-    const QStringList& said = SpokenNotices::of(w).said();
-    EXPECT_TRUE(said.contains(hint->text()));
-    EXPECT_TRUE(hint->isVisible());
-    EXPECT_FALSE(rules->isVisible());
-    // The pointer marks the place to look, then goes by itself.
-    ASSERT_NE(board->helpLayer(), nullptr);
-    const std::vector<int> pointed = board->helpLayer()->pointer();
-    EXPECT_NE(std::find(pointed.begin(), pointed.end(), cell), pointed.end());
-    EXPECT_EQ(pointed.size(), expected->pointsAtGroup() ? static_cast<std::size_t>(n) : 1u);
-    // Nothing of the hint covers the grid: the label lies left of it.
-    EXPECT_LT(hint->geometry().right(), toPixels(variant().shapes.front().rect.left));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return board->helpLayer()->pointer().empty(); }, 8000));
-
-    key(w, Qt::Key_H);
-    EXPECT_EQ(board->hintStage(), 2);
-    // The note is told once, with where to look: the reason comes alone.
-    EXPECT_EQ(hint->text(), hintReason(variant(), set, *expected));
-    EXPECT_EQ(said.filter(hintTimeNote()).size(), 1);
-    EXPECT_EQ(hint->accessibleName(), hint->text());
-    EXPECT_FALSE(board->play().pieceInCell(cell));
-
-    key(w, Qt::Key_H);
-    const std::optional<int> placed = board->play().pieceInCell(cell);
-    ASSERT_TRUE(placed);
-    EXPECT_EQ(variant().pictureOf(*placed), expected->picture);
-    EXPECT_TRUE(said.contains(hintReason(variant(), set, *expected)));
-    EXPECT_EQ(said.back(), hintDoneSentence(set, *expected));
-    EXPECT_EQ(board->play().history().size(), 1u);
-    EXPECT_EQ(board->hintStage(), 0);
-    EXPECT_FALSE(hint->isVisible());
-    EXPECT_TRUE(rules->isVisible());
-    // The next hint is a new one, without the note.
-    key(w, Qt::Key_H);
-    EXPECT_FALSE(hint->text().contains(hintTimeNote()));
-    // The chooser takes the hint's place.
-    click(QStringLiteral("Label3_5"));
-    EXPECT_FALSE(hint->isVisible());
-    EXPECT_EQ(board->hintStage(), 0);
-    click(QStringLiteral("Label3_5"));
-    ASSERT_TRUE(waitActive(w));
-    key(w, Qt::Key_H);
-    EXPECT_TRUE(hint->isVisible());
-    // Undo takes the placed piece back in one step and drops the hint on view.
-    key(w, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(board->play().pieceInCell(cell));
-    EXPECT_FALSE(hint->isVisible());
-}
-
-TEST_P(BoardHelp, AHintedSolveRecordsNoFastestTime)
-{
-    QWidget* w = openActive(GetParam());
-    // Unhinted, a solve asks for a name.
-    solveByDropping();
-    ASSERT_TRUE(waitForVerdict());
-    EXPECT_EQ(host.calls.count(QStringLiteral("askForName")), 1);
-    click(QStringLiteral("Label3_2"));  // New Puzzle
-    ASSERT_TRUE(waitActive(w));
-    key(w, Qt::Key_H);
-    EXPECT_FALSE(board->play().mayRecordTime());
-    solveByDropping();
-    ASSERT_TRUE(waitForVerdict());
-    EXPECT_TRUE(board->play().verdict()->correct());
-    EXPECT_EQ(host.calls.count(QStringLiteral("askForName")), 1);
-}
-
-TEST_P(BoardHelp, ShowMistakesMarksExactlyTheRepeatingPiecesAndFollowsEveryMove)
+TEST_P(BoardMenu, ShowMistakesMarksExactlyTheRepeatingPiecesAndFollowsEveryMove)
 {
     openActive(GetParam());
     const BoardVariant& v = variant();
@@ -340,7 +188,7 @@ TEST_P(BoardHelp, ShowMistakesMarksExactlyTheRepeatingPiecesAndFollowsEveryMove)
     EXPECT_FALSE(reading(cell).contains(QStringLiteral("repeats"))) << reading(cell).toStdString();
 }
 
-TEST_P(BoardHelp, OutlinesAreDrawnWhereRegionsMeetAndGoWhenUnticked)
+TEST_P(BoardMenu, OutlinesAreDrawnWhereRegionsMeetAndGoWhenUnticked)
 {
     openActive(GetParam(), 0);
     const QImage plain = look();
@@ -362,7 +210,7 @@ TEST_P(BoardHelp, OutlinesAreDrawnWhereRegionsMeetAndGoWhenUnticked)
     EXPECT_EQ(look(), plain);
 }
 
-TEST_P(BoardHelp, BothTicksAreKeptInTheirOwnFileAcrossARestart)
+TEST_P(BoardMenu, BothTicksAreKeptInTheirOwnFileAcrossARestart)
 {
     openActive(GetParam());
     EXPECT_EQ(board->preferences(), Preferences{});
@@ -387,7 +235,7 @@ TEST_P(BoardHelp, BothTicksAreKeptInTheirOwnFileAcrossARestart)
     board->menu()->close();
 }
 
-TEST_P(BoardHelp, WithNothingAskedForNoHelpIsMade)
+TEST_P(BoardMenu, WithNothingAskedForNoHelpIsMade)
 {
     openActive(GetParam());
     EXPECT_EQ(board->helpLayer(), nullptr);
@@ -400,8 +248,7 @@ TEST_P(BoardHelp, WithNothingAskedForNoHelpIsMade)
     EXPECT_FALSE(QFile::exists(QString::fromLatin1(kPreferencesFile)));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachBoard, BoardHelp, ::testing::Values(0, 1, 2),
-                         [](const auto& info) { return std::string(boardVariant(info.param).screenName); });
+INSTANTIATE_TEST_SUITE_P(EachBoard, BoardMenu, ::testing::Values(0, 1, 2), boardName);
 
 }  // namespace
 }  // namespace tessolo::testing

@@ -1,0 +1,46 @@
+#pragma once
+// The pause: one panel covers the tray and the grid, so that the pieces can
+// be neither seen nor moved, and while it shows a click anywhere on the board
+// goes on and does nothing else. The board screen stops and restarts the
+// clock and says what happened.
+
+#include "board/board_variant.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QWidget;
+
+namespace tessolo {
+
+struct BoardElements;
+class CaptionLabel;
+
+class BoardPause final : public QObject {
+    Q_OBJECT
+public:
+    explicit BoardPause(const BoardVariant& variant);
+
+    bool paused() const { return paused_; }
+    // Covers the board of `ui` in the level's colour `background`.
+    void start(BoardElements& ui, const QColor& background);
+    // Takes the cover away; false when there was no pause.
+    bool end();
+
+    // A click on the board while paused.
+    std::function<void()> onClick;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const BoardVariant& variant_;
+    QPointer<QWidget> window_;
+    QPointer<CaptionLabel> panel_;
+    bool paused_ = false;
+};
+
+}  // namespace tessolo

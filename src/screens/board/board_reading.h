@@ -1,0 +1,76 @@
+#pragma once
+// What a board says to a screen reader: the words for what a key or a command
+// did, the summaries the reading keys ask for (a row, a column, a region, the
+// clock, the keys), the names its pieces and cells are read by as they lie,
+// and the place that has the reader's focus while the key cursor shows. The
+// words come from the play as it is after the key; the board screen says them.
+
+#include "board/board_keys.h"
+#include "board/board_play.h"
+#include "board/board_variant.h"
+#include "board/picture_catalogue.h"
+#include "core/twips.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace tessolo {
+
+struct BoardElements;
+struct GameState;
+class PictureElement;
+
+// The pictures of the set on view.
+const PictureSet& picturesOnView(const BoardVariant& variant, const BoardPlay& play);
+
+// What a reading key asks for.
+enum class BoardSummary { Row, Column, Region, Clock, Keys };
+// The summary Qt key `key` asks for (R, C, G, T, K or F1), if it is one.
+std::optional<BoardSummary> summaryOfKey(int key);
+
+class BoardReading {
+public:
+    BoardReading(const BoardVariant& variant, const BoardPlay& play, const BoardKeys& keys);
+
+    // The board as a key found it, to tell what the key changed.
+    struct BeforeKey {
+        std::optional<int> lifted;
+        std::vector<TwipPoint> positions;
+        bool chooserOpen = false;
+    };
+    BeforeKey beforeKey() const;
+    // What a key did at the cursor, as a player is told it; empty where the
+    // reader says it by itself (the place the cursor came to).
+    QString afterKey(const KeyCommand& key, const KeyReply& reply, const BeforeKey& before) const;
+    // What command `index` (Label3(index)) changed, once it has changed it.
+    QString afterCommand(int index) const;
+    // The picture set chosen from the chooser's thumbnail `index`; empty for the banner.
+    QString afterPictures(int index) const;
+    // The summary asked for at the cursor.
+    QString summary(BoardSummary what, const GameState& game) const;
+
+    // Names every piece, cell and tray place by what lies there now; with
+    // `showMistakes` a cell that repeats a picture says where.
+    void nameElements(BoardElements& ui, bool showMistakes) const;
+    // The cursor's place takes the reader's focus while the cursor is `shown`.
+    void focusCursor(BoardElements& ui, bool shown);
+    // The window told a reader of its own focus: the cursor's place takes it back.
+    void focusTold() { focusStale_ = true; }
+
+private:
+    std::string_view pictureOfPiece(int k) const;
+    QString placeOfPiece(int k) const;
+    QString lineReading(const std::vector<Cell>& cells, const QString& heading) const;
+
+    const BoardVariant& variant_;
+    const BoardPlay& play_;
+    const BoardKeys& keys_;
+    QPointer<PictureElement> focused_;  // the cursor's place, as a screen reader has the focus
+    bool focusStale_ = false;           // the window's own focus told since
+};
+
+}  // namespace tessolo
