@@ -453,6 +453,25 @@ das %1 ist, und sonst Englisch.</translation>
     </message>
 </context>
 <context>
+    <name>Grades</name>
+    <message>
+        <source>Gentle</source>
+        <translation>Sanft</translation>
+    </message>
+    <message>
+        <source>Tricky</source>
+        <translation>Knifflig</translation>
+    </message>
+    <message>
+        <source>Fiendish</source>
+        <translation>Teuflisch</translation>
+    </message>
+    <message>
+        <source>Diabolical</source>
+        <translation>Höllisch</translation>
+    </message>
+</context>
+<context>
     <name>Hints</name>
     <message>
         <source>row %1, column %2</source>
@@ -541,6 +560,38 @@ das %1 ist, und sonst Englisch.</translation>
     <message>
         <source>repeats its picture in %1</source>
         <translation>Fehler, das Bild steht doppelt: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 in %3, so nothing else can go there.</source>
+        <translation>%1 braucht %2 in %3, also kann dort nichts anderes hin.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only take %3 between them, so no other cell of %1 can take those.</source>
+        <translation>In %1 können %2 zusammen nur %3 aufnehmen, also kann keine andere Zelle von %1 diese aufnehmen.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, all in %4, so no other cell of %4 can take it.</source>
+        <translation>In %1 kann %2 nur in %3 stehen, alle in %4, also kann keine andere Zelle von %4 es aufnehmen.</translation>
+    </message>
+    <message>
+        <source>In %1 and %2, %3 can only go in %4 and %5, which then hold it, so no other cell of %4 or %5 can take it.</source>
+        <translation>In %1 und %2 kann %3 nur in %4 und %5 stehen, die es dann enthalten, also kann keine andere Zelle von %4 oder %5 es aufnehmen.</translation>
+    </message>
+    <message>
+        <source>If %1 went in %2, the single steps after it would leave %3 no place for %4, so it cannot go there.</source>
+        <translation>Stünde %1 in %2, ließen die einfachen Schritte danach in %3 keinen Platz für %4, also kann es dort nicht hin.</translation>
+    </message>
+    <message>
+        <source>If %1 went in %2, the single steps after it would leave no picture for %3, so it cannot go there.</source>
+        <translation>Stünde %1 in %2, ließen die einfachen Schritte danach kein Bild für %3, also kann es dort nicht hin.</translation>
+    </message>
+    <message>
+        <source>So only %1 fits in %2 now.</source>
+        <translation>Also passt jetzt nur %1 in %2.</translation>
+    </message>
+    <message>
+        <source>So in %1, %2 can only go in %3 now.</source>
+        <translation>Also kann %2 in %1 jetzt nur in %3 stehen.</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,25 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
     </message>
 </context>
 <context>
+    <name>Grades</name>
+    <message>
+        <source>Gentle</source>
+        <translation>Suave</translation>
+    </message>
+    <message>
+        <source>Tricky</source>
+        <translation>Ingenioso</translation>
+    </message>
+    <message>
+        <source>Fiendish</source>
+        <translation>Endiablado</translation>
+    </message>
+    <message>
+        <source>Diabolical</source>
+        <translation>Diabólico</translation>
+    </message>
+</context>
+<context>
     <name>Hints</name>
     <message>
         <source>row %1, column %2</source>
@@ -540,6 +559,38 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
     <message>
         <source>repeats its picture in %1</source>
         <translation>repite su imagen en %1</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 in %3, so nothing else can go there.</source>
+        <translation>%1 necesita %2 en %3, así que allí no puede ir nada más.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only take %3 between them, so no other cell of %1 can take those.</source>
+        <translation>En %1, %2 solo pueden recibir %3 entre ellas, así que ninguna otra casilla de %1 puede recibirlas.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, all in %4, so no other cell of %4 can take it.</source>
+        <translation>En %1, %2 solo puede ir en %3, todas en %4, así que ninguna otra casilla de %4 puede recibirlo.</translation>
+    </message>
+    <message>
+        <source>In %1 and %2, %3 can only go in %4 and %5, which then hold it, so no other cell of %4 or %5 can take it.</source>
+        <translation>En %1 y %2, %3 solo puede ir en %4 y %5, que entonces lo contienen, así que ninguna otra casilla de %4 o %5 puede recibirlo.</translation>
+    </message>
+    <message>
+        <source>If %1 went in %2, the single steps after it would leave %3 no place for %4, so it cannot go there.</source>
+        <translation>Si %1 fuera en %2, los pasos sencillos siguientes no dejarían en %3 sitio para %4, así que no puede ir allí.</translation>
+    </message>
+    <message>
+        <source>If %1 went in %2, the single steps after it would leave no picture for %3, so it cannot go there.</source>
+        <translation>Si %1 fuera en %2, los pasos sencillos siguientes no dejarían ninguna imagen para %3, así que no puede ir allí.</translation>
+    </message>
+    <message>
+        <source>So only %1 fits in %2 now.</source>
+        <translation>Así que ahora solo %1 cabe en %2.</translation>
+    </message>
+    <message>
+        <source>So in %1, %2 can only go in %3 now.</source>
+        <translation>Así que en %1, %2 ahora solo puede ir en %3.</translation>
     </message>
 </context>
 <context>

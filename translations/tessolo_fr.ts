@@ -452,6 +452,25 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     </message>
 </context>
 <context>
+    <name>Grades</name>
+    <message>
+        <source>Gentle</source>
+        <translation>Tranquille</translation>
+    </message>
+    <message>
+        <source>Tricky</source>
+        <translation>Astucieux</translation>
+    </message>
+    <message>
+        <source>Fiendish</source>
+        <translation>Redoutable</translation>
+    </message>
+    <message>
+        <source>Diabolical</source>
+        <translation>Diabolique</translation>
+    </message>
+</context>
+<context>
     <name>Hints</name>
     <message>
         <source>row %1, column %2</source>
@@ -540,6 +559,38 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     <message>
         <source>repeats its picture in %1</source>
         <translation>répète son image dans %1</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 in %3, so nothing else can go there.</source>
+        <translation>%1 a besoin de %2 dans %3 : rien d’autre ne peut y aller.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only take %3 between them, so no other cell of %1 can take those.</source>
+        <translation>Dans %1, %2 ne peuvent recevoir que %3 à elles seules, donc aucune autre case de %1 ne peut les recevoir.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, all in %4, so no other cell of %4 can take it.</source>
+        <translation>Dans %1, %2 ne peut aller qu’en %3, toutes dans %4, donc aucune autre case de %4 ne peut le recevoir.</translation>
+    </message>
+    <message>
+        <source>In %1 and %2, %3 can only go in %4 and %5, which then hold it, so no other cell of %4 or %5 can take it.</source>
+        <translation>Dans %1 et %2, %3 ne peut aller que dans %4 et %5, qui le contiennent alors, donc aucune autre case de %4 ou %5 ne peut le recevoir.</translation>
+    </message>
+    <message>
+        <source>If %1 went in %2, the single steps after it would leave %3 no place for %4, so it cannot go there.</source>
+        <translation>Si %1 allait en %2, les étapes simples qui suivent ne laisseraient dans %3 aucune place pour %4 : il ne peut donc pas y aller.</translation>
+    </message>
+    <message>
+        <source>If %1 went in %2, the single steps after it would leave no picture for %3, so it cannot go there.</source>
+        <translation>Si %1 allait en %2, les étapes simples qui suivent ne laisseraient aucune image pour %3 : il ne peut donc pas y aller.</translation>
+    </message>
+    <message>
+        <source>So only %1 fits in %2 now.</source>
+        <translation>Donc seul %1 tient maintenant en %2.</translation>
+    </message>
+    <message>
+        <source>So in %1, %2 can only go in %3 now.</source>
+        <translation>Donc dans %1, %2 ne peut maintenant aller qu’en %3.</translation>
     </message>
 </context>
 <context>

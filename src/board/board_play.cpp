@@ -81,6 +81,7 @@ PlayEffects BoardPlay::load()
     }
     setsolution();
     setstart(fx);
+    grade_.reset();
     fx.newPuzzle = true;
     fx.piecesLaidOut = true;
     freshHistory();
@@ -239,6 +240,9 @@ std::vector<int16_t> BoardPlay::solutionPictures() const
 
 std::optional<Hint> BoardPlay::hint() const
 {
+    if (grade_)
+        return nextLadderHint(variant_, placed(), solutionPictures(),
+                              boardGrades(variant_)[static_cast<std::size_t>(*grade_)].hardest);
     return nextHint(variant_, placed(), solutionPictures());
 }
 
@@ -326,6 +330,7 @@ void BoardPlay::newPuzzle(PlayEffects& fx)
     }
     setsolution();
     setstart(fx);
+    grade_.reset();
     freshHistory();
     fx.newPuzzle = true;
     fx.piecesLaidOut = true;
@@ -339,8 +344,38 @@ void BoardPlay::setsolution()
 
 void BoardPlay::setstart(PlayEffects& fx)
 {
-    const int n = variant_.n;
     setstartKeys(variant_, *random_, soln, game_.level, start);
+    layGivens(fx);
+}
+
+PlayEffects BoardPlay::dealGraded(int grade, const GradedStart& deal)
+{
+    PlayEffects fx;
+    verdict_.reset();
+    showSolutionOffered_ = true;
+    checkPending_ = false;
+    for (std::size_t k = 0; k < positions_.size(); ++k) {
+        positions_[k] = homes_[k].topLeft();
+        locked_[k] = false;
+    }
+    soln = SolutionState{};
+    soln.grid = deal.solution;
+    start = StartKeys{};
+    for (int cell = 0; cell < variant_.cellCount(); ++cell)
+        start.fixed[static_cast<std::size_t>(cell)] = deal.givens[static_cast<std::size_t>(cell)] != 0 ? 1 : 0;
+    layGivens(fx);
+    grade_ = grade;
+    freshHistory();
+    fx.newPuzzle = true;
+    fx.piecesLaidOut = true;
+    fx.sounds.push_back(GameSound::Space);
+    return fx;
+}
+
+// The given cells' pieces locked onto them, and the clock started afresh.
+void BoardPlay::layGivens(PlayEffects& fx)
+{
+    const int n = variant_.n;
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             if (start.fixed[static_cast<std::size_t>(r * n + c)] != 1)
@@ -444,6 +479,10 @@ void BoardPlay::checkhighscore(PlayEffects& fx)
     if (!mayRecordTime())
         return;
     timeRecorded_ = true;
+    if (grade_) {
+        fx.gradedTime = clockFace_;
+        return;
+    }
     if (!isLevel(game_.level))
         return;
     fx.fastestTime = clockFace_;
@@ -478,6 +517,7 @@ PlayEffects BoardPlay::continueFrom(const KeptPuzzle& puzzle)
     const int n = variant_.n;
     picset = static_cast<int16_t>(puzzle.pictureSet);
     chooseron = 0;
+    grade_.reset();
     cellcount = static_cast<int16_t>(variant_.cellCount());
     soln = SolutionState{};
     soln.grid = puzzle.solution;

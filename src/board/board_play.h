@@ -17,6 +17,7 @@
 // a command that lays out another position starts a fresh one.
 
 #include "board/board_variant.h"
+#include "board/graded_puzzle.h"
 #include "board/hint_solver.h"
 #include "board/judge.h"
 #include "board/solution.h"
@@ -57,6 +58,7 @@ struct PlayEffects {
     bool clockRestarted = false;          // the clock's second begins now
     bool chooserToggled = false;
     std::optional<int16_t> fastestTime;   // a solve's time to enter into the fastest times
+    std::optional<int16_t> gradedTime;    // a graded puzzle's solve: its time, for its grade's own table
 };
 
 enum class DragReply : std::uint8_t {
@@ -179,6 +181,15 @@ public:
     // cell, or the wrong piece home; one drop, one step of the undo history.
     PlayEffects followHint(const Hint& hint);
 
+    // ---- graded puzzles (board/graded_puzzle.h)
+    // Lays out `deal` as a new puzzle of the board's grade `grade` (an index
+    // into boardGrades), as New Puzzle lays out a level's: its hints follow
+    // the ladder of deductions and its solve's time is the grade's. New
+    // Puzzle and a picture choice lay out a level's puzzle again.
+    PlayEffects dealGraded(int grade, const GradedStart& deal);
+    // The grade of the puzzle on the board; none for a level's.
+    std::optional<int> grade() const { return grade_; }
+
     // ---- an unfinished puzzle kept between runs (board/kept_puzzle.h)
     // The puzzle in play as it would be kept, at the game's level now.
     KeptPuzzle kept() const;
@@ -202,6 +213,7 @@ private:
     void newPuzzle(PlayEffects& fx);
     void setsolution();
     void setstart(PlayEffects& fx);
+    void layGivens(PlayEffects& fx);
     void showsoln();
     void startAgain();
     void checkanswer(PlayEffects& fx);
@@ -229,6 +241,7 @@ private:
     bool timeRecorded_ = false;
     bool solutionShown_ = false;
     bool hintGiven_ = false;
+    std::optional<int> grade_;
 
     int pressedPiece_ = -1;  // the piece under the mouse, and where its move began
     TwipPoint pressedFrom_;

@@ -199,6 +199,8 @@ std::vector<BoardVariant> makeVariants()
         .givenPatterns = {{2, 4, 7, 10, 12, 13}, {1, 2, 3, 7, 10, 11}, {1, 5, 7, 8, 12, 15}},
         .thresholds = {10, 8, 6},
         .judgeRegions = judge4x4(),
+        // Every 4x4 start is solved by hidden singles alone: searched whole.
+        .grades = {{"gentle", Deduction::HiddenSingle}},
     };
 
     v[1] = BoardVariant{
@@ -228,6 +230,12 @@ std::vector<BoardVariant> makeVariants()
         .givenPatterns = {{2, 5, 7, 8, 10, 12, 18, 21, 23, 24}, {1, 2, 3, 8, 12, 14, 15, 16, 22, 24}},
         .thresholds = {16, 13, 10},
         .judgeRegions = judge5x5(),
+        // Searched whole, 5x5 starts need naked singles, fish and trials,
+        // and some pairs; none a confined picture.
+        .grades = {{"gentle", Deduction::HiddenSingle},
+                   {"tricky", Deduction::Pair},
+                   {"fiendish", Deduction::Fish},
+                   {"diabolical", Deduction::Trial}},
     };
 
     v[2] = BoardVariant{
@@ -258,6 +266,11 @@ std::vector<BoardVariant> makeVariants()
         .givenPatterns = {{2, 5, 8, 10, 12, 15, 16, 21, 22, 25, 27, 29, 32, 35}},
         .thresholds = {24, 19, 14},
         .judgeRegions = judge6x6(),
+        // Sampled: few 6x6 starts need more than singles short of a trial, so
+        // pairs, triples, confined pictures and fish make one grade.
+        .grades = {{"gentle", Deduction::HiddenSingle},
+                   {"tricky", Deduction::Fish},
+                   {"fiendish", Deduction::Trial}},
     };
     for (BoardVariant& variant : v)
         derive(variant);

@@ -12,6 +12,7 @@
 // a cell is (column c, row r) and cell k = N*r + c; piece k shows picture
 // number k / N + 1; picture numbers are 1..N.
 
+#include "board/deduction.h"
 #include "board/region_colours.h"
 #include "core/game_state.h"
 #include "core/twips.h"
@@ -77,6 +78,12 @@ enum class Turning : std::uint8_t {
 // the starting keys) hold this many cells a side. The table checks it.
 inline constexpr int kMaxN = 6;
 
+// A grade of graded puzzles (board/graded_puzzle.h).
+struct Grade {
+    std::string_view key;  // "gentle", "tricky", "fiendish", "diabolical"; the design names it
+    Deduction hardest;     // the hardest deduction a puzzle of the grade may need
+};
+
 struct BoardVariant {
     int boardsize;              // 0, 1, 2 (the size's index in GameState)
     std::string_view screenName;  // "jigsaw", "jigsaw5x5", "jigsaw6x6"
@@ -116,6 +123,11 @@ struct BoardVariant {
 
     // Rule regions in the order the judge tests them.
     std::vector<RuleRegion> judgeRegions;
+
+    // Graded puzzles' grades, easiest first, as measured to be reachable on
+    // the board (make bench's survey): each grade's puzzles need a deduction
+    // harder than the grade before allows, and none harder than its own.
+    std::vector<Grade> grades;
 
     // Derived from the above and from the picture catalogue when the table is made.
     int pictureSetCount = 0;            // the sets of the board's catalogue: 8, 8, 6

@@ -28,6 +28,7 @@
 // picture p.
 
 #include "board/board_variant.h"
+#include "board/deduction.h"
 
 #include <array>
 #include <cstdint>
@@ -37,8 +38,6 @@
 
 namespace tessolo {
 
-enum class Deduction : std::uint8_t { HiddenSingle, NakedSingle, Pair, Triple, Confined, Fish, Trial };
-inline constexpr int kDeductions = 7;
 
 // Where the solver stands: the grid and every cell's candidates.
 struct Candidates {

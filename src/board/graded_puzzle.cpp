@@ -8,36 +8,6 @@
 
 namespace tessolo {
 
-namespace {
-
-// Measured by make bench (tessolo_graded_survey): which deductions each
-// board's starts can need.
-constexpr std::array<Grade, 1> kGrades4x4{{
-    {"gentle", Deduction::HiddenSingle},
-}};
-constexpr std::array<Grade, 4> kGrades5x5{{
-    {"gentle", Deduction::HiddenSingle},
-    {"tricky", Deduction::Pair},
-    {"fiendish", Deduction::Fish},
-    {"diabolical", Deduction::Trial},
-}};
-constexpr std::array<Grade, 3> kGrades6x6{{
-    {"gentle", Deduction::HiddenSingle},
-    {"tricky", Deduction::Fish},
-    {"fiendish", Deduction::Trial},
-}};
-
-}  // namespace
-
-std::span<const Grade> boardGrades(const BoardVariant& variant)
-{
-    switch (variant.n) {
-    case 4: return kGrades4x4;
-    case 5: return kGrades5x5;
-    default: return kGrades6x6;
-    }
-}
-
 bool isOfGrade(const BoardVariant& variant, std::span<const int16_t> givens, int grade)
 {
     const std::span<const Grade> grades = boardGrades(variant);

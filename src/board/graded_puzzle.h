@@ -7,7 +7,8 @@
 // hardest deduction.
 //
 // A board's grades are the ones measured to be reachable on it (make bench
-// counts them), named by key; the design layer gives the words.
+// counts them), kept in its row of the board table and named by key; the
+// design layer gives the words.
 
 #include "board/board_variant.h"
 #include "board/deduction_ladder.h"
@@ -21,14 +22,10 @@
 
 namespace tessolo {
 
-struct Grade {
-    std::string_view key;  // "gentle", "tricky", "fiendish", "diabolical"
-    Deduction hardest;     // the hardest deduction a puzzle of the grade may need
-};
-
-// The board's grades, easiest first: each puzzle of grade i needs a deduction
-// harder than grade i - 1's hardest, and none harder than its own.
-std::span<const Grade> boardGrades(const BoardVariant& variant);
+// The board's grades, easiest first (its row's grades): each puzzle of grade
+// i needs a deduction harder than grade i - 1's hardest, and none harder
+// than its own.
+inline std::span<const Grade> boardGrades(const BoardVariant& variant) { return variant.grades; }
 
 struct GradedStart {
     SolutionGrid solution;

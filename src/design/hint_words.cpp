@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 
 namespace tessolo {
@@ -92,6 +93,67 @@ QString pictureInSentence(const PictureSet& set, int picture)
     return hints(QT_TRANSLATE_NOOP("Hints", "the %1")).arg(lower);
 }
 
+QString gradeName(std::string_view key)
+{
+    static constexpr std::array<std::pair<std::string_view, const char*>, 4> names{{
+        {"gentle", QT_TRANSLATE_NOOP("Grades", "Gentle")},
+        {"tricky", QT_TRANSLATE_NOOP("Grades", "Tricky")},
+        {"fiendish", QT_TRANSLATE_NOOP("Grades", "Fiendish")},
+        {"diabolical", QT_TRANSLATE_NOOP("Grades", "Diabolical")},
+    }};
+    for (const auto& [named, words] : names)
+        if (named == key)
+            return QCoreApplication::translate("Grades", words);
+    return fromView(key);
+}
+
+QString stepWords(const BoardVariant& variant, const PictureSet& set, const Step& step)
+{
+    const auto cellsNamed = [&](const std::vector<int>& cells) {
+        QStringList names;
+        for (int k : cells)
+            names << cellName({k % variant.n, k / variant.n});
+        return listOf(names);
+    };
+    const auto picturesNamed = [&](unsigned pictures) {
+        QStringList names;
+        for (int p = 1; p <= variant.n; ++p)
+            if (pictures >> p & 1u)
+                names << pictureInSentence(set, p);
+        return listOf(names);
+    };
+    const QString picture = step.picture > 0 ? pictureInSentence(set, step.picture) : QString();
+    switch (step.deduction) {
+    case Deduction::HiddenSingle:
+    case Deduction::NakedSingle:
+        return {};
+    case Deduction::Pair:
+    case Deduction::Triple:
+        if (step.hidden)
+            return hints(QT_TRANSLATE_NOOP("Hints", "%1 needs %2 in %3, so nothing else can go there."))
+                .arg(capitalised(groupName(variant, step.group)), picturesNamed(step.pictures), cellsNamed(step.cells));
+        return hints(QT_TRANSLATE_NOOP("Hints", "In %1, %2 can only take %3 between them, so no other cell of %1 can take those."))
+            .arg(groupName(variant, step.group), cellsNamed(step.cells), picturesNamed(step.pictures));
+    case Deduction::Confined:
+        return hints(QT_TRANSLATE_NOOP("Hints", "In %1, %2 can only go in %3, all in %4, so no other cell of %4 can take it."))
+            .arg(groupName(variant, step.group), picture, cellsNamed(step.cells), groupName(variant, step.otherGroup));
+    case Deduction::Fish:
+        return hints(QT_TRANSLATE_NOOP("Hints", "In %1 and %2, %3 can only go in %4 and %5, which then hold it, so no other cell of %4 or %5 can take it."))
+            .arg(groupName(variant, step.group), groupName(variant, step.otherGroup), picture,
+                 groupName(variant, step.coverGroups[0]), groupName(variant, step.coverGroups[1]));
+    case Deduction::Trial: {
+        const QString place = cellName({step.cell % variant.n, step.cell / variant.n});
+        if (step.otherGroup >= 0)
+            return hints(QT_TRANSLATE_NOOP("Hints", "If %1 went in %2, the single steps after it would leave %3 no place for %4, so it cannot go there."))
+                .arg(picture, place, groupName(variant, step.otherGroup), pictureInSentence(set, step.missing));
+        const int k = step.emptyCell >= 0 ? step.emptyCell : step.cell;
+        return hints(QT_TRANSLATE_NOOP("Hints", "If %1 went in %2, the single steps after it would leave no picture for %3, so it cannot go there."))
+            .arg(picture, place, cellName({k % variant.n, k / variant.n}));
+    }
+    }
+    return {};
+}
+
 QString hintPointer(const BoardVariant& variant, const Hint& hint)
 {
     const QString place = hint.pointsAtGroup() ? groupName(variant, hint.group) : cellName(hint.cell);
@@ -100,6 +162,15 @@ QString hintPointer(const BoardVariant& variant, const Hint& hint)
 
 QString hintReason(const BoardVariant& variant, const PictureSet& set, const Hint& hint)
 {
+    if (!hint.steps.empty()) {
+        QStringList sentences;
+        for (const Step& step : hint.steps)
+            sentences << stepWords(variant, set, step);
+        Hint placing = hint;
+        placing.steps.clear();
+        sentences << hintReason(variant, set, placing);
+        return sentences.join(QLatin1Char(' '));
+    }
     const QString picture = pictureInSentence(set, hint.picture);
     switch (hint.kind) {
     case HintKind::RuleBroken:
@@ -116,10 +187,18 @@ QString hintReason(const BoardVariant& variant, const PictureSet& set, const Hin
                 pictures << pictureInSentence(set, p);
             reasons << hints(QT_TRANSLATE_NOOP("Hints", "%1 has %2")).arg(groupName(variant, group.group), listOf(pictures));
         }
+        if (!hint.takenBySteps.empty())
+            return hints(QT_TRANSLATE_NOOP("Hints", "So only %1 fits in %2 now."))
+                .arg(picture, cellName(hint.cell));
         return hints(QT_TRANSLATE_NOOP("Hints", "Only %1 fits in %2: %3."))
             .arg(picture, cellName(hint.cell), reasons.join(QStringLiteral(", ")));
     }
     case HintKind::HiddenSingle: {
+        const bool bySteps = std::any_of(hint.ruledOut.begin(), hint.ruledOut.end(),
+                                         [](const RuledOut& out) { return out.group < 0; });
+        if (bySteps)
+            return hints(QT_TRANSLATE_NOOP("Hints", "So in %1, %2 can only go in %3 now."))
+                .arg(groupName(variant, hint.group), picture, cellName(hint.cell));
         QStringList groups;
         for (const RuledOut& out : hint.ruledOut) {
             const QString name = groupName(variant, out.group);

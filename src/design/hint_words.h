@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <span>
+#include <string_view>
 
 namespace tessolo {
 
@@ -30,7 +31,16 @@ QString pictureInSentence(const PictureSet& set, int picture);
 // group, "Look at row 1, column 2." for a cell.
 QString hintPointer(const BoardVariant& variant, const Hint& hint);
 
-// The second stage: the reason, or why a piece must go.
+// A grade by its key: "Gentle", "Tricky", "Fiendish", "Diabolical".
+QString gradeName(std::string_view key);
+
+// One ruling out of a graded hint: "Row 2 needs the red square and the
+// blue hexagon in row 2, column 1 and row 2, column 4, so nothing else can go
+// there." A placing has none (its words are the reason's).
+QString stepWords(const BoardVariant& variant, const PictureSet& set, const Step& step);
+
+// The second stage: the reason, or why a piece must go. A graded hint says
+// its rulings out first, then the placing they lead to.
 QString hintReason(const BoardVariant& variant, const PictureSet& set, const Hint& hint);
 
 // The third stage done, for a reader: "The yellow star is now in row 2,

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QList>
 
+#include <algorithm>
+
 namespace tessolo {
 
 namespace {
@@ -14,6 +16,14 @@ namespace {
 constexpr QByteArrayView kGroup = "[board]";
 constexpr QByteArrayView kShowMistakes = "show-mistakes";
 constexpr QByteArrayView kOutlineRegions = "outline-regions";
+constexpr QByteArrayView kGradedPrefix = "graded-";
+
+// A grade's key as the rules name it: a short word of small letters.
+bool isGradeKey(QByteArrayView value)
+{
+    return !value.isEmpty() && value.size() <= 16
+           && std::all_of(value.begin(), value.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
+}
 
 QString pathIn(const QString& folder)
 {
@@ -34,6 +44,11 @@ QByteArray preferencesText(const Preferences& preferences)
     text += kGroup.toByteArray() + '\n';
     text += kShowMistakes.toByteArray() + '=' + (preferences.showMistakes ? '1' : '0') + '\n';
     text += kOutlineRegions.toByteArray() + '=' + (preferences.outlineRegions ? '1' : '0') + '\n';
+    // Only a chosen grade is written, so a player who never chose one keeps
+    // the file as it was.
+    for (int size = 0; size < kBoardSizes; ++size)
+        if (const QByteArray& grade = preferences.gradedPuzzles[static_cast<std::size_t>(size)]; isGradeKey(grade))
+            text += kGradedPrefix.toByteArray() + QByteArray::number(size) + '=' + grade + '\n';
     return text;
 }
 
@@ -56,6 +71,11 @@ Preferences parsePreferences(QByteArrayView text)
             preferences.showMistakes = isOn(value);
         else if (key == kOutlineRegions)
             preferences.outlineRegions = isOn(value);
+        else if (key.startsWith(kGradedPrefix) && key.size() == kGradedPrefix.size() + 1) {
+            const int size = key.back() - '0';
+            if (isBoardSize(size) && isGradeKey(value))
+                preferences.gradedPuzzles[static_cast<std::size_t>(size)] = value;
+        }
     }
     return preferences;
 }

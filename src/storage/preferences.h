@@ -9,12 +9,20 @@
 //   [board]
 //   show-mistakes=1
 //   outline-regions=0
+//   graded-1=tricky
+//
+// graded-S names the grade of graded puzzles chosen on board size S (as
+// "lastgame.inf" numbers the sizes); a size without one plays by level.
 
 #include "storage/kept_file.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+
+#include "core/game_state.h"
+
+#include <array>
 
 namespace tessolo {
 
@@ -24,6 +32,9 @@ inline constexpr char kPreferencesFile[] = "tessolo-preferences.ini";
 struct Preferences {
     bool showMistakes = false;    // pieces that repeat a picture get a crossed corner
     bool outlineRegions = false;  // a dark line where two regions meet
+    // By board size: the key of the grade of graded puzzles chosen there,
+    // or empty for puzzles by level.
+    std::array<QByteArray, kBoardSizes> gradedPuzzles{};
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
 

@@ -4,6 +4,7 @@
 #include "board/board_play.h"
 #include "board/board_variant.h"
 #include "board/drag_drop.h"
+#include "board/graded_puzzle.h"
 #include "core/game_state.h"
 
 #include <gtest/gtest.h>
@@ -476,6 +477,65 @@ TEST(BoardPlayClock, CountsStopsAtASolveAndGoesOnAfterStartAgain)
     play.setSeconds(9999);
     play.clockTick();
     EXPECT_EQ(play.clockFace(), 0);
+}
+
+// ---------------------------------------------------------------- graded puzzles
+
+// A graded start laid out: its givens locked on their cells, hints by the
+// ladder to its one solution, its solve's time its grade's and never the
+// level's, and New Puzzle back to a level's puzzle.
+TEST(GradedPlay, LaysOutAGradedStartAndKeepsItsTimeApart)
+{
+    SeededRandom random(99);
+    for (int size = 0; size < 3; ++size) {
+        SCOPED_TRACE(size);
+        Play p(size);
+        // The hardest grade where it is quick to make; 6x6's first.
+        const int grade = size < 2 ? static_cast<int>(boardGrades(p.v()).size()) - 1 : 0;
+        const GradedStart deal = makeGradedStart(p.v(), random, grade);
+        const PlayEffects dealt = p.play->dealGraded(grade, deal);
+        EXPECT_TRUE(dealt.newPuzzle);
+        EXPECT_EQ(p.play->grade(), grade);
+        EXPECT_EQ(p.play->solutionPictures(),
+                  std::vector<int16_t>(deal.solution.cells.begin(), deal.solution.cells.begin() + p.v().cellCount()));
+        for (int cell = 0; cell < p.v().cellCount(); ++cell) {
+            const bool given = deal.givens[static_cast<std::size_t>(cell)] != 0;
+            EXPECT_EQ(p.play->isGiven(cell), given) << cell;
+            EXPECT_EQ(p.play->placed()[static_cast<std::size_t>(cell)], deal.givens[static_cast<std::size_t>(cell)]);
+            if (given) {
+                EXPECT_TRUE(p.play->isLocked(p.pieceFor(cell)));
+            }
+        }
+
+        // Hints alone finish it: each places the solution's picture.
+        for (int hints = 0; hints <= p.v().cellCount(); ++hints) {
+            const std::optional<Hint> hint = p.play->hint();
+            if (!hint)
+                break;
+            ASSERT_TRUE(hint->places());
+            p.play->noteHint();
+            p.play->followHint(*hint);
+        }
+        EXPECT_EQ(p.play->placed(), p.play->solutionPictures());
+        PlayEffects judged = p.play->checkDue();
+        ASSERT_TRUE(p.play->verdict().has_value());
+        EXPECT_TRUE(p.play->verdict()->correct());
+        EXPECT_FALSE(judged.gradedTime.has_value());  // a hint was given
+
+        // Solved without hints: the grade's time, not the level's.
+        p.play->dealGraded(grade, deal);
+        p.fill();
+        judged = p.play->checkDue();
+        ASSERT_TRUE(p.play->verdict().has_value());
+        EXPECT_TRUE(p.play->verdict()->correct());
+        EXPECT_TRUE(judged.gradedTime.has_value());
+        EXPECT_FALSE(judged.fastestTime.has_value());
+
+        p.play->command(BoardCommand::NewPuzzle);
+        EXPECT_FALSE(p.play->grade().has_value());
+        p.fill();
+        EXPECT_TRUE(p.play->checkDue().fastestTime.has_value());
+    }
 }
 
 }  // namespace

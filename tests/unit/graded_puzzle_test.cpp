@@ -7,6 +7,8 @@
 #include "board/graded_puzzle.h"
 #include "board/grid_maker.h"
 #include "board/hint_solver.h"
+#include "board/picture_catalogue.h"
+#include "design/hint_words.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +240,80 @@ TEST(GradedPuzzle, HintsFollowTheLadderToTheSolution)
     const std::optional<Hint> hint = nextLadderHint(boardVariant(1), placed, digits(trial.solution), Deduction::Trial);
     ASSERT_TRUE(hint.has_value());
     EXPECT_FALSE(hint->places());
+}
+
+// The words of each ruling out, in the pictures' and groups' names, and a
+// graded hint's reason: its rulings out, then the placing they lead to.
+TEST(GradedHintWords, SayEachStepInPicturesAndGroups)
+{
+    const PictureSet shapes{"shapes", "", std::vector<std::string>(6)};
+    const BoardVariant& five = boardVariant(1);
+    const BoardVariant& six = boardVariant(2);
+    const auto step = [](Deduction deduction, int group) {
+        Step made;
+        made.deduction = deduction;
+        made.group = group;
+        return made;
+    };
+    Step hiddenPair = step(Deduction::Pair, 8);
+    hiddenPair.hidden = true;
+    hiddenPair.pictures = (1u << 1) | (1u << 4);
+    hiddenPair.cells = {5, 8};
+    Step nakedPair = step(Deduction::Pair, 2);
+    nakedPair.pictures = (1u << 2) | (1u << 3);
+    nakedPair.cells = {0, 5};
+    Step confined = step(Deduction::Confined, 12);
+    confined.picture = 2;
+    confined.cells = {3, 4};
+    confined.otherGroup = 1;
+    Step fish = step(Deduction::Fish, 7);
+    fish.otherGroup = 10;
+    fish.coverGroups = {0, 6};
+    fish.picture = 2;
+    Step trial = step(Deduction::Trial, -1);
+    trial.cell = 0;
+    trial.picture = 5;
+    trial.otherGroup = 9;
+    trial.missing = 3;
+    Step emptied = trial;
+    emptied.otherGroup = -1;
+    emptied.emptyCell = 12;
+    const QString block = groupName(six, 1);
+    const struct {
+        const BoardVariant& board;
+        const Step& step;
+        QString words;
+    } cases[] = {
+        {five, hiddenPair, "Row 2 needs the blue hexagon and the red square in row 2, column 1 and row 2, column 4, "
+                           "so nothing else can go there."},
+        {five, nakedPair, "In column 1, row 1, column 1 and row 2, column 1 can only take the green triangle and the "
+                          "yellow star between them, so no other cell of column 1 can take those."},
+        {six, confined, QStringLiteral("In row 1, the green triangle can only go in row 1, column 4 and row 1, column 5, "
+                                       "all in %1, so no other cell of %1 can take it.").arg(block)},
+        {five, fish, "In row 1 and row 4, the green triangle can only go in the diagonal from the top left and column 5, "
+                     "which then hold it, so no other cell of the diagonal from the top left or column 5 can take it."},
+        {five, trial, "If the purple rectangle went in row 1, column 1, the single steps after it would leave row 3 no "
+                      "place for the yellow star, so it cannot go there."},
+        {five, emptied, "If the purple rectangle went in row 1, column 1, the single steps after it would leave no "
+                        "picture for row 3, column 3, so it cannot go there."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(stepWords(c.board, shapes, c.step).toStdString(), c.words.toStdString());
+
+    Hint hint;
+    hint.kind = HintKind::HiddenSingle;
+    hint.cell = {2, 1};
+    hint.picture = 3;
+    hint.group = 8;
+    hint.ruledOut = {{{0, 1}, -1}, {{3, 1}, 3}};
+    hint.steps = {hiddenPair};
+    EXPECT_EQ(hintReason(five, shapes, hint).toStdString(),
+              (cases[0].words + " So in row 2, the yellow star can only go in row 2, column 3 now.").toStdString());
+    hint.kind = HintKind::NakedSingle;
+    hint.takenBySteps = {1};
+    EXPECT_EQ(hintReason(five, shapes, hint).toStdString(),
+              (cases[0].words + " So only the yellow star fits in row 2, column 3 now.").toStdString());
+    EXPECT_EQ(gradeName("fiendish").toStdString(), "Fiendish");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 TEST(Preferences, TextReadsBackAndUnknownLinesPassOver)
 {
-    for (const Preferences p : {Preferences{}, Preferences{true, false}, Preferences{false, true}, Preferences{true, true}})
+    for (const Preferences& p : {Preferences{}, Preferences{true, false}, Preferences{false, true}, Preferences{true, true}})
         EXPECT_EQ(parsePreferences(preferencesText(p)), p);
     EXPECT_EQ(preferencesText({true, false}), QByteArray("[board]\nshow-mistakes=1\noutline-regions=0\n"));
 
@@ -33,6 +33,14 @@ TEST(Preferences, TextReadsBackAndUnknownLinesPassOver)
     };
     for (const auto& c : cases)
         EXPECT_EQ(parsePreferences(c.text), c.expected) << c.text;
+
+    // A grade of graded puzzles by board size: only a chosen one is written,
+    // and only a grade's word on a board size there is is read.
+    Preferences graded;
+    graded.gradedPuzzles[1] = "tricky";
+    EXPECT_EQ(preferencesText(graded), QByteArray("[board]\nshow-mistakes=0\noutline-regions=0\ngraded-1=tricky\n"));
+    EXPECT_EQ(parsePreferences(preferencesText(graded)), graded);
+    EXPECT_EQ(parsePreferences("[board]\ngraded-1=tricky\ngraded-3=gentle\ngraded-0=Gentle!\ngraded-=x\n"), graded);
 }
 
 TEST(Preferences, KeptInTheirOwnFileBesideTheSavedFiles)
