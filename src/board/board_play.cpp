@@ -506,6 +506,7 @@ KeptPuzzle BoardPlay::kept() const
     puzzle.newPuzzleOffered = newPuzzleOffered_;
     puzzle.showSolutionOffered = showSolutionOffered_;
     puzzle.judging = checkPending_ || (verdict_ && !verdict_->correct());
+    puzzle.grade = grade_;
     puzzle.undo = undo_;
     puzzle.redo = redo_;
     return puzzle;
@@ -546,6 +547,7 @@ PlayEffects BoardPlay::continueFrom(const KeptPuzzle& puzzle)
     timeRecorded_ = false;
     solutionShown_ = puzzle.solutionShown;
     hintGiven_ = puzzle.hintGiven;
+    grade_ = puzzle.grade;
     undo_ = puzzle.undo;
     redo_ = puzzle.redo;
     pressedPiece_ = -1;

@@ -1,5 +1,6 @@
 #include "board/kept_puzzle.h"
 
+#include "board/graded_puzzle.h"
 #include "board/picture_catalogue.h"
 
 #include <QList>
@@ -146,7 +147,7 @@ bool readMoves(QByteArrayView text, History history, const BoardVariant& variant
 
 struct Fields {
     std::optional<QByteArray> board, level, pictures, solution, givens, pieces, seconds, hint, solutionShown,
-        newPuzzleOffered, showSolutionOffered, judging, undo, redo;
+        newPuzzleOffered, showSolutionOffered, judging, grade, undo, redo;
 
     std::optional<QByteArray>* slot(QByteArrayView key)
     {
@@ -163,6 +164,7 @@ struct Fields {
             {"new-puzzle-offered", &newPuzzleOffered},
             {"show-solution-offered", &showSolutionOffered},
             {"judging", &judging},
+            {"grade", &grade},
             {"undo", &undo},
             {"redo", &redo},
         };
@@ -243,6 +245,10 @@ QByteArray keptPuzzleText(const KeptPuzzle& puzzle)
     text += line("new-puzzle-offered", puzzle.newPuzzleOffered ? "1" : "0");
     text += line("show-solution-offered", puzzle.showSolutionOffered ? "1" : "0");
     text += line("judging", puzzle.judging ? "1" : "0");
+    if (puzzle.grade) {
+        const std::string_view key = boardGrades(variant)[static_cast<std::size_t>(*puzzle.grade)].key;
+        text += line("grade", QByteArray(key.data(), static_cast<qsizetype>(key.size())));
+    }
     text += line("undo", movesText(puzzle.undo, History::Undo));
     text += line("redo", movesText(puzzle.redo, History::Redo));
     return text;
@@ -279,6 +285,17 @@ std::optional<KeptPuzzle> parseKeptPuzzle(QByteArrayView text, const BoardVarian
     puzzle.newPuzzleOffered = *newOffered;
     puzzle.showSolutionOffered = *showOffered;
     puzzle.judging = *judging;
+
+    if (f.grade) {
+        // A grade the board has, by its key.
+        const auto grades = boardGrades(variant);
+        const auto grade = std::find_if(grades.begin(), grades.end(), [&](const Grade& g) {
+            return *f.grade == QByteArrayView(g.key.data(), static_cast<qsizetype>(g.key.size()));
+        });
+        if (grade == grades.end())
+            return std::nullopt;
+        puzzle.grade = static_cast<int>(grade - grades.begin());
+    }
 
     const auto sets = pictureCatalogue(variant.boardsize);
     const auto set = std::find_if(sets.begin(), sets.end(), [&](const PictureSet& s) {
