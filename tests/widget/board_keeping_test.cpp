@@ -149,7 +149,8 @@ TEST_P(BoardKeepingTest, ContinuedFromTheMenuExactlyAsItWasLeft)
     // Another visit, at another level: a new puzzle, and a note of the kept one.
     openActive(/*level*/ 2);
     const KeptPuzzle fresh = board->play().kept();
-    EXPECT_NE(fresh.solution, left.solution);
+    // (a 4x4 board has only 48 grids: its solution may come again, its pieces do not)
+    EXPECT_NE(fresh.pieces, left.pieces);
     QCoreApplication::processEvents();
     const QStringList said = SpokenNotices::of(board->window()).said();
     EXPECT_EQ(said.count(keptPuzzleNoteSentence(left)), 1) << said.join('\n').toStdString();
