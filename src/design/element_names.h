@@ -1,6 +1,6 @@
 #pragma once
-// The objectNames of the front screens' and the Fastest Times panel's
-// elements, by what each element is. The names are what the tests and a
+// The objectNames of the front screens', the boards' and the Fastest Times
+// panel's elements, by what each element is. The names are what the tests and a
 // screen reader's tree find the elements by from outside; each is written
 // here once, and the screens' designs and the screens use these constants.
 // An element array's name ("Option1") takes its index: "Option1_2".
@@ -66,7 +66,23 @@ inline constexpr std::string_view kCapture = "Timer1";        // takes in the na
 }  // namespace fastest
 
 namespace board {
+inline constexpr std::string_view kRegions = "Shape1";     // the coloured rectangles, by region
+inline constexpr std::string_view kCells = "Image1";       // by cell, r * N + c
+inline constexpr std::string_view kPieces = "Image2";      // by piece
+inline constexpr std::string_view kHomeSlots = "Image3";   // by piece: its place in the tray
+inline constexpr std::string_view kThumbnails = "Image4";  // by picture set; on 4x4 the banner follows them
+inline constexpr std::string_view kMarks = "Image5";       // by cell: a given cell's mark
+inline constexpr std::string_view kBanner = "Image6";      // beside the chooser on 5x5 and 6x6
+inline constexpr std::string_view kCommands = "Label3";    // in the order of the board's commands
+inline constexpr std::string_view kLevelHeading = "Label2_3";
+inline constexpr std::string_view kLevelBox = "Label1_0";
+inline constexpr std::string_view kClockHeading = "Label2_0";
+inline constexpr std::string_view kClock = "Label2_1";
+inline constexpr std::string_view kClockUnit = "Label2_2";
 inline constexpr std::string_view kRuleText = "Label1_1";  // the board's rule, which the rules screen shows too
+inline constexpr std::string_view kVerdict = "Label7";
+inline constexpr std::string_view kClockTimer = "Timer1";  // the clock's second
+inline constexpr std::string_view kCheckTimer = "Timer2";  // the answer check, a second after the grid fills
 }  // namespace board
 
 }  // namespace tessolo::names

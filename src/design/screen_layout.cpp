@@ -234,10 +234,10 @@ ScreenLayout makeBoard(const BoardVariant& v)
     ScreenLayout s{v.screenName, kGameWindowWidth, kGameWindowHeight, {}, rgbColour(levelColour(0))};
     auto& e = s.elements;
     for (std::size_t i = 0; i < v.shapes.size(); ++i)
-        e.push_back({indexed("Shape1", static_cast<int>(i)), ElementKind::Shape, v.shapes[i].rect, "",
+        e.push_back({indexed(names::board::kRegions, static_cast<int>(i)), ElementKind::Shape, v.shapes[i].rect, "",
                      {.fill = rgbColour(v.shapes[i].colour)}});
     for (int k = 0; k < v.cellCount(); ++k)
-        e.push_back({indexed("Image1", k), ElementKind::Picture, v.cellRect(k), ""});
+        e.push_back({indexed(names::board::kCells, k), ElementKind::Picture, v.cellRect(k), ""});
     const std::array<std::pair<TwipRect, double>, 6> commands{{
         {{13740, 10680, 1245, 555}, kText},                // Exit
         {{1125, 10680, 3345, 555}, kText},                 // Start again
@@ -247,36 +247,36 @@ ScreenLayout makeBoard(const BoardVariant& v)
         {{1080, at.changePicturesTop, 3345, 555}, kText},  // Change Pictures
     }};
     for (std::size_t i = 0; i < commands.size(); ++i)
-        e.push_back({indexed("Label3", static_cast<int>(i)), ElementKind::Command, commands[i].first,
+        e.push_back({indexed(names::board::kCommands, static_cast<int>(i)), ElementKind::Command, commands[i].first,
                      std::string(kBoardCommands[i]), commandStyle(Face::ArialRounded, commands[i].second)});
-    e.push_back({"Label2_3", ElementKind::Caption, {13200, 4140, 1785, 600}, QT_TRANSLATE_NOOP("Design", "Level"),
+    e.push_back({std::string(names::board::kLevelHeading), ElementKind::Caption, {13200, 4140, 1785, 600}, QT_TRANSLATE_NOOP("Design", "Level"),
                  shrinksTo(rounded(27.75), 24)});
     // The level box wears the level's colour; the board changes it with the level.
-    e.push_back({"Label1_0", ElementKind::Caption, {13620, 4860, 975, 855}, level(0),
+    e.push_back({std::string(names::board::kLevelBox), ElementKind::Caption, {13620, 4860, 975, 855}, level(0),
                  {.face = Face::Tahoma,
                   .points = 32.25,
                   .fill = rgbColour(levelColour(0)),
                   .align = TextAlign::Centre,
                   .border = true}});
-    e.push_back({"Label2_0", ElementKind::Caption, {13200, 6120, 1785, 1275}, QT_TRANSLATE_NOOP("Design", " Time Taken"), rounded(24, kBlack)});
-    e.push_back({"Label2_1", ElementKind::Caption, {13200, 7320, 1785, 675}, "0", rounded(24, kBlack, true)});
-    e.push_back({"Label2_2", ElementKind::Caption, {12960, 8040, 2265, 555}, QT_TRANSLATE_NOOP("Design", "seconds"), rounded(21.75, kBlack)});
+    e.push_back({std::string(names::board::kClockHeading), ElementKind::Caption, {13200, 6120, 1785, 1275}, QT_TRANSLATE_NOOP("Design", " Time Taken"), rounded(24, kBlack)});
+    e.push_back({std::string(names::board::kClock), ElementKind::Caption, {13200, 7320, 1785, 675}, "0", rounded(24, kBlack, true)});
+    e.push_back({std::string(names::board::kClockUnit), ElementKind::Caption, {12960, 8040, 2265, 555}, QT_TRANSLATE_NOOP("Design", "seconds"), rounded(21.75, kBlack)});
     e.push_back({std::string(names::board::kRuleText), ElementKind::Caption, at.ruleText, std::string(at.rule), rounded(kText)});
-    e.push_back({"Label7", ElementKind::Caption, {5760, at.verdictTop, 6945, 675}, QT_TRANSLATE_NOOP("Design", "Correct Well Done!!!"),
+    e.push_back({std::string(names::board::kVerdict), ElementKind::Caption, {5760, at.verdictTop, 6945, 675}, QT_TRANSLATE_NOOP("Design", "Correct Well Done!!!"),
                  rounded(at.verdictPoints, kBlack)});
     constexpr int kThumbnailSize = 1080;
     for (int k = 0; k < v.pictureSetCount; ++k) {
         const TwipPoint corner = at.thumbnails[static_cast<std::size_t>(k)];
-        e.push_back({indexed("Image4", k), ElementKind::Picture, {corner.x, corner.y, kThumbnailSize, kThumbnailSize},
+        e.push_back({indexed(names::board::kThumbnails, k), ElementKind::Picture, {corner.x, corner.y, kThumbnailSize, kThumbnailSize},
                      ""});
     }
     // On 4x4 the banner is the chooser's last picture; elsewhere it has its own name.
-    e.push_back({v.bannerInChooser ? indexed("Image4", v.pictureSetCount) : std::string("Image6"),
+    e.push_back({v.bannerInChooser ? indexed(names::board::kThumbnails, v.pictureSetCount) : std::string(names::board::kBanner),
                  ElementKind::Picture, {1680, 9720, 2220, 840}, std::string(kBannerFile)});
     for (int k = 0; k < v.cellCount(); ++k)
-        e.push_back({indexed("Image2", k), ElementKind::Picture, v.trayRect(k), ""});
+        e.push_back({indexed(names::board::kPieces, k), ElementKind::Picture, v.trayRect(k), ""});
     for (int k = 0; k < v.cellCount(); ++k)
-        e.push_back({indexed("Image3", k), ElementKind::Picture, v.trayRect(k), ""});
+        e.push_back({indexed(names::board::kHomeSlots, k), ElementKind::Picture, v.trayRect(k), ""});
     return s;
 }
 

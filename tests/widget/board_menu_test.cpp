@@ -121,6 +121,23 @@ TEST_P(BoardMenu, TheMenuOpensByRightClickMenuKeyAndShiftF10)
     EXPECT_EQ(lastSaid(), redoneByMenu);
 }
 
+// With no unfinished puzzle kept, its item is left out and the line after
+// it goes too: a line stands only between two items.
+TEST_P(BoardMenu, ALineStandsOnlyBetweenTwoItems)
+{
+    QWidget* w = openActive(GetParam());
+    QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, QPoint(1010, 300));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return board->menu() && board->menu()->isVisible(); }, 3000));
+    const QList<QAction*> items = board->menu()->actions();
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_FALSE(items.front()->isSeparator());
+    EXPECT_FALSE(items.back()->isSeparator());
+    for (qsizetype i = 1; i < items.size(); ++i)
+        EXPECT_FALSE(items[i - 1]->isSeparator() && items[i]->isSeparator()) << "two lines before item " << i;
+    EXPECT_EQ(board->menu()->findChild<QAction*>(QStringLiteral("ContinueUnfinished")), nullptr);
+    board->menu()->close();
+}
+
 TEST_P(BoardMenu, ShowMistakesMarksExactlyTheRepeatingPiecesAndFollowsEveryMove)
 {
     openActive(GetParam());
@@ -152,9 +169,11 @@ TEST_P(BoardMenu, ShowMistakesMarksExactlyTheRepeatingPiecesAndFollowsEveryMove)
     auto reading = [this](int at) { return element(QStringLiteral("Image1_%1").arg(at))->accessibleName(); };
     const QString row = QStringLiteral("row %1").arg(cell / v.n + 1);
     EXPECT_TRUE(reading(cell).contains(QStringLiteral(", repeats its picture in ") + row)) << reading(cell).toStdString();
-    for (int c = 0; c < v.cellCount(); ++c)
-        if (std::find(marked.begin(), marked.end(), c) == marked.end())
+    for (int c = 0; c < v.cellCount(); ++c) {
+        if (std::find(marked.begin(), marked.end(), c) == marked.end()) {
             EXPECT_FALSE(reading(c).contains(QStringLiteral("repeats"))) << reading(c).toStdString();
+        }
+    }
     // The crossed corner shows on the piece: white and black, whatever the picture.
     const QRect corner = board->helpLayer()->mistakeCorner(cell).translated(board->helpLayer()->pos());
     const QImage shown = look().copy(corner);

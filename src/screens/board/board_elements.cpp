@@ -1,5 +1,6 @@
 #include "screens/board/board_elements.h"
 
+#include "design/element_names.h"
 #include "design/screen_layout.h"
 #include "screens/board/board_window.h"
 #include "ui/corner_mark.h"
@@ -16,9 +17,16 @@ namespace tessolo {
 
 namespace {
 
+// The objectName `name`, or element `index` of the array `name`.
+QString objectName(std::string_view name, std::optional<int> index = std::nullopt)
+{
+    const QString whole = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return index ? QStringLiteral("%1_%2").arg(whole).arg(*index) : whole;
+}
+
 PictureElement* makeMark(QWidget* window, const BoardVariant& v, int k, const QPixmap& picture)
 {
-    auto* mark = new PictureElement(window, QStringLiteral("Image5_%1").arg(k), {0, 0, v.markSize, v.markSize});
+    auto* mark = new PictureElement(window, objectName(names::board::kMarks, k), {0, 0, v.markSize, v.markSize});
     mark->setPicture(picture);
     mark->hide();
     return mark;
@@ -50,62 +58,62 @@ void setupBoardElements(BoardElements& ui, const BoardVariant& v, const QPixmap&
                                   .arg(QString::fromStdString(sizeCaption(v.boardsize))));
 
     for (std::size_t i = 0; i < v.shapes.size(); ++i) {
-        const ElementPlace& e = design.at("Shape1", static_cast<int>(i));
+        const ElementPlace& e = design.at(names::board::kRegions, static_cast<int>(i));
         new ShapeElement(window, elementName(e), e.rect, designColour(e.style.fill.value_or(kBlack)));
     }
     for (int k = 0; k < v.cellCount(); ++k)
-        ui.cells.push_back(makePicture(window, design.at("Image1", k), true));
+        ui.cells.push_back(makePicture(window, design.at(names::board::kCells, k), true));
 
     for (int i = 0; i < kCommandLabels; ++i)
-        ui.commands.push_back(makeCommand(window, design.at("Label3", i)));
+        ui.commands.push_back(makeCommand(window, design.at(names::board::kCommands, i)));
     ui.commands[kFastestTimes]->hide();
 
     // Level box, clock and texts.
-    makeCaption(window, design.at("Label2_3"));
-    ui.levelBox = makeCaption(window, design.at("Label1_0"));
-    ui.clockHeading = makeCaption(window, design.at("Label2_0"));
-    ui.clock = makeCaption(window, design.at("Label2_1"));
-    ui.clockUnit = makeCaption(window, design.at("Label2_2"));
+    makeCaption(window, design.at(names::board::kLevelHeading));
+    ui.levelBox = makeCaption(window, design.at(names::board::kLevelBox));
+    ui.clockHeading = makeCaption(window, design.at(names::board::kClockHeading));
+    ui.clock = makeCaption(window, design.at(names::board::kClock));
+    ui.clockUnit = makeCaption(window, design.at(names::board::kClockUnit));
     ui.clockHeading->hide();
     ui.clock->hide();
     ui.clockUnit->hide();
-    ui.ruleText = makeCaption(window, design.at("Label1_1"));
-    shrinkToFit(ui.ruleText, elementFont(design.at("Label1_1")));
-    ui.verdict = makeCaption(window, design.at("Label7"));
+    ui.ruleText = makeCaption(window, design.at(names::board::kRuleText));
+    shrinkToFit(ui.ruleText, elementFont(design.at(names::board::kRuleText)));
+    ui.verdict = makeCaption(window, design.at(names::board::kVerdict));
     ui.verdict->setReading(Reading::Alert);
     ui.verdict->hide();
 
     // The chooser and the banner: on 4x4 the banner is the chooser's last picture.
     for (int k = 0; k < v.pictureSetCount; ++k) {
-        PictureElement* thumb = makePicture(window, design.at("Image4", k));
+        PictureElement* thumb = makePicture(window, design.at(names::board::kThumbnails, k));
         thumb->setReading(Reading::Button);
         thumb->hide();
         ui.thumbnails.push_back(thumb);
     }
     if (v.bannerInChooser) {
-        PictureElement* banner = makePicture(window, design.at("Image4", v.pictureSetCount));
+        PictureElement* banner = makePicture(window, design.at(names::board::kThumbnails, v.pictureSetCount));
         banner->hide();
         ui.thumbnails.push_back(banner);
     } else {
-        ui.banner = makePicture(window, design.at("Image6"));
+        ui.banner = makePicture(window, design.at(names::board::kBanner));
     }
 
     // The pieces at their places in the tray.
     for (int k = 0; k < v.cellCount(); ++k) {
-        const ElementPlace& e = design.at("Image2", k);
+        const ElementPlace& e = design.at(names::board::kPieces, k);
         ui.pieces.push_back(new PieceElement(window, k, elementName(e), e.rect));
     }
 
-    ui.homeSlots.push_back(makePicture(window, design.at("Image3", 0), true));
+    ui.homeSlots.push_back(makePicture(window, design.at(names::board::kHomeSlots, 0), true));
     ui.marks.push_back(makeMark(window, v, 0, mark));
 
     ui.keyCursor = new KeyCursorElement(window);
 
     ui.clockTimer = new QTimer(window);
-    ui.clockTimer->setObjectName(QStringLiteral("Timer1"));
+    ui.clockTimer->setObjectName(objectName(names::board::kClockTimer));
     ui.clockTimer->setInterval(1000);
     ui.checkTimer = new QTimer(window);
-    ui.checkTimer->setObjectName(QStringLiteral("Timer2"));
+    ui.checkTimer->setObjectName(objectName(names::board::kCheckTimer));
     ui.checkTimer->setInterval(1000);
     ui.checkTimer->setSingleShot(true);
 }
@@ -114,7 +122,7 @@ void addHomeSlotsAndMarks(BoardElements& ui, const BoardVariant& v, const QPixma
 {
     const ScreenLayout& design = boardLayout(v.boardsize);
     for (int k = 1; k < v.cellCount(); ++k)
-        ui.homeSlots.push_back(makePicture(ui.window, design.at("Image3", k), true));
+        ui.homeSlots.push_back(makePicture(ui.window, design.at(names::board::kHomeSlots, k), true));
     for (int k = 1; k < v.cellCount(); ++k)
         ui.marks.push_back(makeMark(ui.window, v, k, mark));
     // Home slots lie exactly on the pieces' tray places, behind everything.
@@ -149,11 +157,11 @@ void drawChooser(BoardElements& ui, const BoardVariant& variant, const BoardPlay
     const bool open = play.chooserOpen();
     const ScreenLayout& design = boardLayout(variant.boardsize);
     ui.commands[kChangePictures]->setText(open ? designText(kChooserCommandCaption)
-                                               : elementText(design.at("Label3_5")));
+                                               : elementText(design.at(names::board::kCommands, kChangePictures)));
     for (PictureElement* thumb : ui.thumbnails)
         thumb->setVisible(open);
-    ui.ruleText->setText(open ? designText(kChooserRuleCaption) : elementText(design.at("Label1_1")));
-    shrinkToFit(ui.ruleText, elementFont(design.at("Label1_1")));
+    ui.ruleText->setText(open ? designText(kChooserRuleCaption) : elementText(design.at(names::board::kRuleText)));
+    shrinkToFit(ui.ruleText, elementFont(design.at(names::board::kRuleText)));
 }
 
 void drawClock(BoardElements& ui, const BoardPlay& play)
@@ -165,6 +173,15 @@ void drawClock(BoardElements& ui, const BoardPlay& play)
     const QString face = QString::number(play.clockFace());
     if (ui.clock->text() != face)
         ui.clock->setText(face);
+}
+
+QColor drawLevelColour(BoardElements& ui, int level)
+{
+    const QColor background = toColour(levelColour(level));
+    ui.levelBox->setText(QString::number(level + 1));
+    ui.levelBox->setBackground(background);
+    ui.window->setBackground(background);
+    return background;
 }
 
 std::optional<QString> drawVerdict(BoardElements& ui, const BoardPlay& play)

@@ -1,10 +1,10 @@
 #pragma once
 // The elements of a board window, made from the board's design as Qt's Ui::
-// classes make theirs: every cell Image1(k), piece Image2(k), home slot
-// Image3(k), chooser thumbnail Image4(k) and mark Image5(k), the region
-// rectangles Shape1(i), the commands Label3(0..5), the labels and the two
-// timers, named, placed and captioned as the design has them, in the order
-// that stacks them. The board screen connects them and draws its play on them.
+// classes make theirs: every cell, piece, home slot, chooser thumbnail and
+// given cell's mark, the coloured region rectangles, the six commands, the
+// captions and the two timers, named (design/element_names.h), placed and
+// captioned as the design has them, in the order that stacks them. The board
+// screen connects them and draws its play on them.
 
 #include "board/board_play.h"
 #include "board/board_variant.h"
@@ -15,7 +15,6 @@
 #include <QString>
 
 #include <optional>
-
 #include <vector>
 
 class QTimer;
@@ -28,7 +27,7 @@ class KeyCursorElement;
 class PictureElement;
 class PieceElement;
 
-// The commands Label3(0..5), in the order of the layout's places.
+// The board's commands, in the order of the design's places.
 enum BoardCommandLabel { kExit = 0, kStartAgain, kNewPuzzle, kFastestTimes, kShowSolution, kChangePictures, kCommandLabels };
 
 struct BoardElements {
@@ -36,19 +35,19 @@ struct BoardElements {
     std::vector<PictureElement*> cells;
     std::vector<PieceElement*> pieces;
     std::vector<PictureElement*> homeSlots;
-    std::vector<PictureElement*> thumbnails;  // Image4(0..); on 4x4 the banner is the last
+    std::vector<PictureElement*> thumbnails;  // by picture set; on 4x4 the banner is the last
     std::vector<PictureElement*> marks;
-    std::vector<CaptionLabel*> commands;      // Label3(0..5)
-    PictureElement* banner = nullptr;         // Image6 (5x5, 6x6)
-    CaptionLabel* levelBox = nullptr;         // Label1(0)
-    CaptionLabel* ruleText = nullptr;         // Label1(1)
-    CaptionLabel* clockHeading = nullptr;     // Label2(0)
-    CaptionLabel* clock = nullptr;            // Label2(1)
-    CaptionLabel* clockUnit = nullptr;        // Label2(2)
-    CaptionLabel* verdict = nullptr;          // Label7
+    std::vector<CaptionLabel*> commands;      // by BoardCommandLabel
+    PictureElement* banner = nullptr;         // beside the chooser on 5x5 and 6x6
+    CaptionLabel* levelBox = nullptr;
+    CaptionLabel* ruleText = nullptr;
+    CaptionLabel* clockHeading = nullptr;
+    CaptionLabel* clock = nullptr;
+    CaptionLabel* clockUnit = nullptr;
+    CaptionLabel* verdict = nullptr;
     KeyCursorElement* keyCursor = nullptr;
-    QTimer* clockTimer = nullptr;             // Timer1: the clock, every second
-    QTimer* checkTimer = nullptr;             // Timer2: the answer check, one second after the grid fills
+    QTimer* clockTimer = nullptr;             // the clock, every second
+    QTimer* checkTimer = nullptr;             // the answer check, one second after the grid fills
 };
 
 // Makes the window and the elements it opens with: the first home slot and
@@ -65,6 +64,8 @@ void addHomeSlotsAndMarks(BoardElements& ui, const BoardVariant& variant, const 
 void drawPieces(BoardElements& ui, const BoardPlay& play, const PlayEffects& fx);
 void drawChooser(BoardElements& ui, const BoardVariant& variant, const BoardPlay& play);
 void drawClock(BoardElements& ui, const BoardPlay& play);
+// The level box's number and the level's colour on it and the window; the colour.
+QColor drawLevelColour(BoardElements& ui, int level);
 // The commands the play offers and the verdict; the verdict's words when
 // they appeared or changed, for a reader to be told.
 std::optional<QString> drawVerdict(BoardElements& ui, const BoardPlay& play);

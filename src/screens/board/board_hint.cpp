@@ -1,5 +1,6 @@
 #include "screens/board/board_hint.h"
 
+#include "design/element_names.h"
 #include "design/hint_words.h"
 #include "design/screen_layout.h"
 #include "screens/board/board_elements.h"
@@ -58,7 +59,7 @@ void BoardHint::show(BoardElements& ui, BoardHelpLayer& layer)
 {
     const QString text = words();
     // In the rules' place and style, which it stands in for while on view.
-    const ElementPlace& rules = boardLayout(variant_.boardsize).at("Label1_1");
+    const ElementPlace& rules = boardLayout(variant_.boardsize).at(names::board::kRuleText);
     if (!text_)
         text_ = new CaptionLabel(ui.window, QStringLiteral("HintText"), rules.rect, text, captionStyle(rules));
     text_->setText(text);

@@ -46,7 +46,7 @@ public:
     // What a key did at the cursor, as a player is told it; empty where the
     // reader says it by itself (the place the cursor came to).
     QString afterKey(const KeyCommand& key, const KeyReply& reply, const BeforeKey& before) const;
-    // What command `index` (Label3(index)) changed, once it has changed it.
+    // What command `index` (a BoardCommandLabel) changed, once it has changed it.
     QString afterCommand(int index) const;
     // The picture set chosen from the chooser's thumbnail `index`; empty for the banner.
     QString afterPictures(int index) const;

@@ -108,11 +108,7 @@ void BoardScreen::formLoad()
 
 void BoardScreen::drawLevel()
 {
-    const GameState& game = gameState();
-    ui_->levelBox->setText(QString::number(game.level + 1));
-    background_ = toColour(levelColour(game.level));
-    ui_->levelBox->setBackground(background_);
-    ui_->window->setBackground(background_);
+    background_ = drawLevelColour(*ui_, gameState().level);
 }
 
 // ---------------------------------------------------------------- drawing the play
