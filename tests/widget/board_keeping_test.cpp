@@ -117,9 +117,9 @@ TEST_P(BoardKeepingTest, KeptAMomentAfterASettledMoveNeverDuringADragAndOnExit)
     EXPECT_FALSE(QFile::exists(keptFile()));
     QTest::mouseRelease(w, Qt::LeftButton, {}, to);
 
+    // The drop ends the drag; two more moves; all of it kept within a tick.
     placeSome(2);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return onDisk().has_value(); }, 3000));
-    EXPECT_EQ(*onDisk(), board->play().kept());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return onDisk() == board->play().kept(); }, 3000));
 
     // The clock's seconds go into the file when the board is left.
     board->play().setSeconds(77);
@@ -214,11 +214,11 @@ TEST_P(BoardKeepingTest, NewPuzzleReplacesItAndASolveRemovesIt)
 {
     openActive();
     placeSome(1);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return onDisk().has_value(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return onDisk() == board->play().kept(); }, 3000));
     const KeptPuzzle first = *onDisk();
     board->commandClicked(kNewPuzzle);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return onDisk() && onDisk()->solution != first.solution; }, 3000));
-    EXPECT_EQ(onDisk()->placedCount(variant()), board->play().kept().placedCount(variant()));
+    ASSERT_NE(board->play().kept(), first);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return onDisk() == board->play().kept(); }, 3000));
 
     solveByDropping();
     ASSERT_TRUE(waitForVerdict());
