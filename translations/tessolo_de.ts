@@ -1105,6 +1105,37 @@ das %1 ist, und sonst Englisch.</translation>
     </message>
 </context>
 <context>
+    <name>Saving</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>die Festplatte ist voll</translation>
+    </message>
+    <message>
+        <source>the game folder may not be written</source>
+        <translation>in den Spielordner darf nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>something that is not the game&apos;s file stands in its place</source>
+        <translation>an ihrer Stelle steht etwas, das nicht die Datei des Spiels ist</translation>
+    </message>
+    <message>
+        <source>the game folder is gone</source>
+        <translation>der Spielordner ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>the system said: %1</source>
+        <translation>das System meldet: %1</translation>
+    </message>
+    <message>
+        <source>The fastest times and options could not be kept: %1.</source>
+        <translation>Die Bestzeiten und Einstellungen konnten nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The board options could not be kept: %1.</source>
+        <translation>Die Einstellungen des Spielbretts konnten nicht gespeichert werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>no</source>

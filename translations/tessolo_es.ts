@@ -1104,6 +1104,37 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
     </message>
 </context>
 <context>
+    <name>Saving</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the game folder may not be written</source>
+        <translation>no se puede escribir en la carpeta del juego</translation>
+    </message>
+    <message>
+        <source>something that is not the game&apos;s file stands in its place</source>
+        <translation>en su lugar hay algo que no es el archivo del juego</translation>
+    </message>
+    <message>
+        <source>the game folder is gone</source>
+        <translation>la carpeta del juego ya no existe</translation>
+    </message>
+    <message>
+        <source>the system said: %1</source>
+        <translation>el sistema indica: %1</translation>
+    </message>
+    <message>
+        <source>The fastest times and options could not be kept: %1.</source>
+        <translation>No se pudieron guardar los mejores tiempos ni las opciones: %1.</translation>
+    </message>
+    <message>
+        <source>The board options could not be kept: %1.</source>
+        <translation>No se pudieron guardar las opciones del tablero: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>no</source>

@@ -1104,6 +1104,37 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     </message>
 </context>
 <context>
+    <name>Saving</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the game folder may not be written</source>
+        <translation>le dossier du jeu ne peut pas être modifié</translation>
+    </message>
+    <message>
+        <source>something that is not the game&apos;s file stands in its place</source>
+        <translation>quelque chose qui n&apos;est pas le fichier du jeu se trouve à sa place</translation>
+    </message>
+    <message>
+        <source>the game folder is gone</source>
+        <translation>le dossier du jeu a disparu</translation>
+    </message>
+    <message>
+        <source>the system said: %1</source>
+        <translation>le système indique : %1</translation>
+    </message>
+    <message>
+        <source>The fastest times and options could not be kept: %1.</source>
+        <translation>Les meilleurs temps et les options n&apos;ont pas pu être enregistrés : %1.</translation>
+    </message>
+    <message>
+        <source>The board options could not be kept: %1.</source>
+        <translation>Les options du plateau n&apos;ont pas pu être enregistrées : %1.</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>no</source>

@@ -8,6 +8,7 @@
 #include "screens/front/rules_screen.h"
 #include "screens/front/start_screen.h"
 #include "screens/front/title_screen.h"
+#include "ui/told_line.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -146,6 +147,11 @@ void ScreenRegistry::askForName()
 void ScreenRegistry::showStartScreen()
 {
     start().show();
+}
+
+void ScreenRegistry::tell(const QString& sentence)
+{
+    tellPlayer(start().window(), sentence);
 }
 
 }  // namespace tessolo

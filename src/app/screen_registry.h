@@ -59,6 +59,7 @@ public:
     void showFastestTimes(const QColor& background) override;
     void askForName() override;
     void showStartScreen() override;
+    void tell(const QString& sentence) override;
 
 private:
     std::unique_ptr<TitleScreen> title_;

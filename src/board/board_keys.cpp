@@ -74,7 +74,7 @@ KeyReply BoardKeys::press(BoardKey key, int picture)
                 break;
             }
             lifted_.reset();
-            const std::size_t before = play_.history().size();
+            const std::size_t before = play_.movesEntered();
             if (cursor_.kind == KeyPlace::Kind::Cell) {
                 if (const std::optional<int> old = play_.pieceInCell(cursor_.index); old && *old != k)
                     reply.effects = sendHome(*old);
@@ -107,7 +107,7 @@ KeyReply BoardKeys::press(BoardKey key, int picture)
         if (!k)
             break;
         lifted_.reset();
-        const std::size_t before = play_.history().size();
+        const std::size_t before = play_.movesEntered();
         // A piece already in the cell makes room: it goes home first.
         if (const std::optional<int> old = play_.pieceInCell(cursor_.index); old && !play_.isLocked(*old))
             reply.effects = sendHome(*old);

@@ -138,8 +138,7 @@ PlayEffects BoardPlay::drop(int k, TwipPoint from)
     settle(result.filledCells);
     const TwipPoint to = positions_[static_cast<std::size_t>(k)];
     if (to != from) {
-        undo_.push_back({k, from, to});
-        redo_.clear();
+        enterMove({k, from, to});
     }
     return fx;
 }
@@ -213,16 +212,36 @@ PlayEffects BoardPlay::redo()
     return fx;
 }
 
-void BoardPlay::joinMovesSince(std::size_t size)
+void BoardPlay::joinMovesSince(std::size_t entered)
 {
-    for (std::size_t i = size + 1; i < undo_.size(); ++i)
+    for (std::size_t i = entered + 1 - std::min(entered + 1, dropped_); i < undo_.size(); ++i)
         undo_[i].joined = true;
+}
+
+void BoardPlay::enterMove(const PieceMove& move)
+{
+    undo_.push_back(move);
+    redo_.clear();
+    boundHistory();
+}
+
+void BoardPlay::boundHistory()
+{
+    if (undo_.size() <= kMaxUndoMoves + kMaxUndoMoves / 4)
+        return;
+    // The oldest steps go whole: a move joined to one let go goes with it.
+    std::size_t cut = undo_.size() - kMaxUndoMoves;
+    while (cut < undo_.size() && undo_[cut].joined)
+        ++cut;
+    undo_.erase(undo_.begin(), undo_.begin() + static_cast<std::ptrdiff_t>(cut));
+    dropped_ += cut;
 }
 
 void BoardPlay::freshHistory()
 {
     undo_.clear();
     redo_.clear();
+    dropped_ = 0;
     pressedPiece_ = -1;
 }
 
@@ -550,6 +569,8 @@ PlayEffects BoardPlay::continueFrom(const KeptPuzzle& puzzle)
     grade_ = puzzle.grade;
     undo_ = puzzle.undo;
     redo_ = puzzle.redo;
+    dropped_ = 0;
+    boundHistory();
     pressedPiece_ = -1;
     fx.newPuzzle = true;
     fx.piecesLaidOut = true;

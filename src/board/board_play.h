@@ -164,8 +164,14 @@ public:
     PlayEffects undo();
     PlayEffects redo();
     std::span<const PieceMove> history() const { return undo_; }
-    // Makes the moves entered since the history held `size` moves one step.
-    void joinMovesSince(std::size_t size);
+    // The moves entered since the history began, the oldest let go included:
+    // the history keeps the latest kMaxUndoMoves moves (and a quarter more
+    // before it lets the oldest go), so its memory stays flat however long
+    // the play.
+    static constexpr std::size_t kMaxUndoMoves = 1000;
+    std::size_t movesEntered() const { return dropped_ + undo_.size(); }
+    // Makes the moves entered since movesEntered() was `entered` one step.
+    void joinMovesSince(std::size_t entered);
 
     // ---- hints
     // The picture on each cell now, and the solution's, indexed r * N + c.
@@ -247,6 +253,9 @@ private:
     TwipPoint pressedFrom_;
     std::vector<PieceMove> undo_;
     std::vector<PieceMove> redo_;
+    std::size_t dropped_ = 0;  // the oldest moves let go of the history
+    void enterMove(const PieceMove& move);
+    void boundHistory();
 };
 
 }  // namespace tessolo

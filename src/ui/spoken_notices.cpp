@@ -32,6 +32,8 @@ void SpokenNotices::say(const QString& sentence)
     if (sentence.isEmpty())
         return;
     said_ << sentence;
+    if (said_.size() > kSaidKept)
+        said_.removeFirst();
     if (pending_.isEmpty())
         QTimer::singleShot(0, this, &SpokenNotices::flush);
     pending_ << sentence;

@@ -30,7 +30,9 @@ public:
     // Says `sentence` through the window's reader, as soon as the game is
     // back in its event loop; an empty one says nothing.
     void say(const QString& sentence);
-    // Every sentence said so far, in order, as asked for.
+    // The sentences said last (at most kSaidKept), in order, as asked for:
+    // a game played by keys says one a key, so older ones are let go.
+    static constexpr qsizetype kSaidKept = 256;
     const QStringList& said() const { return said_; }
 
     // The window's notices, made on first use.

@@ -318,6 +318,41 @@ TEST(BoardPlayHistory, AMouseMoveRunsFromThePressToTheDrop)
     EXPECT_EQ(play.piecePosition(k), from);
 }
 
+// However long the play, the history keeps the latest moves only, whole
+// steps at a time: a step of two joined moves is never cut in half, and the
+// latest moves still undo in order.
+TEST(BoardPlayHistory, TheHistoryKeepsTheLatestMovesAndItsMemoryStaysFlat)
+{
+    Play p(0);
+    BoardPlay& play = *p.play;
+    const int cell = p.freeCells().front();
+    const int k = p.pieceFor(cell);
+    const int other = p.pieceFor(p.freeCells().back());
+    constexpr std::size_t kMax = BoardPlay::kMaxUndoMoves;
+    std::size_t longest = 0;
+    for (std::size_t n = 0; n < 5 * kMax; ++n) {
+        const std::size_t entered = play.movesEntered();
+        play.moveToCell(k, cell);
+        play.moveTo(k, p.home(k));
+        // Every third pair is one step, as a key that makes room is.
+        if (n % 3 == 0)
+            play.joinMovesSince(entered);
+        longest = std::max(longest, play.history().size());
+        ASSERT_EQ(play.movesEntered(), 2 * (n + 1));
+    }
+    EXPECT_LE(longest, kMax + kMax / 4 + 1);
+    EXPECT_GE(play.history().size(), kMax);
+    EXPECT_FALSE(play.history().front().joined);  // no step begins with half of one
+    // The latest moves undo in order; the joined pair goes in one undo.
+    play.moveToCell(other, p.freeCells().back());
+    play.undo();
+    EXPECT_EQ(play.piecePosition(other), p.home(other));
+    const std::size_t before = play.history().size();
+    play.undo();
+    EXPECT_EQ(play.history().size(), before - ((5 * kMax - 1) % 3 == 0 ? 2 : 1));
+    EXPECT_TRUE(play.canUndo());
+}
+
 TEST(BoardPlayHistory, CommandsThatLayOutAPositionStartAfresh)
 {
     const struct {

@@ -32,8 +32,10 @@ public:
     }
     void askForName() override { calls.append(QStringLiteral("askForName")); }
     void showStartScreen() override { calls.append(QStringLiteral("showStartScreen")); }
+    void tell(const QString& sentence) override { told.append(sentence); }
 
     QStringList calls;
+    QStringList told;
     QColor fastestBackground;
 };
 

@@ -3,6 +3,7 @@
 // provides it in the game; widget tests give the board a fake.
 
 #include <QColor>
+#include <QString>
 
 namespace tessolo {
 
@@ -17,6 +18,9 @@ public:
     virtual void askForName() = 0;
     // The board's "Exit": the start screen, loaded afresh.
     virtual void showStartScreen() = 0;
+    // Tells the player, on the screen now on view, something went wrong (a
+    // save that failed): shown and said once (ui/told_line.h).
+    virtual void tell(const QString& sentence) = 0;
 };
 
 }  // namespace tessolo

@@ -172,10 +172,10 @@ void BoardMenu::readTicks()
     ticks_ = readPreferences();
 }
 
-void BoardMenu::setTick(bool Preferences::*tick, bool on)
+KeptFileResult BoardMenu::setTick(bool Preferences::*tick, bool on)
 {
     ticks_.*tick = on;
-    writePreferences(ticks_);
+    return writePreferences(ticks_);
 }
 
 }  // namespace tessolo

@@ -67,8 +67,9 @@ public:
 
     const Preferences& ticks() const { return ticks_; }
     void readTicks();
-    // Sets one tick and writes them all; a folder that keeps nothing keeps no ticks either.
-    void setTick(bool Preferences::*tick, bool on);
+    // Sets one tick and writes them all (a folder that keeps nothing keeps no
+    // ticks either); says why they were not kept.
+    KeptFileResult setTick(bool Preferences::*tick, bool on);
 
 private:
     QPointer<ReadableMenu> menu_;

@@ -5,6 +5,7 @@
 #include "design/hint_words.h"
 #include "design/kept_words.h"
 #include "design/screen_layout.h"
+#include "design/save_words.h"
 #include "design/spoken_words.h"
 #include "fastest/fastest_insert.h"
 #include "fastest/fastest_merge.h"
@@ -14,6 +15,7 @@
 #include "ui/elements.h"
 #include "ui/sound_player.h"
 #include "ui/spoken_notices.h"
+#include "ui/told_line.h"
 #include "ui/window_placement.h"
 
 #include <QKeyEvent>
@@ -341,9 +343,11 @@ bool BoardScreen::summaryKey(QKeyEvent* event)
 void BoardScreen::exitBoard()
 {
     GameState& game = gameState();
-    // Failing to save is silent: the player goes back all the same.
-    saveGame(game, mergeFastestTimes);
+    // The player goes back all the same; a failed save is told there.
+    const KeptFileResult saved = saveGame(game, mergeFastestTimes);
     host_.showStartScreen();
+    if (const QString told = notKeptOnce(KeptThing::TimesAndOptions, saved); !told.isEmpty())
+        host_.tell(told);
     host_.closeFastestTimes();
     unload();
     playSound(game, GameSound::Click);
@@ -386,7 +390,7 @@ void BoardScreen::openMenu(const QPoint& globalPos, bool fromKeys)
 
 void BoardScreen::setTick(bool Preferences::*tick, bool on)
 {
-    menu_.setTick(tick, on);
+    tellPlayer(isLoaded() ? ui_->window : nullptr, notKeptOnce(KeptThing::BoardOptions, menu_.setTick(tick, on)));
     if (isLoaded()) {
         drawHelp();
         reading_.nameElements(*ui_, menu_.ticks().showMistakes);
