@@ -237,6 +237,8 @@ void BoardScreen::pieceMoved(int k, TwipPoint pointer, Qt::MouseButtons buttons)
     if (reply == DragReply::Moved) {
         const TwipPoint at = play_.piecePosition(k);
         piece->move(toPixels(at.x), toPixels(at.y));
+        if (pencil_ && !piece->picture().isNull() && !piece->picture().hasAlphaChannel())
+            pencil_->setCover(piece->geometry());
     }
     ui_->window->setCursor(handCursor());
     if (menu_.ticks().pickOutSame)
@@ -470,6 +472,7 @@ void BoardScreen::drawPencil()
                 break;
             }
     }
+    pencil_->setCover({});
     pencil_->showMarks(play_.marks(), pictures_.piecePictures());
 }
 
