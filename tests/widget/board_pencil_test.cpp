@@ -124,8 +124,13 @@ TEST_P(PencilMarks, ShiftWithADigitMarksTheCursorsCellByTheKeysPlaceOrByItsText)
     const qsizetype marked = reading.indexOf(QStringLiteral(", marked: "));
     ASSERT_GT(marked, 0) << reading.toStdString();
     EXPECT_EQ(reading.mid(marked + 10).count(QStringLiteral(", ")), 2) << reading.toStdString();
-    // A plain digit places a piece, as it always did; marks go with it.
-    key(board->window(), Qt::Key_2);
+    // A plain digit places a piece, as it always did (of a picture the tray
+    // still holds); marks go with it.
+    int spare = 1;
+    while (spare <= variant().n && !board->play().trayPieceOf(spare))
+        ++spare;
+    ASSERT_LE(spare, variant().n);
+    key(board->window(), static_cast<Qt::Key>(Qt::Key_0 + spare));
     ASSERT_TRUE(board->play().pieceInCell(cell));
     EXPECT_EQ(board->play().marks().at(cell), 0u);
     // Undone, the marks are back; with the pencil on, a plain digit marks.
