@@ -152,14 +152,10 @@ void PencilLayer::drawPixmap()
 
 void PencilLayer::paintEvent(QPaintEvent* event)
 {
-    // Only the marks the exposed part holds, less what a dragged piece hides:
-    // a piece moving over the grid uncovers a strip of a cell or two.
-    QRegion exposed = event->region();
-    if (!cover_.isEmpty())
-        exposed -= cover_;
-    if (exposed.isEmpty())
-        return;
     QPainter painter(this);
+    // Only the marks the exposed part holds: a piece moving over the grid
+    // uncovers a strip of a cell or two.
+    const QRegion& exposed = event->region();
     for (const PlacedMark& mark : placed_)
         if (exposed.intersects(mark.rect))
             painter.drawPixmap(mark.corner, miniatures_[static_cast<std::size_t>(mark.picture - 1)]);

@@ -30,9 +30,6 @@ public:
     // The marks to draw, with the n pictures of the set on view (picture p
     // at p - 1); the pixmap is drawn again only when something changed.
     void showMarks(const PencilMarks& marks, const std::vector<QPixmap>& pictures);
-    // Where a dragged piece with an opaque picture lies now, in the window
-    // (empty for none): the marks it hides need no painting.
-    void setCover(const QRect& windowRect) { cover_ = windowRect.translated(-pos()); }
     // The picture whose marks are framed as picked out; 0 for none.
     void setPickedOut(int picture);
 
@@ -66,7 +63,6 @@ private:
     };
     std::vector<PlacedMark> placed_;
     qreal drawnRatio_ = 0;
-    QRect cover_;
     int pickedOut_ = 0;
 };
 

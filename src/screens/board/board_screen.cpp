@@ -237,8 +237,6 @@ void BoardScreen::pieceMoved(int k, TwipPoint pointer, Qt::MouseButtons buttons)
     if (reply == DragReply::Moved) {
         const TwipPoint at = play_.piecePosition(k);
         piece->move(toPixels(at.x), toPixels(at.y));
-        if (pencil_ && !piece->picture().isNull() && !piece->picture().hasAlphaChannel())
-            pencil_->setCover(piece->geometry());
     }
     ui_->window->setCursor(handCursor());
     if (menu_.ticks().pickOutSame)
@@ -472,7 +470,6 @@ void BoardScreen::drawPencil()
                 break;
             }
     }
-    pencil_->setCover({});
     pencil_->showMarks(play_.marks(), pictures_.piecePictures());
 }
 
