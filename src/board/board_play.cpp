@@ -1,7 +1,6 @@
 #include "board/board_play.h"
 
 #include "board/drag_drop.h"
-#include "board/kept_puzzle.h"
 
 #include <algorithm>
 
@@ -153,70 +152,6 @@ PlayEffects BoardPlay::drop(int k, TwipPoint from)
     return fx;
 }
 
-// ---------------------------------------------------------------- pencil marks
-
-bool BoardPlay::changeMarks(const PencilMarks& after)
-{
-    PieceMove step{PieceMove::kNoPiece, {}, {}};
-    for (int c = 0; c < cellcount; ++c)
-        if (marks_.at(c) != after.at(c))
-            step.marks.push_back({c, marks_.at(c), after.at(c)});
-    if (step.marks.empty())
-        return false;
-    marks_ = after;
-    enterMove(step);
-    return true;
-}
-
-bool BoardPlay::toggleMark(int cell, int picture)
-{
-    if (pieceInCell(cell))
-        return false;
-    PencilMarks after = marks_;
-    after.toggle(cell, picture);
-    return changeMarks(after);
-}
-
-bool BoardPlay::fillMarks()
-{
-    PencilMarks after = marks_;
-    after.fillPossible(variant_, placed());
-    return changeMarks(after);
-}
-
-bool BoardPlay::clearMarks()
-{
-    PencilMarks after = marks_;
-    after.clear();
-    return changeMarks(after);
-}
-
-std::optional<int> BoardPlay::releaseAsMark(int k, PlayEffects& fx)
-{
-    const TwipRect& home = homes_[static_cast<std::size_t>(k)];
-    if (pressedPiece_ == k && pressedFrom_ == home.topLeft()) {
-        const TwipPoint at = positions_[static_cast<std::size_t>(k)];
-        for (int cell = 0; cell < cellcount; ++cell) {
-            if (!inCaptureZone(at, cells_[static_cast<std::size_t>(cell)]) || pieceInCell(cell))
-                continue;
-            pressedPiece_ = -1;
-            positions_[static_cast<std::size_t>(k)] = home.topLeft();
-            verdict_.reset();
-            fx.sounds.push_back(GameSound::Tap);  // home, as a snap there sounds
-            toggleMark(cell, variant_.pictureOf(k));
-            return cell;
-        }
-    }
-    fx = release(k);
-    return std::nullopt;
-}
-
-void BoardPlay::applyMarks(const PieceMove& move, bool undoing)
-{
-    for (const MarkChange& change : move.marks)
-        marks_.set(change.cell, undoing ? change.before : change.after);
-}
-
 void BoardPlay::settle(int filledCells)
 {
     if (filledCells == cellcount) {
@@ -247,81 +182,6 @@ PlayEffects BoardPlay::putPiece(int k, TwipPoint corner)
         checkPending_ = false;
     settle(filled);
     return fx;
-}
-
-namespace {
-
-void addSounds(PlayEffects& into, const PlayEffects& more)
-{
-    into.sounds.insert(into.sounds.end(), more.sounds.begin(), more.sounds.end());
-}
-
-}  // namespace
-
-PlayEffects BoardPlay::undo()
-{
-    PlayEffects fx;
-    bool more = !undo_.empty();
-    while (more) {
-        const PieceMove move = undo_.back();
-        undo_.pop_back();
-        redo_.push_back(move);
-        if (move.movesPiece())
-            addSounds(fx, putPiece(move.piece, move.from));
-        applyMarks(move, true);
-        more = move.joined && !undo_.empty();
-    }
-    return fx;
-}
-
-PlayEffects BoardPlay::redo()
-{
-    PlayEffects fx;
-    bool more = !redo_.empty();
-    while (more) {
-        const PieceMove move = redo_.back();
-        redo_.pop_back();
-        undo_.push_back(move);
-        if (move.movesPiece())
-            addSounds(fx, putPiece(move.piece, move.to));
-        applyMarks(move, false);
-        more = !redo_.empty() && redo_.back().joined;
-    }
-    return fx;
-}
-
-void BoardPlay::joinMovesSince(std::size_t entered)
-{
-    for (std::size_t i = entered + 1 - std::min(entered + 1, dropped_); i < undo_.size(); ++i)
-        undo_[i].joined = true;
-}
-
-void BoardPlay::enterMove(const PieceMove& move)
-{
-    undo_.push_back(move);
-    redo_.clear();
-    boundHistory();
-}
-
-void BoardPlay::boundHistory()
-{
-    if (undo_.size() <= kMaxUndoMoves + kMaxUndoMoves / 4)
-        return;
-    // The oldest steps go whole: a move joined to one let go goes with it.
-    std::size_t cut = undo_.size() - kMaxUndoMoves;
-    while (cut < undo_.size() && undo_[cut].joined)
-        ++cut;
-    undo_.erase(undo_.begin(), undo_.begin() + static_cast<std::ptrdiff_t>(cut));
-    dropped_ += cut;
-}
-
-void BoardPlay::freshHistory()
-{
-    undo_.clear();
-    redo_.clear();
-    marks_ = PencilMarks(variant_.cellCount());
-    dropped_ = 0;
-    pressedPiece_ = -1;
 }
 
 // ---------------------------------------------------------------- hints
@@ -584,80 +444,6 @@ void BoardPlay::checkhighscore(PlayEffects& fx)
     if (!isLevel(game_.level))
         return;
     fx.fastestTime = clockFace_;
-}
-
-// ---------------------------------------------------------------- kept between runs
-
-KeptPuzzle BoardPlay::kept() const
-{
-    KeptPuzzle puzzle;
-    puzzle.boardsize = variant_.boardsize;
-    puzzle.level = game_.level;
-    puzzle.pictureSet = picset;
-    puzzle.solution = soln.grid;
-    for (int cell = 0; cell < variant_.cellCount(); ++cell)
-        puzzle.given.push_back(isGiven(cell));
-    puzzle.pieces = positions_;
-    puzzle.seconds = secs;
-    puzzle.hintGiven = hintGiven_;
-    puzzle.solutionShown = solutionShown_;
-    puzzle.newPuzzleOffered = newPuzzleOffered_;
-    puzzle.showSolutionOffered = showSolutionOffered_;
-    puzzle.judging = checkPending_ || (verdict_ && !verdict_->correct());
-    puzzle.grade = grade_;
-    puzzle.undo = undo_;
-    puzzle.redo = redo_;
-    puzzle.marks.assign(marks_.all().begin(), marks_.all().end());
-    return puzzle;
-}
-
-PlayEffects BoardPlay::continueFrom(const KeptPuzzle& puzzle)
-{
-    PlayEffects fx;
-    const int n = variant_.n;
-    picset = static_cast<int16_t>(puzzle.pictureSet);
-    chooseron = 0;
-    grade_.reset();
-    cellcount = static_cast<int16_t>(variant_.cellCount());
-    soln = SolutionState{};
-    soln.grid = puzzle.solution;
-    start = StartKeys{};
-    positions_ = puzzle.pieces;
-    std::fill(locked_.begin(), locked_.end(), false);
-    for (int cell = 0; cell < variant_.cellCount(); ++cell) {
-        if (!puzzle.given[static_cast<std::size_t>(cell)])
-            continue;
-        start.fixed[static_cast<std::size_t>(cell)] = 1;
-        const int r = cell / n;
-        locked_[static_cast<std::size_t>(variant_.pieceFor(soln.grid.at(cell % n, r), r))] = true;
-    }
-
-    verdict_.reset();
-    newPuzzleOffered_ = puzzle.newPuzzleOffered;
-    showSolutionOffered_ = puzzle.showSolutionOffered;
-    // A full grid that waited for its verdict, or showed it wrong, is judged
-    // again a second later, as after the drop that filled it.
-    checkPending_ = puzzle.judging && countFilledCells(positions_, cells_) == cellcount;
-    secs = puzzle.seconds;
-    clockFace_ = puzzle.seconds;
-    clockVisible_ = game_.timerson == 1;
-    clockRunning_ = clockVisible_;
-    fx.clockRestarted = clockVisible_;
-    timeRecorded_ = false;
-    solutionShown_ = puzzle.solutionShown;
-    hintGiven_ = puzzle.hintGiven;
-    grade_ = puzzle.grade;
-    undo_ = puzzle.undo;
-    redo_ = puzzle.redo;
-    marks_ = PencilMarks(variant_.cellCount());
-    for (int cell = 0; cell < static_cast<int>(puzzle.marks.size()) && cell < variant_.cellCount(); ++cell)
-        marks_.set(cell, puzzle.marks[static_cast<std::size_t>(cell)]);
-    dropped_ = 0;
-    boundHistory();
-    pressedPiece_ = -1;
-    fx.newPuzzle = true;
-    fx.piecesLaidOut = true;
-    return fx;
 }
 
 }  // namespace tessolo
