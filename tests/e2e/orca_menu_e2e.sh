@@ -38,7 +38,7 @@ menu_walk() {
     set_mark
     where_am_i
     hear "^$hint\.?$" "where-am-I: the item"
-    hear '^1 of 7\.?$' "where-am-I: the item's place among the seven"
+    hear '^1 of 8\.?$' "where-am-I: the item's place among the eight"
 
     # Down passes Undo and Redo, which have nothing to do yet.
     set_mark
