@@ -525,6 +525,7 @@ KeptPuzzle BoardPlay::kept() const
     puzzle.newPuzzleOffered = newPuzzleOffered_;
     puzzle.showSolutionOffered = showSolutionOffered_;
     puzzle.judging = checkPending_ || (verdict_ && !verdict_->correct());
+    puzzle.grade = grade_;
     puzzle.undo = undo_;
     puzzle.redo = redo_;
     return puzzle;
@@ -536,7 +537,7 @@ PlayEffects BoardPlay::continueFrom(const KeptPuzzle& puzzle)
     const int n = variant_.n;
     picset = static_cast<int16_t>(puzzle.pictureSet);
     chooseron = 0;
-    grade_.reset();
+    grade_ = puzzle.grade;
     cellcount = static_cast<int16_t>(variant_.cellCount());
     soln = SolutionState{};
     soln.grid = puzzle.solution;

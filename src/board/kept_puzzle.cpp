@@ -146,7 +146,7 @@ bool readMoves(QByteArrayView text, History history, const BoardVariant& variant
 
 struct Fields {
     std::optional<QByteArray> board, level, pictures, solution, givens, pieces, seconds, hint, solutionShown,
-        newPuzzleOffered, showSolutionOffered, judging, undo, redo;
+        newPuzzleOffered, showSolutionOffered, judging, undo, redo, grade;
 
     std::optional<QByteArray>* slot(QByteArrayView key)
     {
@@ -165,6 +165,7 @@ struct Fields {
             {"judging", &judging},
             {"undo", &undo},
             {"redo", &redo},
+            {"grade", &grade},
         };
         for (const auto& [name, field] : known)
             if (key == QByteArrayView(name.data(), static_cast<qsizetype>(name.size())))
@@ -245,6 +246,10 @@ QByteArray keptPuzzleText(const KeptPuzzle& puzzle)
     text += line("judging", puzzle.judging ? "1" : "0");
     text += line("undo", movesText(puzzle.undo, History::Undo));
     text += line("redo", movesText(puzzle.redo, History::Redo));
+    if (puzzle.grade) {
+        const std::string_view key = variant.grades[static_cast<std::size_t>(*puzzle.grade)].key;
+        text += line("grade", QByteArray(key.data(), static_cast<qsizetype>(key.size())));
+    }
     return text;
 }
 
@@ -279,6 +284,14 @@ std::optional<KeptPuzzle> parseKeptPuzzle(QByteArrayView text, const BoardVarian
     puzzle.newPuzzleOffered = *newOffered;
     puzzle.showSolutionOffered = *showOffered;
     puzzle.judging = *judging;
+    if (f.grade) {
+        const auto grade = std::find_if(variant.grades.begin(), variant.grades.end(), [&](const Grade& g) {
+            return *f.grade == QByteArrayView(g.key.data(), static_cast<qsizetype>(g.key.size()));
+        });
+        if (grade == variant.grades.end())
+            return std::nullopt;
+        puzzle.grade = static_cast<int>(grade - variant.grades.begin());
+    }
 
     const auto sets = pictureCatalogue(variant.boardsize);
     const auto set = std::find_if(sets.begin(), sets.end(), [&](const PictureSet& s) {

@@ -53,6 +53,9 @@ struct KeptPuzzle {
     bool newPuzzleOffered = true;
     bool showSolutionOffered = true;
     bool judging = false;            // judged again a second after it is laid out
+    // A graded puzzle's grade (an index into the board's grades), kept as
+    // "grade=KEY" only for a graded one; none for a level's.
+    std::optional<int> grade;
     std::vector<PieceMove> undo;     // oldest first
     std::vector<PieceMove> redo;     // as BoardPlay holds it: the next to redo last
 

@@ -4,9 +4,11 @@
 
 #include "board/board_play.h"
 #include "board/board_variant.h"
+#include "board/graded_puzzle.h"
 #include "board/kept_puzzle.h"
 #include "core/game_folder.h"
 #include "core/game_state.h"
+#include "core/random_source.h"
 #include "storage/unfinished_file.h"
 
 #include <QDir>
@@ -193,6 +195,31 @@ INSTANTIATE_TEST_SUITE_P(EveryBoard, KeptStates, testing::ValuesIn(kStates),
                              return name;
                          });
 
+// A graded puzzle is kept with its grade and goes on as graded; a level's
+// is kept without one, as it always was.
+TEST(KeptPuzzle, AGradedPuzzleGoesOnAsGraded)
+{
+    for (int boardsize = 0; boardsize < kBoardSizes; ++boardsize) {
+        Played p(boardsize, 1, 1);
+        EXPECT_FALSE(keptPuzzleText(p.play->kept()).contains("grade=")) << boardsize;
+        const int grade = static_cast<int>(boardGrades(p.v()).size()) - 1;
+        SeededRandom random(77u + static_cast<std::uint32_t>(boardsize));
+        p.play->dealGraded(grade, makeGradedStart(p.v(), random, grade));
+        const std::vector<int> free = p.freeCells();
+        p.play->moveToCell(p.pieceFor(free[0]), free[0]);
+        const KeptPuzzle kept = p.play->kept();
+        ASSERT_EQ(kept.grade, grade) << boardsize;
+        const QByteArray text = keptPuzzleText(kept);
+        EXPECT_TRUE(text.contains("grade=" + QByteArray::fromStdString(std::string(p.v().grades[static_cast<std::size_t>(grade)].key)) + '\n')) << boardsize;
+        const std::optional<KeptPuzzle> read = parseKeptPuzzle(text, p.v());
+        ASSERT_TRUE(read) << text.toStdString();
+        EXPECT_EQ(*read, kept);
+        Played again(boardsize, 0, 1);
+        again.play->continueFrom(*read);
+        EXPECT_EQ(again.play->grade(), grade) << boardsize;
+    }
+}
+
 TEST(KeptPuzzle, AContinuedPuzzleIsJudgedAndTimedAsAnyOther)
 {
     Played p(0, 1, 1);
@@ -322,6 +349,8 @@ const BadText kBadTexts[] = {
      }},
     {"a move that joins nothing", [](const QByteArray& g) { return withLine(g, "undo", "1:0,0>15,15+"); }},
     {"a move without its end", [](const QByteArray& g) { return withLine(g, "undo", "1:0,0>"); }},
+    {"a grade the board has not", [](const QByteArray& g) { return g + "grade=tricky\n"; }},
+    {"a grade that is no grade", [](const QByteArray& g) { return g + "grade=\n"; }},
 };
 
 void PrintTo(const BadText& c, std::ostream* os) { *os << c.name; }
