@@ -570,6 +570,10 @@ das %1 ist, und sonst Englisch.</translation>
         <translation>Fehler, das Bild steht doppelt: %1</translation>
     </message>
     <message>
+        <source>%1 holds %2 twice</source>
+        <translation>%1 enthält %2 zweimal</translation>
+    </message>
+    <message>
         <source>%1 needs %2 in %3, so nothing else can go there.</source>
         <translation>%1 braucht %2 in %3, also kann dort nichts anderes hin.</translation>
     </message>
@@ -600,6 +604,10 @@ das %1 ist, und sonst Englisch.</translation>
     <message>
         <source>So in %1, %2 can only go in %3 now.</source>
         <translation>Also kann %2 in %1 jetzt nur in %3 stehen.</translation>
+    </message>
+    <message>
+        <source>The grid is full and right: there is nothing to hint</source>
+        <translation>Das Gitter ist voll und richtig: es gibt keinen Tipp</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1038,10 @@ das %1 ist, und sonst Englisch.</translation>
         <source>the coloured rectangle</source>
         <translation>das farbige Rechteck</translation>
     </message>
+    <message>
+        <source>%1, digit %2, tray place %3</source>
+        <translation>%1, Ziffer %2, Ablage, Platz %3</translation>
+    </message>
 </context>
 <context>
     <name>Reading</name>
@@ -1222,10 +1234,6 @@ das %1 ist, und sonst Englisch.</translation>
         <translation>Hier ist nichts zum Aufnehmen</translation>
     </message>
     <message>
-        <source>No picture %1 left in the tray</source>
-        <translation>Kein Bild %1 mehr in der Ablage</translation>
-    </message>
-    <message>
         <source>Undone: %1</source>
         <translation>Rückgängig: %1</translation>
     </message>
@@ -1406,6 +1414,58 @@ das %1 ist, und sonst Englisch.</translation>
     <message>
         <source>Your name is kept: %1</source>
         <translation>Dein Name ist gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>No %1 left in the tray; Delete on a placed one sends it home</source>
+        <translation>Kein Bild %1 mehr in der Ablage; Entf auf einem gelegten schickt es zurück</translation>
+    </message>
+    <message>
+        <source>Left end of the tray</source>
+        <translation>Linkes Ende der Ablage</translation>
+    </message>
+    <message>
+        <source>Right end of the tray</source>
+        <translation>Rechtes Ende der Ablage</translation>
+    </message>
+    <message>
+        <source>Top of the tray</source>
+        <translation>Oben in der Ablage</translation>
+    </message>
+    <message>
+        <source>Bottom of the tray</source>
+        <translation>Unten in der Ablage</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Linker Rand</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Rechter Rand</translation>
+    </message>
+    <message>
+        <source>Top edge</source>
+        <translation>Oberer Rand</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Unterer Rand</translation>
+    </message>
+    <message>
+        <source>The tray: %1 rows of %2</source>
+        <translation>Die Ablage: %1 Reihen zu %2</translation>
+    </message>
+    <message>
+        <source>The tray: rows of %1</source>
+        <translation>Die Ablage: Reihen zu %1</translation>
+    </message>
+    <message>
+        <source>Digits: %1</source>
+        <translation>Ziffern: %1</translation>
+    </message>
+    <message>
+        <source>G again reads the next region the cell is in.</source>
+        <translation>G noch einmal liest den nächsten Bereich des Felds.</translation>
     </message>
     <message>
         <source>An unfinished puzzle is kept: %1. The board menu continues it</source>

@@ -569,6 +569,10 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
         <translation>repite su imagen en %1</translation>
     </message>
     <message>
+        <source>%1 holds %2 twice</source>
+        <translation>%1 tiene %2 dos veces</translation>
+    </message>
+    <message>
         <source>%1 needs %2 in %3, so nothing else can go there.</source>
         <translation>%1 necesita %2 en %3, así que allí no puede ir nada más.</translation>
     </message>
@@ -599,6 +603,10 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
     <message>
         <source>So in %1, %2 can only go in %3 now.</source>
         <translation>Así que en %1, %2 ahora solo puede ir en %3.</translation>
+    </message>
+    <message>
+        <source>The grid is full and right: there is nothing to hint</source>
+        <translation>La cuadrícula está llena y bien: no hay nada que indicar</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1037,10 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
         <source>the coloured rectangle</source>
         <translation>el rectángulo de color</translation>
     </message>
+    <message>
+        <source>%1, digit %2, tray place %3</source>
+        <translation>%1, dígito %2, bandeja, puesto %3</translation>
+    </message>
 </context>
 <context>
     <name>Reading</name>
@@ -1221,10 +1233,6 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
         <translation>Aquí no hay nada que levantar</translation>
     </message>
     <message>
-        <source>No picture %1 left in the tray</source>
-        <translation>No queda ninguna imagen %1 en la bandeja</translation>
-    </message>
-    <message>
         <source>Undone: %1</source>
         <translation>Deshecho: %1</translation>
     </message>
@@ -1405,6 +1413,58 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
     <message>
         <source>Your name is kept: %1</source>
         <translation>Tu nombre se guarda: %1</translation>
+    </message>
+    <message>
+        <source>No %1 left in the tray; Delete on a placed one sends it home</source>
+        <translation>No queda ninguna imagen %1 en la bandeja; Supr en una colocada la devuelve</translation>
+    </message>
+    <message>
+        <source>Left end of the tray</source>
+        <translation>Extremo izquierdo de la bandeja</translation>
+    </message>
+    <message>
+        <source>Right end of the tray</source>
+        <translation>Extremo derecho de la bandeja</translation>
+    </message>
+    <message>
+        <source>Top of the tray</source>
+        <translation>Arriba de la bandeja</translation>
+    </message>
+    <message>
+        <source>Bottom of the tray</source>
+        <translation>Abajo de la bandeja</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Borde izquierdo</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Borde derecho</translation>
+    </message>
+    <message>
+        <source>Top edge</source>
+        <translation>Borde superior</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Borde inferior</translation>
+    </message>
+    <message>
+        <source>The tray: %1 rows of %2</source>
+        <translation>La bandeja: %1 filas de %2</translation>
+    </message>
+    <message>
+        <source>The tray: rows of %1</source>
+        <translation>La bandeja: filas de %1</translation>
+    </message>
+    <message>
+        <source>Digits: %1</source>
+        <translation>Dígitos: %1</translation>
+    </message>
+    <message>
+        <source>G again reads the next region the cell is in.</source>
+        <translation>G otra vez lee la siguiente región de la casilla.</translation>
     </message>
     <message>
         <source>An unfinished puzzle is kept: %1. The board menu continues it</source>

@@ -569,6 +569,10 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
         <translation>répète son image dans %1</translation>
     </message>
     <message>
+        <source>%1 holds %2 twice</source>
+        <translation>%1 contient %2 deux fois</translation>
+    </message>
+    <message>
         <source>%1 needs %2 in %3, so nothing else can go there.</source>
         <translation>%1 a besoin de %2 dans %3 : rien d’autre ne peut y aller.</translation>
     </message>
@@ -599,6 +603,10 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     <message>
         <source>So in %1, %2 can only go in %3 now.</source>
         <translation>Donc dans %1, %2 ne peut maintenant aller qu’en %3.</translation>
+    </message>
+    <message>
+        <source>The grid is full and right: there is nothing to hint</source>
+        <translation>La grille est pleine et juste : il n&amp;apos;y a rien à indiquer</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1037,10 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
         <source>the coloured rectangle</source>
         <translation>le rectangle coloré</translation>
     </message>
+    <message>
+        <source>%1, digit %2, tray place %3</source>
+        <translation>%1, chiffre %2, réserve, place %3</translation>
+    </message>
 </context>
 <context>
     <name>Reading</name>
@@ -1221,10 +1233,6 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
         <translation>Rien à soulever ici</translation>
     </message>
     <message>
-        <source>No picture %1 left in the tray</source>
-        <translation>Plus d&apos;image %1 dans la réserve</translation>
-    </message>
-    <message>
         <source>Undone: %1</source>
         <translation>Annulé&#xa0;: %1</translation>
     </message>
@@ -1405,6 +1413,58 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     <message>
         <source>Your name is kept: %1</source>
         <translation>Votre nom est gardé : %1</translation>
+    </message>
+    <message>
+        <source>No %1 left in the tray; Delete on a placed one sends it home</source>
+        <translation>Plus d&apos;image %1 dans la réserve ; Suppr sur une image placée la renvoie</translation>
+    </message>
+    <message>
+        <source>Left end of the tray</source>
+        <translation>Bout gauche de la réserve</translation>
+    </message>
+    <message>
+        <source>Right end of the tray</source>
+        <translation>Bout droit de la réserve</translation>
+    </message>
+    <message>
+        <source>Top of the tray</source>
+        <translation>Haut de la réserve</translation>
+    </message>
+    <message>
+        <source>Bottom of the tray</source>
+        <translation>Bas de la réserve</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Bord gauche</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Bord droit</translation>
+    </message>
+    <message>
+        <source>Top edge</source>
+        <translation>Bord du haut</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Bord du bas</translation>
+    </message>
+    <message>
+        <source>The tray: %1 rows of %2</source>
+        <translation>La réserve : %1 rangées de %2</translation>
+    </message>
+    <message>
+        <source>The tray: rows of %1</source>
+        <translation>La réserve : rangées de %1</translation>
+    </message>
+    <message>
+        <source>Digits: %1</source>
+        <translation>Chiffres : %1</translation>
+    </message>
+    <message>
+        <source>G again reads the next region the cell is in.</source>
+        <translation>G encore lit la zone suivante de la case.</translation>
     </message>
     <message>
         <source>An unfinished puzzle is kept: %1. The board menu continues it</source>

@@ -312,16 +312,23 @@ std::string BoardVariant::markFile(Cell cell) const
 
 const RuleRegion* regionToRead(const BoardVariant& variant, Cell cell)
 {
-    const RuleRegion* found = nullptr;
+    const std::vector<const RuleRegion*> regions = regionsToRead(variant, cell);
+    return regions.empty() ? nullptr : regions.front();
+}
+
+std::vector<const RuleRegion*> regionsToRead(const BoardVariant& variant, Cell cell)
+{
+    std::vector<const RuleRegion*> blocks, diagonals;
     for (const RuleRegion& region : variant.judgeRegions) {
         if (region.fault == RegionFault::RowOrColumn)
             continue;
         const bool holds = std::any_of(region.cells.begin(), region.cells.end(),
                                        [cell](Cell c) { return c.c == cell.c && c.r == cell.r; });
-        if (holds && (!found || (found->fault == RegionFault::Diagonals && region.fault != RegionFault::Diagonals)))
-            found = &region;
+        if (holds)
+            (region.fault == RegionFault::Diagonals ? diagonals : blocks).push_back(&region);
     }
-    return found;
+    blocks.insert(blocks.end(), diagonals.begin(), diagonals.end());
+    return blocks;
 }
 
 std::vector<Cell> inReadingOrder(std::vector<Cell> cells)

@@ -164,6 +164,9 @@ Rgb levelColour(int level);
 // The region a player asks to hear at a cell: its coloured block, else a
 // diagonal through it, else none.
 const RuleRegion* regionToRead(const BoardVariant& variant, Cell cell);
+// Every region a player can hear at a cell, in the order G reads them on
+// repeated presses: its coloured block first, then each diagonal through it.
+std::vector<const RuleRegion*> regionsToRead(const BoardVariant& variant, Cell cell);
 
 // Cells in the order a player reads them: the top row first, each row from
 // the left. A row then reads from the left, a column and a block from the

@@ -233,6 +233,31 @@ QString mistakeWords(const BoardVariant& variant, std::span<const int> groups)
     return hints(QT_TRANSLATE_NOOP("Hints", "repeats its picture in %1")).arg(listOf(names));
 }
 
+QString repeatingLineNote(const BoardVariant& variant, const PictureSet& set, std::span<const int16_t> placed)
+{
+    for (std::size_t g = 0; g < variant.judgeRegions.size(); ++g) {
+        const RuleRegion& region = variant.judgeRegions[g];
+        if (region.fault != RegionFault::RowOrColumn)
+            continue;
+        std::vector<int> seen(static_cast<std::size_t>(variant.n + 1), 0);
+        for (const Cell& c : region.cells) {
+            const int16_t p = placed[static_cast<std::size_t>(c.r * variant.n + c.c)];
+            if (p <= 0 || p > variant.n || ++seen[static_cast<std::size_t>(p)] < 2)
+                continue;
+            QString line = groupName(variant, static_cast<int>(g));
+            if (!line.isEmpty())
+                line[0] = line[0].toUpper();
+            return hints(QT_TRANSLATE_NOOP("Hints", "%1 holds %2 twice")).arg(line, pictureInSentence(set, p));
+        }
+    }
+    return {};
+}
+
+QString nothingToHintSentence()
+{
+    return hints(QT_TRANSLATE_NOOP("Hints", "The grid is full and right: there is nothing to hint"));
+}
+
 QString hintTimeNote()
 {
     return hints(QT_TRANSLATE_NOOP("Hints", "After a hint, no fastest time is recorded for this puzzle."));

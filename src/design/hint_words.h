@@ -23,6 +23,13 @@ namespace tessolo {
 // "the diagonal from the top left".
 QString groupName(const BoardVariant& variant, int group);
 
+// After "Wrong, Try Again": the first row or column that repeats a picture,
+// and the picture: "Row 2 holds the yellow star twice"; empty when none does.
+QString repeatingLineNote(const BoardVariant& variant, const PictureSet& set, std::span<const int16_t> placed);
+
+// H on a grid that is full and right (after "Show solution"): nothing to hint.
+QString nothingToHintSentence();
+
 // A picture as a sentence names it: "the yellow star", "the British flag",
 // "Zumi".
 QString pictureInSentence(const PictureSet& set, int picture);

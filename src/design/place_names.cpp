@@ -58,7 +58,7 @@ PiecePlace piecePlace(const BoardVariant& variant, std::span<const TwipPoint> pi
         if (variant.cellRect(i).topLeft() == at)
             return {PiecePlace::Kind::Cell, {i % variant.n, i / variant.n}, 0};
     if (variant.trayRect(k).topLeft() == at)
-        return {PiecePlace::Kind::Tray, {}, k + 1};
+        return {PiecePlace::Kind::Tray, {}, k + 1, variant.pictureOf(k)};
     return {};
 }
 
@@ -74,6 +74,13 @@ std::string pieceName(std::string_view picture, const PiecePlace& place, bool gi
             .arg(place.cell.c + 1)
             .toStdString();
     case PiecePlace::Kind::Tray:
+        // The digit that puts its picture into the cursor's cell, heard where the picture lies.
+        if (place.digit > 0)
+            return words(QT_TRANSLATE_NOOP("Places", "%1, digit %2, tray place %3"))
+                .arg(name)
+                .arg(place.digit)
+                .arg(place.trayPlace)
+                .toStdString();
         return words(QT_TRANSLATE_NOOP("Places", "%1, tray place %2")).arg(name).arg(place.trayPlace).toStdString();
     case PiecePlace::Kind::Loose:
         break;

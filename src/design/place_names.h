@@ -28,14 +28,15 @@ struct PiecePlace {
     Kind kind = Kind::Loose;
     Cell cell;          // with Kind::Cell
     int trayPlace = 0;  // with Kind::Tray: 1 for the tray's first place
+    int digit = 0;      // with Kind::Tray: the digit that puts this picture into a cell (0: not told)
 };
 
 // Where piece k lies, from every piece's corner: in the cell whose corner it
 // shares, else at its own tray place, else loose.
 PiecePlace piecePlace(const BoardVariant& variant, std::span<const TwipPoint> pieces, int k);
 
-// "Yellow star, tray place 5", "Yellow star in row 2, column 3" (", given"
-// for a given piece), "Yellow star, not in a cell".
+// "Yellow star, digit 3, tray place 5", "Yellow star in row 2, column 3"
+// (", given" for a given piece), "Yellow star, not in a cell".
 std::string pieceName(std::string_view picture, const PiecePlace& place, bool given);
 
 // "Row 1, column 3, empty, turquoise quarter"; on a board with diagonal rules

@@ -87,9 +87,44 @@ QString nothingHereSentence()
     return spoken(QT_TRANSLATE_NOOP("Spoken", "Nothing to lift here"));
 }
 
-QString noPictureLeftSentence(int picture)
+QString noPictureLeftSentence(std::string_view picture)
 {
-    return spoken(QT_TRANSLATE_NOOP("Spoken", "No picture %1 left in the tray")).arg(picture);
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "No %1 left in the tray; Delete on a placed one sends it home")).arg(inSentence(picture));
+}
+
+QString edgeSentence(EdgeSide side, bool inTray)
+{
+    if (inTray) {
+        switch (side) {
+        case EdgeSide::Left: return spoken(QT_TRANSLATE_NOOP("Spoken", "Left end of the tray"));
+        case EdgeSide::Right: return spoken(QT_TRANSLATE_NOOP("Spoken", "Right end of the tray"));
+        case EdgeSide::Top: return spoken(QT_TRANSLATE_NOOP("Spoken", "Top of the tray"));
+        case EdgeSide::Bottom: return spoken(QT_TRANSLATE_NOOP("Spoken", "Bottom of the tray"));
+        }
+    }
+    switch (side) {
+    case EdgeSide::Left: return spoken(QT_TRANSLATE_NOOP("Spoken", "Left edge"));
+    case EdgeSide::Right: return spoken(QT_TRANSLATE_NOOP("Spoken", "Right edge"));
+    case EdgeSide::Top: return spoken(QT_TRANSLATE_NOOP("Spoken", "Top edge"));
+    case EdgeSide::Bottom: return spoken(QT_TRANSLATE_NOOP("Spoken", "Bottom edge"));
+    }
+    return {};
+}
+
+QString trayLayoutSentence(const BoardVariant& variant)
+{
+    const std::vector<TrayRow>& rows = variant.trayRows;
+    const bool even = std::all_of(rows.begin(), rows.end(), [&](const TrayRow& r) { return r.count == rows.front().count; });
+    if (rows.empty())
+        return {};
+    if (even)
+        return spoken(QT_TRANSLATE_NOOP("Spoken", "The tray: %1 rows of %2"))
+            .arg(static_cast<int>(rows.size()))
+            .arg(rows.front().count);
+    QStringList counts;
+    for (const TrayRow& row : rows)
+        counts << QString::number(row.count);
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "The tray: rows of %1")).arg(counts.join(QStringLiteral(", ")));
 }
 
 QString undoneSentence(const QString& where)
@@ -217,6 +252,19 @@ QString boardKeysSentence(int pictures)
                "T the clock and the level, K these keys. H gives a hint, asked again the reason, then the piece; "
                "Shift F10 or the Menu key opens the board menu. Tab reaches the commands; Escape leaves the board."))
         .arg(pictures);
+}
+
+QString digitsSentence(std::span<const std::string_view> pictures)
+{
+    QStringList pairs;
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        pairs << QStringLiteral("%1 %2").arg(static_cast<int>(i) + 1).arg(inSentence(pictures[i]));
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Digits: %1")).arg(pairs.join(QStringLiteral(", ")));
+}
+
+QString regionsAgainSentence()
+{
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "G again reads the next region the cell is in."));
 }
 
 QString ruleSentence(const QString& board, const QString& rule)

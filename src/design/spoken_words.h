@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -27,11 +28,20 @@ QString placedSentence(std::string_view picture, Cell cell);          // "Yellow
 QString sentHomeSentence(std::string_view picture);                   // "Yellow star sent home"
 QString givenCellSentence(Cell cell);                                 // "Row 1, column 2 is given"
 QString nothingHereSentence();                                        // "Nothing to lift here"
-QString noPictureLeftSentence(int picture);                           // "No picture 3 left in the tray"
+// A digit whose pictures are all in the grid, and how to free one:
+// "No red square left in the tray; Delete on a placed one sends it home"
+QString noPictureLeftSentence(std::string_view picture);
 QString undoneSentence(const QString& where);                         // "Undone: Yellow star, tray place 5"
 QString redoneSentence(const QString& where);                         // "Redone: Yellow star in row 2, column 3"
 QString nothingToUndoSentence();
 QString nothingToRedoSentence();
+
+// An arrow that found no place further that way: "Right edge"; in the tray
+// "Right end of the tray" (Up from its top row: "Top of the tray").
+enum class EdgeSide : std::uint8_t { Left, Right, Top, Bottom };
+QString edgeSentence(EdgeSide side, bool inTray);
+// The tray's layout, said as the cursor comes into it: "The tray: 2 rows of 8".
+QString trayLayoutSentence(const BoardVariant& variant);
 
 // ---- what a command changed
 QString chooserOpenedSentence(int sets);      // "Select a picture: eight picture sets"
@@ -56,6 +66,12 @@ QString inTraySentence();              // said for R, C or G on the tray
 QString clockSentence(int seconds, int level, int boardsize);  // "42 seconds on the clock; 4x4 board, level 1"
 QString noClockSentence(int level, int boardsize);             // "4x4 board, level 1; the clock is off"
 QString boardKeysSentence(int pictures);  // every key of the board, for K or F1
+// Which digit puts which picture, `pictures` in digit order from 1:
+// "Digits: 1 blue hexagon, 2 green triangle, 3 red square, 4 yellow star"
+QString digitsSentence(std::span<const std::string_view> pictures);
+// How G reads a cell in several regions, for K: "G again reads the cell's next region".
+QString regionsAgainSentence();
+
 
 // ---- the rules screen: "The 4x4 board: Drag and drop ..."
 QString ruleSentence(const QString& board, const QString& rule);

@@ -31,6 +31,8 @@ public:
         case Reading::Button: return QAccessible::Button;
         case Reading::Link: return QAccessible::Link;
         case Reading::Alert: return QAccessible::AlertMessage;
+        // A reader names no role for a filler: a place's own words tell what it is.
+        case Reading::Place: return QAccessible::Client;
         }
         return QAccessible::StaticText;
     }
@@ -39,7 +41,7 @@ public:
     {
         if (t == QAccessible::Name) {
             const QString given = widget()->accessibleName();
-            if (!given.isEmpty() || element_.reading() == Reading::Picture)
+            if (!given.isEmpty() || element_.reading() == Reading::Picture || element_.reading() == Reading::Place)
                 return given;
             return element_.shownText();
         }

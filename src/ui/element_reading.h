@@ -20,6 +20,7 @@ enum class Reading : std::uint8_t {
     Link,     // the web link, pressed as a command is
     Alert,    // text a reader says as it appears (an alert): the verdict
     Folded,   // read with another element: a fastest time, read in its row
+    Place,    // a place on a board (a cell, a tray place): read as its words alone, no role word after them
 };
 
 constexpr bool isPressable(Reading reading)

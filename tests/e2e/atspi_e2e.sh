@@ -47,17 +47,17 @@ read_tree press "$board" "Change Pictures"
 read_tree buttons "$board" "Show Rules" "Dice" "Playing cards" "Vehicles"
 read_tree press "$board" "Show Rules"
 # The pieces and cells, by picture and place.
-read_tree named "$board" image '[^,]+, tray place ([1-9]|1[0-6])'
+read_tree named "$board" filler '[^,]+, digit [1-4], tray place ([1-9]|1[0-6])'
 # A filled cell reads once, as the cell naming its piece.
-read_tree named "$board" image 'Row [1-4], column [1-4], [^,]+, given, (blue|turquoise|orange|green) quarter(, on a diagonal)?'
-read_tree named "$board" image 'Row [1-4], column [1-4], empty, (blue|turquoise|orange|green) quarter(, on a diagonal)?'
+read_tree named "$board" filler 'Row [1-4], column [1-4], [^,]+, given, (blue|turquoise|orange|green) quarter(, on a diagonal)?'
+read_tree named "$board" filler 'Row [1-4], column [1-4], empty, (blue|turquoise|orange|green) quarter(, on a diagonal)?'
 solve_board 0
 heard_verdict() { grep -Eq '^alert\|Correct in [0-9]+ seconds!!!\|1$' "$work/alerts.txt"; }
 until_true "the verdict's alert" heard_verdict \
     || fail "no reader was told of the verdict; it heard: $(cat "$work/alerts.txt")"
 # The pieces the player put in read in their cells now, their tray places as empty.
-read_tree named "$board" image 'Tray place ([1-9]|1[0-6]), empty'
-read_tree named "$board" image 'Row [1-4], column [1-4], [^,]+, (blue|turquoise|orange|green) quarter(, on a diagonal)?'
+read_tree named "$board" filler 'Tray place ([1-9]|1[0-6]), empty'
+read_tree named "$board" filler 'Row [1-4], column [1-4], [^,]+, (blue|turquoise|orange|green) quarter(, on a diagonal)?'
 # The new fastest time asks for a name; its row reads as one line.
 on_panel $red "the Fastest Times panel asking for a name"
 read_tree buttons "Tessolo Fastest Times" "Continue"

@@ -39,15 +39,15 @@ on_board 0 "the 4x4 board at level 1 after 1 pressed through AT-SPI"
 # ---------------------------------------------------------------- board
 board="Tessolo, Spielfeld 4x4"
 read_tree buttons "$board" "Lösung zeigen" "Neues Rätsel" "Andere Bilder" "Von vorn" "Rekorde" "Ende"
-read_tree named "$board" image '[^,]+, Ablage, Platz ([1-9]|1[0-6])'
-read_tree named "$board" image 'Reihe [1-4], Spalte [1-4], [^,]+, vorgegeben, (blaues|türkises|oranges|grünes) Viertel(, auf einer Diagonale)?'
-read_tree named "$board" image 'Reihe [1-4], Spalte [1-4], leer, (blaues|türkises|oranges|grünes) Viertel(, auf einer Diagonale)?'
+read_tree named "$board" filler '[^,]+, Ziffer [1-4], Ablage, Platz ([1-9]|1[0-6])'
+read_tree named "$board" filler 'Reihe [1-4], Spalte [1-4], [^,]+, vorgegeben, (blaues|türkises|oranges|grünes) Viertel(, auf einer Diagonale)?'
+read_tree named "$board" filler 'Reihe [1-4], Spalte [1-4], leer, (blaues|türkises|oranges|grünes) Viertel(, auf einer Diagonale)?'
 solve_board 0
 heard_verdict() { grep -Eq '^alert\|Richtig in [0-9]+ Sekunden?!!!\|1$' "$work/alerts.txt"; }
 until_true "the verdict's alert" heard_verdict \
     || fail "no reader was told of the verdict; it heard: $(cat "$work/alerts.txt")"
-read_tree named "$board" image 'Ablage, Platz ([1-9]|1[0-6]), leer'
-read_tree named "$board" image 'Reihe [1-4], Spalte [1-4], [^,]+, (blaues|türkises|oranges|grünes) Viertel(, auf einer Diagonale)?'
+read_tree named "$board" filler 'Ablage, Platz ([1-9]|1[0-6]), leer'
+read_tree named "$board" filler 'Reihe [1-4], Spalte [1-4], [^,]+, (blaues|türkises|oranges|grünes) Viertel(, auf einer Diagonale)?'
 on_panel $red "the Fastest Times panel asking for a name"
 read_tree buttons "Tessolo Rekorde" "Weiter"
 read_tree text "Tessolo Rekorde" '1\. [0-9]+ Sekunden?'

@@ -68,8 +68,10 @@ hear '^Correct in [0-9]+ seconds?!!!' "the verdict"
 on_panel $red "the Fastest Times panel asking for a name"
 hear '^[0-9]+ seconds?, fastest of 4x4 level 1: type your name' "the name prompt with the time and the rank"
 xdotool type --delay 40 "Kim"
+set_mark
 press Return
 panel_gone "the panel after Return in the name box"
+hear '^Your name is kept: Kim' "the board saying the name was kept"
 
 # A hint on a new puzzle, each stage heard as it appears: where to look
 # (with the note that no fastest time is recorded now), why, and the piece.

@@ -8,7 +8,8 @@
 # a tick box with its state, Space turning "Show mistakes" on and off with
 # the menu left open on it, Return turning "Outline the regions" on and off
 # with the menu closed and its new state said, each kept in the ticks' file,
-# and the list of keys, each key beside what it does. Orca's own words
+# and the list of keys, each key beside what it does; then the cells and the
+# tray places, read as their words alone, no role word after them. Orca's own words
 # ("check box", "not checked") are in Orca's language, the test's English.
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
@@ -26,11 +27,11 @@ kept() { until_true "$3" ticks_are "$1" "$2" || fail "$3: the ticks' file holds:
 where_am_i() { press KP_Enter; }
 
 # The walk, in the game's words of one language: menu_walk NAME HINT
-# MISTAKES OUTLINE KEYS MOVE ARROWS LIFT SPACE ON OFF PLACE, where ON and OFF
-# are printf patterns of a tick's new state said as the menu closes, and
-# PLACE the start of the cursor's place.
+# MISTAKES OUTLINE KEYS MOVE ARROWS LIFT SPACE ON OFF PLACE TRAY, where ON and
+# OFF are printf patterns of a tick's new state said as the menu closes, PLACE
+# the start of a cell's reading and TRAY a tray place's.
 menu_walk() {
-    local name=$1 hint=$2 mistakes=$3 outline=$4 keys=$5 move=$6 arrows=$7 lift=$8 space=$9 on=${10} off=${11} place=${12}
+    local name=$1 hint=$2 mistakes=$3 outline=$4 keys=$5 move=$6 arrows=$7 lift=$8 space=$9 on=${10} off=${11} place=${12} tray=${13}
     set_mark
     press shift+F10
     hear "^$name\.?$" "the menu's name as Shift+F10 opens it"
@@ -92,6 +93,22 @@ menu_walk() {
     set_mark
     press Escape Escape
     hear "^$place" "the board's cursor once the menu is closed"
+
+    # Up to the tray: its places read as their words alone too.
+    local i
+    for i in 1 2 3 4 5 6 7; do
+        set_mark
+        press Up
+        hear "^($place|$tray)" "the place after Up"
+        heard_line "^$tray" && break
+    done
+    heard_line "^$tray" || fail "Up never reached the tray"
+    set_mark
+    press Down
+    hear "^$place" "back in the grid"
+    # No place is read with a role word after it.
+    ! spoken | grep -Eq "^($place|$tray).* (image|label|filler)\.?$" ||
+        fail "a place was read with its role: $(spoken | grep -E "^($place|$tray).* (image|label|filler)\.?$" | head -n 3 | paste -sd'|')"
 }
 
 # ---------------------------------------------------------------- in English
@@ -106,7 +123,128 @@ press Return
 on_board 0 "the 4x4 board at level 1"
 hear '^Row [1-4], column [1-4], empty, ' "the cursor's first place"
 menu_walk "Board menu" Hint "Show mistakes" "Outline the regions" Keys "Move the cursor" "Arrow keys" \
-    "Lift or drop a piece" Space '%s: on' '%s: off' 'Row [1-4], column [1-4], '
+    "Lift or drop a piece" Space '%s: on' '%s: off' 'Row [1-4], column [1-4], ' \
+    '([^,]+, digit [1-4], tray place [0-9]+|Tray place [0-9]+, empty)'
+
+# ---------------------------------------------------------------- the board's readings
+# K names the picture of each digit, and how G reads a cell in several regions.
+# (Read from Orca's whole line: the list comes after an apostrophe, where
+# the lines heard otherwise end.)
+said_whole() { grep -aEq "SPEECH OUTPUT: '$1" "$speech"; }
+press k
+until_true "K's list of the digits' pictures" said_whole \
+    'Arrows move the cursor.*Digits: 1 [^,]+, 2 [^,]+, 3 [^,]+, 4 [^,.]+\. G again reads the next region' ||
+    fail "K did not list the digits' pictures: $(grep -a "SPEECH OUTPUT: 'Arrows" "$speech" | tail -n 1)"
+# To row 1, column 1: up to the top of the tray, down to the grid's top row, then left.
+for i in $(seq 8); do
+    set_mark
+    press Up
+    hear '^(Row [1-4], column [1-4], |Top of the tray|[^,]+, digit [1-4], tray place|Tray place)' "the place after Up"
+    heard_line '^Top of the tray' && break
+done
+heard_line '^Top of the tray' || fail "Up never reached the top of the tray"
+for i in 1 2 3; do
+    set_mark
+    press Down
+    hear '^(Row 1, column [1-4], |[^,]+, digit [1-4], tray place|Tray place)' "the place after Down"
+    heard_line '^Row 1, column' && break
+done
+heard_line '^Row 1, column' || fail "Down never came back to the grid's top row"
+for i in 1 2 3; do
+    set_mark
+    press Left
+    hear '^(Row 1, column [1-4], |Left edge)' "the place after Left"
+done
+heard_line '^(Row 1, column 1, |Left edge)' || fail "Left did not reach row 1, column 1"
+set_mark
+press g
+hear '^The blue quarter: ' "G on row 1, column 1: its quarter"
+set_mark
+press g
+hear '^The diagonal from the top left: ' "G again: the diagonal it lies on"
+
+# Down through the open menu to the item Orca names like REGEX: to_item REGEX
+to_item() {
+    local i
+    for i in $(seq 8); do
+        set_mark
+        press Down
+        hear '^[A-Z]' "an item after Down"
+        heard_line "$1" && return 0
+    done
+    fail "Down never reached /$1/ in the menu"
+}
+# With Show mistakes ticked, a digit that repeats a picture is said as it goes in.
+set_mark
+press shift+F10
+hear '^Hint H' "the menu for Show mistakes"
+to_item '^Show mistakes check box'
+set_mark
+press space
+hear '^checked' "Show mistakes ticked"
+set_mark
+press Escape
+hear '^Row 1, column 1, ' "back on the cell"
+# One digit into each free cell of a row in turn: the second piece of the
+# same picture in the row repeats it, whatever the puzzle gave.
+repeated=
+for row in 1 2 3 4; do
+    for digit in 1 2 3 4; do
+        for i in 1 2 3; do press Left; done
+        for col in 1 2 3 4; do
+            set_mark
+            press "$digit"
+            hear "^([A-Z][^,]* in row $row, column $col|No .* left in the tray|Row $row, column $col is given)" \
+                "what digit $digit did in row $row, column $col"
+            if heard_line 'repeats its picture in'; then repeated=yes; break 3; fi
+            heard_line 'left in the tray' && break
+            [ "$col" -lt 4 ] && press Right
+        done
+        # Ctrl+Z until this row holds only what the puzzle gave, for the next digit.
+        for i in 1 2 3 4; do press ctrl+z; done
+    done
+    press Down
+done
+[ -n "$repeated" ] || fail "no digit was said to repeat its picture"
+heard_line "^[A-Z][^,]* in row $row, column [1-4], repeats its picture in (row $row|column [1-4]|the |both )" ||
+    fail "the mistake was not said with where it repeats: $(said_since_mark | paste -sd'|')"
+set_mark
+press shift+F10
+hear '^Hint H' "the menu to untick Show mistakes"
+to_item '^Show mistakes check box checked'
+set_mark
+press space
+hear '^not checked' "Show mistakes unticked"
+press Escape
+kept 0 0 "both ticks off again"
+
+# The Fastest Times panel: its filled tables only, with the places free, again on R.
+tab_to() {
+    local i
+    for i in $(seq 20); do
+        set_mark
+        press Tab
+        hear 'push button' "a command after Tab"
+        heard_line "$1" && return 0
+    done
+    fail "Tab never reached /$1/"
+}
+tab_to '^Fastest Times push button'
+set_mark
+press Return
+on_panel "${level_colour[0]}" "the Fastest Times panel opened from the board"
+hear '^Fastest times of the 4x4 board' "the panel's heading"
+# The reading's lines follow its first in Orca's log, one a line.
+reading_lines() { grep -a -A 8 "SPEECH OUTPUT: 'Fastest times of the 4x4 board" "$speech" | tr -d "'" | sed 's/^ *//' || true; }
+for line in 'Level 1: no times yet' 'Level 2: no times yet' 'Level 3: no times yet' 'R reads the times again'; do
+    reading_lines | grep -q "^$line" || fail "the panel's reading lacks \"$line\": $(reading_lines | head -n 6 | paste -sd'|')"
+done
+reading_lines | grep -q 'Empty' && fail "the panel read its empty rows: $(reading_lines | head -n 6 | paste -sd'|')"
+set_mark
+press r
+hear '^Fastest times of the 4x4 board' "the tables again on R"
+press Escape
+panel_gone "the panel closed by Escape, its Continue"
 exit_board
 leave_game
 
@@ -117,6 +255,10 @@ title_corner=$(point Label5 title 3 3)
 on_title() {
     wait_screen "${1:-the title screen}" "$front_corner $white" "$title_corner $black"
 }
+# The English game's puzzle is kept to continue; without it the German menu
+# opens on the same first item.
+[ -f "$folder/tessolo-unfinished-4x4.ini" ] || fail "the English game's puzzle was not kept"
+rm "$folder/tessolo-unfinished-4x4.ini"
 set_mark
 start_game env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 QT_ACCESSIBILITY=1 \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -130,7 +272,8 @@ press Return
 on_board 0 "the German 4x4 board at level 1"
 hear '^Reihe [1-4], Spalte [1-4], ' "the cursor's first place in German"
 menu_walk "Brettmenü" Tipp "Fehler zeigen" "Bereiche umranden" Tasten "Zeiger bewegen" Pfeiltasten \
-    "Bild aufnehmen oder ablegen" Leertaste '%s: an' '%s: aus' 'Reihe [1-4], Spalte [1-4], '
+    "Bild aufnehmen oder ablegen" Leertaste '%s: an' '%s: aus' 'Reihe [1-4], Spalte [1-4], ' \
+    '([^,]+, Ziffer [1-4], Ablage, Platz [0-9]+|Ablage, Platz [0-9]+, leer)'
 exit_board
 leave_game
 

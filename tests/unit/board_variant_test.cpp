@@ -219,6 +219,33 @@ TEST(BoardVariant, RegionsReadFromTheEndTheirNamesPromise)
     }
     EXPECT_EQ(regionToRead(boardVariant(1), {1, 0}), nullptr);  // on neither diagonal
 
+    // Repeated, G reads every region the cell is in: its block, then each
+    // diagonal through it, told apart here by the cell each starts from.
+    const struct {
+        const char* what;
+        int boardsize;
+        Cell at;
+        std::vector<std::pair<RegionFault, std::pair<int, int>>> regions;  // (column, row) each starts at
+    } everyCase[] = {
+        {"4x4 corner: its quarter, then the diagonal from the top left", 0, {0, 0},
+         {{RegionFault::Quarters, {0, 0}}, {RegionFault::Diagonals, {0, 0}}}},
+        {"4x4 top right: its quarter, then the diagonal from the top right", 0, {3, 0},
+         {{RegionFault::Quarters, {2, 0}}, {RegionFault::Diagonals, {3, 0}}}},
+        {"4x4 off the diagonals: its quarter alone", 0, {1, 0}, {{RegionFault::Quarters, {0, 0}}}},
+        {"5x5 centre: both diagonals", 1, {2, 2}, {{RegionFault::Diagonals, {0, 0}}, {RegionFault::Diagonals, {4, 0}}}},
+        {"5x5 off the diagonals: none", 1, {1, 0}, {}},
+        {"6x6: its rectangle", 2, {0, 0}, {{RegionFault::Rectangles, {0, 0}}}},
+    };
+    for (const auto& c : everyCase) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<RegionFault, std::pair<int, int>>> heard;
+        for (const RuleRegion* region : regionsToRead(boardVariant(c.boardsize), c.at)) {
+            const Cell first = inReadingOrder(region->cells).front();
+            heard.push_back({region->fault, {first.c, first.r}});
+        }
+        EXPECT_EQ(heard, c.regions);
+    }
+
     // Every region of every board, rows and columns too: each cell is below
     // the one before, or beside it to the right.
     for (int boardsize = 0; boardsize < kBoardSizes; ++boardsize)

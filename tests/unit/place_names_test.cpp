@@ -121,6 +121,7 @@ TEST(PlaceNames, APieceByItsPictureAndPlace)
         bool given;
         const char* name;
     } cases[] = {
+        {{PiecePlace::Kind::Tray, {}, 5, 2}, false, "Yellow star, digit 2, tray place 5"},
         {{PiecePlace::Kind::Tray, {}, 5}, false, "Yellow star, tray place 5"},
         {{PiecePlace::Kind::Cell, {2, 1}, 0}, true, "Yellow star in row 2, column 3, given"},
         {{PiecePlace::Kind::Cell, {0, 4}, 0}, false, "Yellow star in row 5, column 1"},
@@ -151,7 +152,8 @@ TEST(PlaceNames, EveryPieceAndCellOfABoardInPlay)
             EXPECT_NE(words.pieces[k].find(picture + " in row "), std::string::npos) << words.pieces[k];
             EXPECT_NE(words.pieces[k].find(", given"), std::string::npos) << words.pieces[k];
         } else {
-            EXPECT_EQ(words.pieces[k], picture + ", tray place " + std::to_string(k + 1));
+            EXPECT_EQ(words.pieces[k], picture + ", digit " + std::to_string(k / 4 + 1) + ", tray place " +
+                                           std::to_string(k + 1));
             loose = k;
         }
     }

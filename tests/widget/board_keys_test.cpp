@@ -234,7 +234,7 @@ TEST_P(BoardKeys, DigitsDeleteAndUndoPlayTheCellsAndTheNamesFollow)
     const int number = v.pictureOf(piece);
     QWidget* shown = element(QStringLiteral("Image2_%1").arg(piece));
     const std::string picture(pictureName(set, number));
-    EXPECT_EQ(shown->accessibleName().toStdString(), picture + ", tray place " + std::to_string(piece + 1));
+    EXPECT_EQ(shown->accessibleName().toStdString(), picture + ", digit " + std::to_string(number) + ", tray place " + std::to_string(piece + 1));
     key(w, static_cast<Qt::Key>(Qt::Key_0 + number));
     EXPECT_EQ(board->play().piecePosition(piece), v.cellRect(target).topLeft());
     EXPECT_EQ(shown->pos(), toPixelRect(v.cellRect(target)).topLeft());

@@ -61,8 +61,10 @@ void setupBoardElements(BoardElements& ui, const BoardVariant& v, const QPixmap&
         const ElementPlace& e = design.at(names::board::kRegions, static_cast<int>(i));
         new ShapeElement(window, elementName(e), e.rect, designColour(e.style.fill.value_or(kBlack)));
     }
-    for (int k = 0; k < v.cellCount(); ++k)
+    for (int k = 0; k < v.cellCount(); ++k) {
         ui.cells.push_back(makePicture(window, design.at(names::board::kCells, k), true));
+        ui.cells.back()->setReading(Reading::Place);
+    }
 
     for (int i = 0; i < kCommandLabels; ++i)
         ui.commands.push_back(makeCommand(window, design.at(names::board::kCommands, i)));

@@ -56,11 +56,20 @@ QString BoardReading::placeOfPiece(int k) const
 
 BoardReading::BeforeKey BoardReading::beforeKey() const
 {
-    return {keys_.lifted(), {play_.piecePositions().begin(), play_.piecePositions().end()}, play_.chooserOpen()};
+    return {keys_.cursor(), keys_.lifted(), {play_.piecePositions().begin(), play_.piecePositions().end()},
+            play_.chooserOpen()};
 }
 
-QString BoardReading::afterKey(const KeyCommand& key, const KeyReply& reply, const BeforeKey& before) const
+void BoardReading::newVisit()
 {
+    trayTold_ = false;
+    regionCell_ = -1;
+}
+
+QString BoardReading::afterKey(const KeyCommand& key, const KeyReply& reply, const BeforeKey& before,
+                               bool showMistakes)
+{
+    regionCell_ = -1;  // G starts again from a cell's first region
     // A key that closes the chooser says only that.
     if (before.chooserOpen && !play_.chooserOpen())
         return chooserClosedSentence();
@@ -79,16 +88,35 @@ QString BoardReading::afterKey(const KeyCommand& key, const KeyReply& reply, con
             parts << describe(*it);
         return parts.join(QStringLiteral("; "));
     };
-    auto putOrHome = [this](int k) {
-        return play_.isHome(k) ? sentHomeSentence(pictureOfPiece(k)) : placeOfPiece(k);
+    auto putOrHome = [this, showMistakes](int k) {
+        if (play_.isHome(k))
+            return sentHomeSentence(pictureOfPiece(k));
+        const QString placed = placeOfPiece(k);
+        const PiecePlace place = piecePlace(variant_, play_.piecePositions(), k);
+        if (!showMistakes || place.kind != PiecePlace::Kind::Cell)
+            return placed;
+        const std::vector<int> groups =
+            groupsRepeatingAt(variant_, play_.placed(), place.cell.r * variant_.n + place.cell.c);
+        return groups.empty() ? placed : placed + QStringLiteral(", ") + mistakeWords(variant_, groups);
     };
     const std::optional<int> liftedBefore = before.lifted;
     switch (key.key) {
     case BoardKey::Left:
     case BoardKey::Right:
     case BoardKey::Up:
-    case BoardKey::Down:
-        return {};  // the reader says the place the cursor came to
+    case BoardKey::Down: {
+        // The reader says the place the cursor came to; an arrow that found
+        // none further that way says the edge it met.
+        if (cursor == before.cursor) {
+            static constexpr EdgeSide sides[] = {EdgeSide::Left, EdgeSide::Right, EdgeSide::Top, EdgeSide::Bottom};
+            return edgeSentence(sides[static_cast<std::size_t>(key.key)], cursor.kind == KeyPlace::Kind::Tray);
+        }
+        if (cursor.kind == KeyPlace::Kind::Tray && before.cursor.kind == KeyPlace::Kind::Cell && !trayTold_) {
+            trayTold_ = true;
+            return trayLayoutSentence(variant_);
+        }
+        return {};
+    }
     case BoardKey::Take:
         if (!liftedBefore && keys_.lifted())
             return liftedSentence(pictureOfPiece(*keys_.lifted()));
@@ -104,7 +132,7 @@ QString BoardReading::afterKey(const KeyCommand& key, const KeyReply& reply, con
         return liftedBefore ? putBackSentence(pictureOfPiece(*liftedBefore)) : QString();
     case BoardKey::Picture:
         if (moved.empty())
-            return noPictureLeftSentence(key.picture);
+            return noPictureLeftSentence(pictureName(picturesOnView(variant_, play_), key.picture));
         return movedPieces(putOrHome);
     case BoardKey::Clear:
         if (moved.empty())
@@ -164,8 +192,10 @@ QString BoardReading::lineReading(const std::vector<Cell>& cells, const QString&
     return lineSummary(heading, contents, missing);
 }
 
-QString BoardReading::summary(BoardSummary what, const GameState& game) const
+QString BoardReading::summary(BoardSummary what, const GameState& game)
 {
+    if (what != BoardSummary::Region)
+        regionCell_ = -1;
     const KeyPlace cursor = keys_.cursor();
     const int n = variant_.n;
     const Cell at{cursor.index % n, cursor.index / n};
@@ -173,8 +203,12 @@ QString BoardReading::summary(BoardSummary what, const GameState& game) const
     case BoardSummary::Clock:
         return play_.clockVisible() ? clockSentence(play_.clockFace(), game.level, variant_.boardsize)
                                     : noClockSentence(game.level, variant_.boardsize);
-    case BoardSummary::Keys:
-        return boardKeysSentence(n);
+    case BoardSummary::Keys: {
+        std::vector<std::string_view> pictures;
+        for (int p = 1; p <= n; ++p)
+            pictures.push_back(pictureName(picturesOnView(variant_, play_), p));
+        return QStringLiteral("%1 %2. %3").arg(boardKeysSentence(n), digitsSentence(pictures), regionsAgainSentence());
+    }
     case BoardSummary::Row:
     case BoardSummary::Column:
     case BoardSummary::Region:
@@ -189,9 +223,15 @@ QString BoardReading::summary(BoardSummary what, const GameState& game) const
             line.push_back(row ? Cell{i, at.r} : Cell{at.c, i});
         return lineReading(line, row ? rowHeading(at.r) : columnHeading(at.c));
     }
-    // The cursor's coloured region, or else a diagonal it lies on.
-    const RuleRegion* region = regionToRead(variant_, at);
-    return region ? lineReading(inReadingOrder(region->cells), regionHeading(variant_, *region)) : noRegionSentence(at);
+    // The cursor's coloured region, then on each press again the next region
+    // it lies in (a diagonal, the other diagonal).
+    const std::vector<const RuleRegion*> regions = regionsToRead(variant_, at);
+    regionTurn_ = regionCell_ == cursor.index && !regions.empty() ? (regionTurn_ + 1) % regions.size() : 0;
+    regionCell_ = cursor.index;
+    if (regions.empty())
+        return noRegionSentence(at);
+    const RuleRegion& region = *regions[regionTurn_];
+    return lineReading(inReadingOrder(region.cells), regionHeading(variant_, region));
 }
 
 void BoardReading::nameElements(BoardElements& ui, bool showMistakes) const
@@ -206,9 +246,9 @@ void BoardReading::nameElements(BoardElements& ui, bool showMistakes) const
     for (std::size_t k = 0; k < words.pieces.size(); ++k) {
         PieceElement* piece = ui.pieces[k];
         rename(piece, words.pieces[k]);
-        piece->setReading(words.pieceInCell[k] ? Reading::Folded : Reading::Picture);
+        piece->setReading(words.pieceInCell[k] ? Reading::Folded : Reading::Place);
         PictureElement* home = ui.homeSlots[k];
-        home->setReading(words.trayPlaces[k].empty() ? Reading::Folded : Reading::Picture);
+        home->setReading(words.trayPlaces[k].empty() ? Reading::Folded : Reading::Place);
         if (!words.trayPlaces[k].empty())
             rename(home, words.trayPlaces[k]);
     }

@@ -38,20 +38,25 @@ public:
 
     // The board as a key found it, to tell what the key changed.
     struct BeforeKey {
+        KeyPlace cursor;
         std::optional<int> lifted;
         std::vector<TwipPoint> positions;
         bool chooserOpen = false;
     };
     BeforeKey beforeKey() const;
     // What a key did at the cursor, as a player is told it; empty where the
-    // reader says it by itself (the place the cursor came to).
-    QString afterKey(const KeyCommand& key, const KeyReply& reply, const BeforeKey& before) const;
+    // reader says it by itself (the place the cursor came to). An arrow that
+    // met an edge says so, and the first one into the tray its layout; with
+    // `showMistakes` a piece put where its picture repeats says where.
+    QString afterKey(const KeyCommand& key, const KeyReply& reply, const BeforeKey& before, bool showMistakes);
     // What command `index` (a BoardCommandLabel) changed, once it has changed it.
     QString afterCommand(int index) const;
     // The picture set chosen from the chooser's thumbnail `index`; empty for the banner.
     QString afterPictures(int index) const;
-    // The summary asked for at the cursor.
-    QString summary(BoardSummary what, const GameState& game) const;
+    // The summary asked for at the cursor; G again at the same cell reads its next region.
+    QString summary(BoardSummary what, const GameState& game);
+    // A new visit: the tray's layout is told again.
+    void newVisit();
 
     // Names every piece, cell and tray place by what lies there now; with
     // `showMistakes` a cell that repeats a picture says where.
@@ -69,6 +74,9 @@ private:
     const BoardVariant& variant_;
     const BoardPlay& play_;
     const BoardKeys& keys_;
+    bool trayTold_ = false;      // the tray's layout said this visit
+    int regionCell_ = -1;        // the cell G read last, and which of its regions
+    std::size_t regionTurn_ = 0;
     QPointer<PictureElement> focused_;  // the cursor's place, as a screen reader has the focus
     bool focusStale_ = false;           // the window's own focus told since
 };

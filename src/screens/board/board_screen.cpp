@@ -90,6 +90,7 @@ void BoardScreen::formUnload()
 
 void BoardScreen::formLoad()
 {
+    reading_.newVisit();
     const BoardVariant& v = variant_;
     const GameState& game = gameState();
 
@@ -134,8 +135,12 @@ void BoardScreen::apply(const PlayEffects& fx)
         drawChooser(*ui_, variant_, play_);
 
     // A reader is told of the verdict as it appears, in the words it shows.
-    if (const std::optional<QString> verdict = drawVerdict(*ui_, play_))
+    if (const std::optional<QString> verdict = drawVerdict(*ui_, play_)) {
         say(*verdict);
+        // The verdict names no line: the first that repeats a picture is said after it.
+        if (play_.verdict() && play_.verdict()->fault == RegionFault::RowOrColumn)
+            say(repeatingLineNote(variant_, picturesOnView(variant_, play_), play_.placed()));
+    }
     drawClock(*ui_, play_);
     drawKeys();
     reading_.nameElements(*ui_, menu_.ticks().showMistakes);
@@ -332,7 +337,7 @@ bool BoardScreen::playKey(const KeyCommand& move)
     if (move.key != BoardKey::Undo && move.key != BoardKey::Redo && ui_->window->focusWidget() != ui_->window)
         ui_->window->setFocus(Qt::OtherFocusReason);
     apply(reply.effects);
-    say(reading_.afterKey(move, reply, before));
+    say(reading_.afterKey(move, reply, before, menu_.ticks().showMistakes));
     return true;
 }
 
@@ -496,6 +501,7 @@ void BoardScreen::hintAsked()
         return;
     switch (hints_.next()) {
     case HintStage::Nothing:
+        say(nothingToHintSentence());  // a full grid, correct
         return;
     case HintStage::WhereToLook:
     case HintStage::Reason:
