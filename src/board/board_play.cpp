@@ -617,7 +617,7 @@ PlayEffects BoardPlay::continueFrom(const KeptPuzzle& puzzle)
     const int n = variant_.n;
     picset = static_cast<int16_t>(puzzle.pictureSet);
     chooseron = 0;
-    grade_ = puzzle.grade;
+    grade_.reset();
     cellcount = static_cast<int16_t>(variant_.cellCount());
     soln = SolutionState{};
     soln.grid = puzzle.solution;
@@ -646,6 +646,7 @@ PlayEffects BoardPlay::continueFrom(const KeptPuzzle& puzzle)
     timeRecorded_ = false;
     solutionShown_ = puzzle.solutionShown;
     hintGiven_ = puzzle.hintGiven;
+    grade_ = puzzle.grade;
     undo_ = puzzle.undo;
     redo_ = puzzle.redo;
     marks_ = PencilMarks(variant_.cellCount());

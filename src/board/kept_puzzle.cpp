@@ -1,5 +1,6 @@
 #include "board/kept_puzzle.h"
 
+#include "board/graded_puzzle.h"
 #include "board/picture_catalogue.h"
 
 #include <QList>
@@ -192,7 +193,7 @@ bool readMoves(QByteArrayView text, History history, const BoardVariant& variant
 
 struct Fields {
     std::optional<QByteArray> board, level, pictures, solution, givens, pieces, seconds, hint, solutionShown,
-        newPuzzleOffered, showSolutionOffered, judging, undo, redo, marks, grade;
+        newPuzzleOffered, showSolutionOffered, judging, grade, undo, redo, marks;
 
     std::optional<QByteArray>* slot(QByteArrayView key)
     {
@@ -209,10 +210,10 @@ struct Fields {
             {"new-puzzle-offered", &newPuzzleOffered},
             {"show-solution-offered", &showSolutionOffered},
             {"judging", &judging},
+            {"grade", &grade},
             {"undo", &undo},
             {"redo", &redo},
             {"marks", &marks},
-            {"grade", &grade},
         };
         for (const auto& [name, field] : known)
             if (key == QByteArrayView(name.data(), static_cast<qsizetype>(name.size())))
@@ -291,6 +292,10 @@ QByteArray keptPuzzleText(const KeptPuzzle& puzzle)
     text += line("new-puzzle-offered", puzzle.newPuzzleOffered ? "1" : "0");
     text += line("show-solution-offered", puzzle.showSolutionOffered ? "1" : "0");
     text += line("judging", puzzle.judging ? "1" : "0");
+    if (puzzle.grade) {
+        const std::string_view key = boardGrades(variant)[static_cast<std::size_t>(*puzzle.grade)].key;
+        text += line("grade", QByteArray(key.data(), static_cast<qsizetype>(key.size())));
+    }
     text += line("undo", movesText(puzzle.undo, History::Undo));
     text += line("redo", movesText(puzzle.redo, History::Redo));
     if (std::any_of(puzzle.marks.begin(), puzzle.marks.end(), [](auto m) { return m != 0; })) {
@@ -301,10 +306,6 @@ QByteArray keptPuzzleText(const KeptPuzzle& puzzle)
             marks += QByteArray::number(m);
         }
         text += line("marks", marks);
-    }
-    if (puzzle.grade) {
-        const std::string_view key = variant.grades[static_cast<std::size_t>(*puzzle.grade)].key;
-        text += line("grade", QByteArray(key.data(), static_cast<qsizetype>(key.size())));
     }
     return text;
 }
@@ -340,13 +341,16 @@ std::optional<KeptPuzzle> parseKeptPuzzle(QByteArrayView text, const BoardVarian
     puzzle.newPuzzleOffered = *newOffered;
     puzzle.showSolutionOffered = *showOffered;
     puzzle.judging = *judging;
+
     if (f.grade) {
-        const auto grade = std::find_if(variant.grades.begin(), variant.grades.end(), [&](const Grade& g) {
+        // A grade the board has, by its key.
+        const auto grades = boardGrades(variant);
+        const auto grade = std::find_if(grades.begin(), grades.end(), [&](const Grade& g) {
             return *f.grade == QByteArrayView(g.key.data(), static_cast<qsizetype>(g.key.size()));
         });
-        if (grade == variant.grades.end())
+        if (grade == grades.end())
             return std::nullopt;
-        puzzle.grade = static_cast<int>(grade - variant.grades.begin());
+        puzzle.grade = static_cast<int>(grade - grades.begin());
     }
 
     const auto sets = pictureCatalogue(variant.boardsize);

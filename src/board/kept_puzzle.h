@@ -18,10 +18,10 @@
 //   new-puzzle-offered=0         "New Puzzle" on view
 //   show-solution-offered=1      "Show solution" on view
 //   judging=0                    a full grid waited for its verdict or showed it wrong
+//   grade=tricky                 a graded puzzle's grade, by its key; none for a level's
 //   undo=3:2355,4620>900,1500 5:...+   piece:from>to, "+" joined to the one before
 //   redo=
 //   marks=0 12 0 ...             pencil marks by cell, bit p for picture p; only when there are any
-//   grade=tricky                 a graded puzzle's grade; only for a graded one
 //
 // A step of the history names the pencil marks it changed after its move,
 // "|cell=before>after" each; a step of the marks alone moves no piece, "-".
@@ -58,9 +58,7 @@ struct KeptPuzzle {
     bool newPuzzleOffered = true;
     bool showSolutionOffered = true;
     bool judging = false;            // judged again a second after it is laid out
-    // A graded puzzle's grade (an index into the board's grades), kept as
-    // "grade=KEY" only for a graded one; none for a level's.
-    std::optional<int> grade;
+    std::optional<int> grade;        // a graded puzzle's grade (an index into boardGrades)
     std::vector<PieceMove> undo;     // oldest first
     std::vector<PieceMove> redo;     // as BoardPlay holds it: the next to redo last
     std::vector<PencilMarks::Pictures> marks;  // r * N + c
