@@ -32,6 +32,14 @@
         <translation>Tasten</translation>
     </message>
     <message>
+        <source>Graded puzzles</source>
+        <translation>Rätsel nach Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>By level</source>
+        <translation>Nach Stufe</translation>
+    </message>
+    <message>
         <source>1 to %1</source>
         <translation>1 bis %1</translation>
     </message>

@@ -32,6 +32,14 @@
         <translation>Teclas</translation>
     </message>
     <message>
+        <source>Graded puzzles</source>
+        <translation>Puzles graduados</translation>
+    </message>
+    <message>
+        <source>By level</source>
+        <translation>Por nivel</translation>
+    </message>
+    <message>
         <source>1 to %1</source>
         <translation>1 a %1</translation>
     </message>

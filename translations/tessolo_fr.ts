@@ -32,6 +32,14 @@
         <translation>Touches</translation>
     </message>
     <message>
+        <source>Graded puzzles</source>
+        <translation>Puzzles gradués</translation>
+    </message>
+    <message>
+        <source>By level</source>
+        <translation>Par niveau</translation>
+    </message>
+    <message>
         <source>1 to %1</source>
         <translation>1 à %1</translation>
     </message>

@@ -7,6 +7,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -26,7 +27,8 @@ ReadableMenu::ReadableMenu(QWidget* owner, const QString& objectName, const QStr
         addRow(row);
     // A tick chosen by Return or a click closes the menu: the owner says what it became.
     connect(this, &QMenu::triggered, this, [this](QAction* item) {
-        if (item->isCheckable() && owner_)
+        // A list's choice is told by what choosing it does.
+        if (item->isCheckable() && !item->actionGroup() && owner_)
             SpokenNotices::of(owner_->window()).say(tickSentence(item));
     });
 }
@@ -39,8 +41,18 @@ void ReadableMenu::addRow(const MenuRow& row)
         auto* list = new ReadableMenu(owner_, row.objectName, row.words, {});
         list->setParent(this, list->windowFlags());
         list->setTitle(row.words);
-        for (const auto& [what, key] : row.list)
-            list->addAction(QStringLiteral("%1\t%2").arg(what, key));
+        auto* choices = row.picked ? new QActionGroup(list) : nullptr;
+        for (const auto& [what, key] : row.list) {
+            QAction* choice = list->addAction(key.isEmpty() ? what : QStringLiteral("%1\t%2").arg(what, key));
+            if (!row.picked)
+                continue;
+            const int index = static_cast<int>(list->actions().size()) - 1;
+            choice->setObjectName(QStringLiteral("%1_%2").arg(row.objectName).arg(index));
+            choice->setCheckable(true);
+            choice->setChecked(index == row.current);
+            choices->addAction(choice);
+            connect(choice, &QAction::triggered, list, [picked = row.picked, index] { picked(index); });
+        }
         addMenu(list);
         return;
     }

@@ -50,6 +50,10 @@ struct MenuRow {
     std::function<void(bool)> chosen;
     // A list's rows: what each key does, and the key as it is written.
     std::vector<std::pair<QString, QString>> list;
+    // A list whose rows are choices: the one chosen now (ticked), and
+    // choosing row i. Without it a list's rows only close the menu.
+    std::function<void(int)> picked;
+    int current = -1;
 };
 
 class ReadableMenu final : public QMenu {

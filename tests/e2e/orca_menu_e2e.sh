@@ -40,7 +40,7 @@ menu_walk() {
     set_mark
     where_am_i
     hear "^$hint\.?$" "where-am-I: the item"
-    hear '^1 of 12\.?$' "where-am-I: the item's place among the twelve"
+    hear '^1 of 13\.?$' "where-am-I: the item's place among the thirteen"
 
     # Down passes Undo and Redo, which have nothing to do yet.
     set_mark

@@ -6,12 +6,15 @@
 
 #include "board_help_support.h"
 
+#include "board/graded_puzzle.h"
+#include "screens/board/board_elements.h"
 #include "storage/preferences.h"
 #include "ui/spoken_notices.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QFile>
+#include <QMenu>
 
 namespace tessolo::testing {
 namespace {
@@ -41,7 +44,7 @@ TEST_P(BoardMenu, TheMenuOpensByRightClickMenuKeyAndShiftF10)
             items << a->text();
     EXPECT_EQ(items, (QStringList{"Hint", "Undo", "Redo", "Show mistakes", "Outline the regions", "Pencil", "Tidy the marks",
                                   "Pick out the same picture", "Fill in every possible mark", "Clear the marks",
-                                  "Pause", "Keys"}));
+                                  "Pause", "Graded puzzles", "Keys"}));
     EXPECT_TRUE(action("Hint")->isEnabled());
     EXPECT_FALSE(action("Undo")->isEnabled());
     EXPECT_FALSE(action("ShowMistakes")->isChecked());
@@ -267,6 +270,63 @@ TEST_P(BoardMenu, WithNothingAskedForNoHelpIsMade)
     ASSERT_TRUE(waitForVerdict());
     EXPECT_EQ(board->helpLayer(), nullptr);
     EXPECT_FALSE(QFile::exists(QString::fromLatin1(kPreferencesFile)));
+}
+
+// Graded puzzles: "By level" ticked at first; a grade chosen lays out a
+// graded puzzle on the level's colours, New Puzzle deals another of it, the
+// choice is kept, and "By level" brings back the level's puzzles.
+TEST_P(BoardMenu, AGradeChosenDealsItsPuzzlesUntilByLevelIsChosenAgain)
+{
+    openActive(GetParam());
+    const QRgb colour = look().pixel(1010, 300);
+    auto choose = [this](int choice) {
+        QTest::mouseClick(board->window()->windowHandle(), Qt::RightButton, {}, QPoint(1010, 300));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return board->menu() && board->menu()->isVisible(); }, 3000));
+        const QMenu* list = board->menu()->findChild<QMenu*>(QStringLiteral("GradedPuzzles"));
+        ASSERT_NE(list, nullptr);
+        const QList<QAction*> choices = list->actions();
+        ASSERT_EQ(choices.size(), static_cast<qsizetype>(boardGrades(variant()).size() + 1));
+        EXPECT_EQ(choices.front()->text(), QStringLiteral("By level"));
+        for (qsizetype i = 0; i < choices.size(); ++i)
+            EXPECT_EQ(choices[i]->isChecked(), i == (board->chosenGrade() ? *board->chosenGrade() + 1 : 0)) << i;
+        choices[choice]->trigger();
+        board->menu()->close();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !board->menu(); }, 3000));
+    };
+    auto dealt = [this](int grade) {
+        return QTest::qWaitFor([&] { return !board->gradedDealPending() && board->play().grade() == grade; }, 60000);
+    };
+    const int hardest = static_cast<int>(boardGrades(variant()).size()) - 1;
+    EXPECT_FALSE(board->play().grade().has_value());
+    choose(hardest + 1);
+    ASSERT_TRUE(dealt(hardest));
+    EXPECT_EQ(look().pixel(1010, 300), colour);
+    const QByteArray kept = "graded-" + QByteArray::number(GetParam()) + '='
+                            + QByteArray::fromStdString(std::string(boardGrades(variant())[hardest].key)) + '\n';
+    EXPECT_EQ(readPreferences().gradedPuzzles[static_cast<std::size_t>(GetParam())],
+              QByteArray::fromStdString(std::string(boardGrades(variant())[hardest].key)));
+    QFile file(QString::fromLatin1(kPreferencesFile));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(kept));
+    file.close();
+    // The givens are locked, and New Puzzle deals another of the grade.
+    int locked = 0;
+    for (int k = 0; k < variant().n * variant().n; ++k)
+        locked += board->play().isLocked(k) ? 1 : 0;
+    EXPECT_GT(locked, 0);
+    board->commandClicked(kNewPuzzle);
+    ASSERT_TRUE(dealt(hardest));
+    // A revisit goes on with the grade kept.
+    board.reset();
+    openActive(GetParam());
+    ASSERT_TRUE(dealt(hardest));
+    choose(0);
+    EXPECT_FALSE(board->play().grade().has_value());
+    EXPECT_FALSE(board->chosenGrade().has_value());
+    EXPECT_TRUE(readPreferences().gradedPuzzles[static_cast<std::size_t>(GetParam())].isEmpty());
+    EXPECT_EQ(look().pixel(1010, 300), colour);
+    board->commandClicked(kNewPuzzle);
+    EXPECT_FALSE(board->play().grade().has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBoard, BoardMenu, ::testing::Values(0, 1, 2), boardName);

@@ -35,16 +35,18 @@ protected:
         using Kind = MenuRow::Kind;
         rows = {
             {Kind::Command, QStringLiteral("Gone"), QStringLiteral("Nothing now"), QKeySequence(Qt::Key_N), false,
-             false, [this](bool) { chosen << QStringLiteral("gone"); }, {}},
+             false, [this](bool) { chosen << QStringLiteral("gone"); }, {}, {}, -1},
             {Kind::Command, QStringLiteral("Hint"), QStringLiteral("Hint"), QKeySequence(Qt::Key_H), true, false,
-             [this](bool) { chosen << QStringLiteral("hint"); }, {}},
-            {Kind::Separator, {}, {}, {}, true, false, {}, {}},
+             [this](bool) { chosen << QStringLiteral("hint"); }, {}, {}, -1},
+            {Kind::Separator, {}, {}, {}, true, false, {}, {}, {}, -1},
             {Kind::Tick, QStringLiteral("Mistakes"), QStringLiteral("Show mistakes"), {}, true, false,
              [this](bool on) { chosen << (on ? QStringLiteral("mistakes on") : QStringLiteral("mistakes off")); },
-             {}},
+             {}, {}, -1},
             {Kind::List, QStringLiteral("Keys"), QStringLiteral("Keys"), {}, true, false, {},
              {{QStringLiteral("Move the cursor"), QStringLiteral("Arrow keys")},
-              {QStringLiteral("Hint"), QStringLiteral("H")}}},
+              {QStringLiteral("Hint"), QStringLiteral("H")}},
+             {},
+             -1},
         };
     }
     void TearDown() override

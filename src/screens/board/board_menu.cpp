@@ -1,5 +1,7 @@
 #include "screens/board/board_menu.h"
 
+#include "board/graded_puzzle.h"
+#include "design/hint_words.h"
 #include "design/kept_words.h"
 #include "screens/board/board_screen.h"
 
@@ -41,6 +43,15 @@ std::vector<std::pair<QString, QString>> keyList(const BoardScreen& board)
         {pauseItemWords(), QStringLiteral("P")},
         {QCoreApplication::translate("Board", "This menu"), QCoreApplication::translate("Board", "Shift+F10")},
     };
+}
+
+// "By level", then the board's grades, easiest first.
+std::vector<std::pair<QString, QString>> gradeList(const BoardScreen& board)
+{
+    std::vector<std::pair<QString, QString>> list{{QCoreApplication::translate("Board", "By level"), QString()}};
+    for (const Grade& grade : boardGrades(board.variant()))
+        list.emplace_back(gradeName(grade.key), QString());
+    return list;
 }
 
 using Kind = MenuRow::Kind;
@@ -114,6 +125,16 @@ const BoardMenuItem kItems[] = {
      .key = Qt::Key_P,
      .run = [](BoardScreen& b) { b.pause(); }},
     {},
+    // Puzzles by level, or graded puzzles of one of the board's grades.
+    {.kind = Kind::List,
+     .words = QT_TRANSLATE_NOOP("Board", "Graded puzzles"),
+     .name = "GradedPuzzles",
+     .choices = gradeList,
+     .current = [](const BoardScreen& b) { return b.chosenGrade() ? *b.chosenGrade() + 1 : 0; },
+     .pick = [](BoardScreen& b, int choice) {
+         b.chooseGrade(choice == 0 ? std::nullopt : std::optional<int>(choice - 1));
+     }},
+    {},
     // The board's keys, each with what it does; choosing one only closes the menu.
     {.kind = Kind::List, .words = QT_TRANSLATE_NOOP("Board", "Keys"), .name = "BoardKeys", .choices = keyList},
 };
@@ -154,6 +175,10 @@ std::vector<MenuRow> boardMenuRows(std::span<const BoardMenuItem> items, BoardSc
             break;
         case Kind::List:
             row.list = item.choices(board);
+            if (item.pick) {
+                row.current = item.current(board);
+                row.picked = [&board, pick = item.pick](int choice) { pick(board, choice); };
+            }
             break;
         case Kind::Separator:
             break;
@@ -200,6 +225,12 @@ void BoardMenu::readTicks()
 KeptFileResult BoardMenu::setTick(bool Preferences::*tick, bool on)
 {
     ticks_.*tick = on;
+    return writePreferences(ticks_);
+}
+
+KeptFileResult BoardMenu::setGrade(int boardsize, const QByteArray& gradeKey)
+{
+    ticks_.gradedPuzzles[static_cast<std::size_t>(boardsize)] = gradeKey;
     return writePreferences(ticks_);
 }
 

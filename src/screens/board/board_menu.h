@@ -42,6 +42,10 @@ struct BoardMenuItem {
     bool Preferences::*tick = nullptr;
     // A list: its choices, each as its words and the key written beside them.
     std::vector<std::pair<QString, QString>> (*choices)(const BoardScreen& board) = nullptr;
+    // A list of choices: the one chosen now, and choosing one (without, its
+    // rows only close the menu).
+    int (*current)(const BoardScreen& board) = nullptr;
+    void (*pick)(BoardScreen& board, int choice) = nullptr;
 };
 
 // The board menu's items, in their order.
@@ -70,6 +74,9 @@ public:
     // Sets one tick and writes them all (a folder that keeps nothing keeps no
     // ticks either); says why they were not kept.
     KeptFileResult setTick(bool Preferences::*tick, bool on);
+    // Keeps the grade of graded puzzles chosen on board size `boardsize`
+    // (its key; empty for puzzles by level) with the ticks.
+    KeptFileResult setGrade(int boardsize, const QByteArray& gradeKey);
 
 private:
     QPointer<ReadableMenu> menu_;

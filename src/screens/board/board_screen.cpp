@@ -1,5 +1,6 @@
 #include "screens/board/board_screen.h"
 
+#include "board/graded_puzzle.h"
 #include "board/picture_catalogue.h"
 #include "core/game_state.h"
 #include "design/hint_words.h"
@@ -30,6 +31,7 @@ BoardScreen::BoardScreen(const BoardVariant& variant, BoardHost& host, QObject* 
     : ScreenWith(QString::fromUtf8(variant.screenName.data(), static_cast<qsizetype>(variant.screenName.size())),
                  parent), variant_(variant), host_(host), play_(variant, gameState())
 {
+    dealer_.onReady = [this](int grade) { gradedReady(grade); };
 }
 
 BoardScreen::~BoardScreen() = default;
@@ -110,6 +112,9 @@ void BoardScreen::formLoad()
     replaced_.reset();
     if (const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle())
         say(keptPuzzleNoteSentence(*kept));
+    // A grade chosen on an earlier visit goes on.
+    if (chosenGrade())
+        dealGraded();
 }
 
 void BoardScreen::drawLevel()
@@ -280,7 +285,10 @@ void BoardScreen::commandClicked(int index)
         apply(play_.command(BoardCommand::StartAgain));
         break;
     case kNewPuzzle:
-        apply(play_.command(BoardCommand::NewPuzzle));
+        if (chosenGrade())
+            dealGraded();
+        else
+            apply(play_.command(BoardCommand::NewPuzzle));
         break;
     case kFastestTimes:
         host_.showFastestTimes(background_);
@@ -430,6 +438,67 @@ void BoardScreen::setTick(bool Preferences::*tick, bool on)
     if (isLoaded()) {
         drawHelp();
         reading_.nameElements(*ui_, menu_.ticks().showMistakes);
+    }
+}
+
+std::optional<int> BoardScreen::chosenGrade() const
+{
+    const QByteArray& key = preferences().gradedPuzzles[static_cast<std::size_t>(variant_.boardsize)];
+    const std::span<const Grade> grades = boardGrades(variant_);
+    for (std::size_t i = 0; i < grades.size(); ++i)
+        if (key.toStdString() == grades[i].key)
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+void BoardScreen::chooseGrade(std::optional<int> grade)
+{
+    const QByteArray key =
+        grade ? QByteArray::fromStdString(std::string(boardGrades(variant_)[static_cast<std::size_t>(*grade)].key))
+              : QByteArray();
+    tellPlayer(isLoaded() ? ui_->window : nullptr,
+               notKeptOnce(KeptThing::BoardOptions, menu_.setGrade(variant_.boardsize, key)));
+    if (!isLoaded())
+        return;
+    if (grade) {
+        dealGraded();
+        if (!gradedPending_)
+            say(reading_.afterCommand(kNewPuzzle));
+    } else {
+        gradedPending_ = false;
+        // Back to the levels: a level's puzzle in place of a graded one.
+        if (play_.grade()) {
+            apply(play_.command(BoardCommand::NewPuzzle));
+            say(reading_.afterCommand(kNewPuzzle));
+        }
+    }
+}
+
+void BoardScreen::dealGraded()
+{
+    const std::optional<int> grade = chosenGrade();
+    if (!grade || !isLoaded())
+        return;
+    if (std::optional<GradedStart> start = dealer_.take(*grade)) {
+        gradedPending_ = false;
+        apply(play_.dealGraded(*grade, *start));
+    } else {
+        gradedPending_ = true;
+    }
+}
+
+void BoardScreen::gradedReady(int grade)
+{
+    const std::optional<int> chosen = chosenGrade();
+    if (chosen != grade) {
+        // Made for a grade chosen before: the one chosen now is made next.
+        if (chosen)
+            dealer_.prepare(*chosen);
+        return;
+    }
+    if (gradedPending_ && isLoaded()) {
+        dealGraded();
+        say(reading_.afterCommand(kNewPuzzle));
     }
 }
 

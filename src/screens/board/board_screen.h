@@ -15,6 +15,7 @@
 #include "board/board_play.h"
 #include "board/board_variant.h"
 #include "screens/board/board_elements.h"
+#include "screens/board/board_graded.h"
 #include "screens/board/board_help.h"
 #include "screens/board/board_hint.h"
 #include "screens/board/board_host.h"
@@ -35,6 +36,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,6 +91,15 @@ public:
     // Sets one of the board menu's ticks and keeps it in the preferences file.
     void setTick(bool Preferences::*tick, bool on);
     const Preferences& preferences() const { return menu_.ticks(); }
+    // ---- graded puzzles (board_graded.h)
+    // The grade chosen on this board (an index into boardGrades), none for
+    // puzzles by level.
+    std::optional<int> chosenGrade() const;
+    // Chooses a grade, kept in the preferences file, and lays out a puzzle
+    // of it (or, for none, a level's puzzle in place of a graded one).
+    void chooseGrade(std::optional<int> grade);
+    // Whether a graded puzzle waits to be laid out as soon as it is made.
+    bool gradedDealPending() const { return gradedPending_; }
     // The help drawn over the grid; null until some help was first shown.
     BoardHelpLayer* helpLayer() const { return helpLayer_; }
 
@@ -144,6 +155,10 @@ private:
     void exitBoard();
     void dropHint();
     BoardHelpLayer& help();
+    // A New Puzzle of the grade chosen: the start made ready, or one laid
+    // out as soon as it is made.
+    void dealGraded();
+    void gradedReady(int grade);
 
     const BoardVariant& variant_;
     BoardHost& host_;
@@ -159,6 +174,8 @@ private:
     // The board menu and its ticks, and the help they draw over the grid,
     // made on first use so that a board without it stays as it always was.
     BoardMenu menu_;
+    GradedDealer dealer_{variant_};
+    bool gradedPending_ = false;
     QPointer<BoardHelpLayer> helpLayer_;
     QPointer<PencilLayer> pencil_;
     int pickedOut_ = 0;
