@@ -277,5 +277,5 @@ menu_walk "Brettmenü" Tipp "Fehler zeigen" "Bereiche umranden" Tasten "Zeiger b
 exit_board
 leave_game
 
-! grep -a -q "bad content sent to speak" "$speech" || fail "Orca was sent something it cannot speak"
+no_bad_speech
 echo "PASS: the board menu walked by keys and heard through Orca, in English and in German"
