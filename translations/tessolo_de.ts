@@ -131,6 +131,42 @@
         <source>Paused — click or press a key to go on</source>
         <translation>Pause — zum Weiterspielen klicken oder eine Taste drücken</translation>
     </message>
+    <message>
+        <source>Mark a picture in the cell, or unmark it</source>
+        <translation>Ein Bild im Feld vormerken oder die Marke entfernen</translation>
+    </message>
+    <message>
+        <source>Shift+1 to %1</source>
+        <translation>Umschalt+1 bis %1</translation>
+    </message>
+    <message>
+        <source>Mark a picture by dropping its piece</source>
+        <translation>Ein Bild vormerken, indem man sein Teil ablegt</translation>
+    </message>
+    <message>
+        <source>Ctrl+drop</source>
+        <translation>Strg+Ablegen</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Bleistift</translation>
+    </message>
+    <message>
+        <source>Tidy the marks</source>
+        <translation>Marken aufräumen</translation>
+    </message>
+    <message>
+        <source>Pick out the same picture</source>
+        <translation>Gleiches Bild hervorheben</translation>
+    </message>
+    <message>
+        <source>Fill in every possible mark</source>
+        <translation>Alle möglichen Marken eintragen</translation>
+    </message>
+    <message>
+        <source>Clear the marks</source>
+        <translation>Marken löschen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1031,6 +1067,10 @@ das %1 ist, und sonst Englisch.</translation>
         <translation>das farbige Rechteck</translation>
     </message>
     <message>
+        <source>, marked: %1</source>
+        <translation>, vorgemerkt: %1</translation>
+    </message>
+    <message>
         <source>%1, digit %2, tray place %3</source>
         <translation>%1, Ziffer %2, Ablage, Platz %3</translation>
     </message>
@@ -1470,6 +1510,26 @@ das %1 ist, und sonst Englisch.</translation>
     <message>
         <source>Going on</source>
         <translation>Weiter geht&apos;s</translation>
+    </message>
+    <message>
+        <source>%1 marked in row %2, column %3</source>
+        <translation>%1 vorgemerkt in Reihe %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>%1 unmarked in row %2, column %3</source>
+        <translation>%1 nicht mehr vorgemerkt in Reihe %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>Every possible mark filled in</source>
+        <translation>Alle möglichen Marken eingetragen</translation>
+    </message>
+    <message>
+        <source>Every mark cleared</source>
+        <translation>Alle Marken gelöscht</translation>
+    </message>
+    <message>
+        <source>Shift with a digit 1 to %1 marks that picture in the cell, or takes its mark away; with Pencil on in the board menu, the digit alone does.</source>
+        <translation>Umschalt mit einer Ziffer von 1 bis %1 merkt dieses Bild im Feld vor oder nimmt die Marke weg; mit Bleistift im Brettmenü genügt die Ziffer allein.</translation>
     </message>
 </context>
 </TS>

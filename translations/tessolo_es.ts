@@ -131,6 +131,42 @@
         <source>Paused — click or press a key to go on</source>
         <translation>En pausa — haga clic o pulse una tecla para seguir</translation>
     </message>
+    <message>
+        <source>Mark a picture in the cell, or unmark it</source>
+        <translation>Marcar una imagen en la casilla, o quitar su marca</translation>
+    </message>
+    <message>
+        <source>Shift+1 to %1</source>
+        <translation>Mayús+1 a %1</translation>
+    </message>
+    <message>
+        <source>Mark a picture by dropping its piece</source>
+        <translation>Marcar una imagen soltando su pieza</translation>
+    </message>
+    <message>
+        <source>Ctrl+drop</source>
+        <translation>Ctrl+soltar</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>Tidy the marks</source>
+        <translation>Ordenar las marcas</translation>
+    </message>
+    <message>
+        <source>Pick out the same picture</source>
+        <translation>Resaltar la misma imagen</translation>
+    </message>
+    <message>
+        <source>Fill in every possible mark</source>
+        <translation>Poner todas las marcas posibles</translation>
+    </message>
+    <message>
+        <source>Clear the marks</source>
+        <translation>Borrar las marcas</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1030,6 +1066,10 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
         <translation>el rectángulo de color</translation>
     </message>
     <message>
+        <source>, marked: %1</source>
+        <translation>, marcada: %1</translation>
+    </message>
+    <message>
         <source>%1, digit %2, tray place %3</source>
         <translation>%1, dígito %2, bandeja, puesto %3</translation>
     </message>
@@ -1469,6 +1509,26 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
     <message>
         <source>Going on</source>
         <translation>Seguimos</translation>
+    </message>
+    <message>
+        <source>%1 marked in row %2, column %3</source>
+        <translation>%1 marcada en la fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>%1 unmarked in row %2, column %3</source>
+        <translation>%1 ya no está marcada en la fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>Every possible mark filled in</source>
+        <translation>Todas las marcas posibles están puestas</translation>
+    </message>
+    <message>
+        <source>Every mark cleared</source>
+        <translation>Todas las marcas están borradas</translation>
+    </message>
+    <message>
+        <source>Shift with a digit 1 to %1 marks that picture in the cell, or takes its mark away; with Pencil on in the board menu, the digit alone does.</source>
+        <translation>Mayús con un dígito del 1 al %1 marca esa imagen en la casilla, o quita su marca; con Lápiz activado en el menú del tablero, basta el dígito solo.</translation>
     </message>
 </context>
 </TS>

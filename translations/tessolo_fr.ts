@@ -131,6 +131,42 @@
         <source>Paused — click or press a key to go on</source>
         <translation>En pause — cliquez ou appuyez sur une touche pour continuer</translation>
     </message>
+    <message>
+        <source>Mark a picture in the cell, or unmark it</source>
+        <translation>Marquer une image dans la case, ou retirer sa marque</translation>
+    </message>
+    <message>
+        <source>Shift+1 to %1</source>
+        <translation>Maj+1 à %1</translation>
+    </message>
+    <message>
+        <source>Mark a picture by dropping its piece</source>
+        <translation>Marquer une image en déposant sa pièce</translation>
+    </message>
+    <message>
+        <source>Ctrl+drop</source>
+        <translation>Ctrl+déposer</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Tidy the marks</source>
+        <translation>Ranger les marques</translation>
+    </message>
+    <message>
+        <source>Pick out the same picture</source>
+        <translation>Faire ressortir la même image</translation>
+    </message>
+    <message>
+        <source>Fill in every possible mark</source>
+        <translation>Inscrire toutes les marques possibles</translation>
+    </message>
+    <message>
+        <source>Clear the marks</source>
+        <translation>Effacer les marques</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1030,6 +1066,10 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
         <translation>le rectangle coloré</translation>
     </message>
     <message>
+        <source>, marked: %1</source>
+        <translation>, marquée : %1</translation>
+    </message>
+    <message>
         <source>%1, digit %2, tray place %3</source>
         <translation>%1, chiffre %2, réserve, place %3</translation>
     </message>
@@ -1469,6 +1509,26 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     <message>
         <source>Going on</source>
         <translation>On continue</translation>
+    </message>
+    <message>
+        <source>%1 marked in row %2, column %3</source>
+        <translation>%1 marquée en ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>%1 unmarked in row %2, column %3</source>
+        <translation>%1 n&apos;est plus marquée en ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>Every possible mark filled in</source>
+        <translation>Toutes les marques possibles sont inscrites</translation>
+    </message>
+    <message>
+        <source>Every mark cleared</source>
+        <translation>Toutes les marques sont effacées</translation>
+    </message>
+    <message>
+        <source>Shift with a digit 1 to %1 marks that picture in the cell, or takes its mark away; with Pencil on in the board menu, the digit alone does.</source>
+        <translation>Maj avec un chiffre de 1 à %1 marque cette image dans la case, ou retire sa marque ; avec Crayon coché dans le menu du plateau, le chiffre seul suffit.</translation>
     </message>
 </context>
 </TS>

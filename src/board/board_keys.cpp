@@ -275,6 +275,26 @@ void BoardKeys::walk(BoardKey arrow, const std::optional<UpFrom>& upFrom)
     }
 }
 
+std::optional<int> markKeyFor(int key, quint32 scanCode, Qt::KeyboardModifiers modifiers, bool autoRepeat, int n,
+                              bool pencil)
+{
+    modifiers &= ~Qt::KeypadModifier;
+    if (autoRepeat)
+        return std::nullopt;
+    int digit = 0;
+    if (modifiers == Qt::ShiftModifier) {
+        if (scanCode >= kDigitRowScanCode1 && scanCode < kDigitRowScanCode1 + 9)
+            digit = static_cast<int>(scanCode - kDigitRowScanCode1) + 1;
+        else if (scanCode == 0 && key >= Qt::Key_1 && key <= Qt::Key_9)
+            digit = key - Qt::Key_0;
+    } else if (modifiers == Qt::NoModifier && pencil && key >= Qt::Key_1 && key <= Qt::Key_9) {
+        digit = key - Qt::Key_0;
+    }
+    if (digit < 1 || digit > n)
+        return std::nullopt;
+    return digit;
+}
+
 std::optional<KeyCommand> boardKeyFor(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat, int n)
 {
     modifiers &= ~Qt::KeypadModifier;

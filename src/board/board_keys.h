@@ -57,6 +57,17 @@ struct KeyCommand {
 // Return, Escape or digit does not lift, drop or fill over and over.
 std::optional<KeyCommand> boardKeyFor(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat, int n);
 
+// The picture whose pencil mark a key press toggles, if it is a marking
+// key: Shift with a key of the digits row, or a plain digit while the
+// pencil is on (`pencil`). With Shift a digit key's text differs from one
+// layout to the next ("!" here, "1" there), so the digits row is read by
+// the key's place on the keyboard, `scanCode` (an X11 key code; 0 where the
+// platform gives none, leaving the key's own text).
+std::optional<int> markKeyFor(int key, quint32 scanCode, Qt::KeyboardModifiers modifiers, bool autoRepeat, int n,
+                              bool pencil);
+// The X11 key codes of the digits row's "1" .. "9", in order.
+inline constexpr quint32 kDigitRowScanCode1 = 10;
+
 // What a key did: whether the board took it (Escape with nothing lifted and
 // the chooser closed is the window's way out), what the play asks of the
 // screen, and whether it was refused for a reason a player is told.

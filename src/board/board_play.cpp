@@ -138,9 +138,83 @@ PlayEffects BoardPlay::drop(int k, TwipPoint from)
     settle(result.filledCells);
     const TwipPoint to = positions_[static_cast<std::size_t>(k)];
     if (to != from) {
-        enterMove({k, from, to});
+        PieceMove move{k, from, to};
+        for (int cell = 0; cell < cellcount; ++cell) {
+            if (cells_[static_cast<std::size_t>(cell)].topLeft() != to)
+                continue;
+            const PencilMarks before = marks_;
+            marks_.piecePlaced(variant_, cell, variant_.pictureOf(k), tidyMarks_);
+            for (int c = 0; c < cellcount; ++c)
+                if (before.at(c) != marks_.at(c))
+                    move.marks.push_back({c, before.at(c), marks_.at(c)});
+        }
+        enterMove(move);
     }
     return fx;
+}
+
+// ---------------------------------------------------------------- pencil marks
+
+bool BoardPlay::changeMarks(const PencilMarks& after)
+{
+    PieceMove step{PieceMove::kNoPiece, {}, {}};
+    for (int c = 0; c < cellcount; ++c)
+        if (marks_.at(c) != after.at(c))
+            step.marks.push_back({c, marks_.at(c), after.at(c)});
+    if (step.marks.empty())
+        return false;
+    marks_ = after;
+    enterMove(step);
+    return true;
+}
+
+bool BoardPlay::toggleMark(int cell, int picture)
+{
+    if (pieceInCell(cell))
+        return false;
+    PencilMarks after = marks_;
+    after.toggle(cell, picture);
+    return changeMarks(after);
+}
+
+bool BoardPlay::fillMarks()
+{
+    PencilMarks after = marks_;
+    after.fillPossible(variant_, placed());
+    return changeMarks(after);
+}
+
+bool BoardPlay::clearMarks()
+{
+    PencilMarks after = marks_;
+    after.clear();
+    return changeMarks(after);
+}
+
+std::optional<int> BoardPlay::releaseAsMark(int k, PlayEffects& fx)
+{
+    const TwipRect& home = homes_[static_cast<std::size_t>(k)];
+    if (pressedPiece_ == k && pressedFrom_ == home.topLeft()) {
+        const TwipPoint at = positions_[static_cast<std::size_t>(k)];
+        for (int cell = 0; cell < cellcount; ++cell) {
+            if (!inCaptureZone(at, cells_[static_cast<std::size_t>(cell)]) || pieceInCell(cell))
+                continue;
+            pressedPiece_ = -1;
+            positions_[static_cast<std::size_t>(k)] = home.topLeft();
+            verdict_.reset();
+            fx.sounds.push_back(GameSound::Tap);  // home, as a snap there sounds
+            toggleMark(cell, variant_.pictureOf(k));
+            return cell;
+        }
+    }
+    fx = release(k);
+    return std::nullopt;
+}
+
+void BoardPlay::applyMarks(const PieceMove& move, bool undoing)
+{
+    for (const MarkChange& change : move.marks)
+        marks_.set(change.cell, undoing ? change.before : change.after);
 }
 
 void BoardPlay::settle(int filledCells)
@@ -192,7 +266,9 @@ PlayEffects BoardPlay::undo()
         const PieceMove move = undo_.back();
         undo_.pop_back();
         redo_.push_back(move);
-        addSounds(fx, putPiece(move.piece, move.from));
+        if (move.movesPiece())
+            addSounds(fx, putPiece(move.piece, move.from));
+        applyMarks(move, true);
         more = move.joined && !undo_.empty();
     }
     return fx;
@@ -206,7 +282,9 @@ PlayEffects BoardPlay::redo()
         const PieceMove move = redo_.back();
         redo_.pop_back();
         undo_.push_back(move);
-        addSounds(fx, putPiece(move.piece, move.to));
+        if (move.movesPiece())
+            addSounds(fx, putPiece(move.piece, move.to));
+        applyMarks(move, false);
         more = !redo_.empty() && redo_.back().joined;
     }
     return fx;
@@ -241,6 +319,7 @@ void BoardPlay::freshHistory()
 {
     undo_.clear();
     redo_.clear();
+    marks_ = PencilMarks(variant_.cellCount());
     dropped_ = 0;
     pressedPiece_ = -1;
 }
@@ -527,6 +606,7 @@ KeptPuzzle BoardPlay::kept() const
     puzzle.judging = checkPending_ || (verdict_ && !verdict_->correct());
     puzzle.undo = undo_;
     puzzle.redo = redo_;
+    puzzle.marks.assign(marks_.all().begin(), marks_.all().end());
     return puzzle;
 }
 
@@ -567,6 +647,9 @@ PlayEffects BoardPlay::continueFrom(const KeptPuzzle& puzzle)
     hintGiven_ = puzzle.hintGiven;
     undo_ = puzzle.undo;
     redo_ = puzzle.redo;
+    marks_ = PencilMarks(variant_.cellCount());
+    for (int cell = 0; cell < static_cast<int>(puzzle.marks.size()) && cell < variant_.cellCount(); ++cell)
+        marks_.set(cell, puzzle.marks[static_cast<std::size_t>(cell)]);
     dropped_ = 0;
     boundHistory();
     pressedPiece_ = -1;

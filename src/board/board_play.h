@@ -20,6 +20,7 @@
 #include "board/graded_puzzle.h"
 #include "board/hint_solver.h"
 #include "board/judge.h"
+#include "board/pencil_marks.h"
 #include "board/solution.h"
 #include "board/start_keys.h"
 #include "core/game_sounds.h"
@@ -67,14 +68,27 @@ enum class DragReply : std::uint8_t {
     Moved,    // raised and centred under the pointer
 };
 
+// A cell's pencil marks before and after a step of the history.
+struct MarkChange {
+    int cell = 0;
+    PencilMarks::Pictures before = 0;
+    PencilMarks::Pictures after = 0;
+    friend bool operator==(const MarkChange&, const MarkChange&) = default;
+};
+
 // One move of the undo history: piece k went from `from` to `to`. A move
 // `joined` to the one before it is undone and redone with it, as one step
-// (a digit on a filled cell sends one piece home and puts another in).
+// (a digit on a filled cell sends one piece home and puts another in). A
+// step of the pencil marks alone moves no piece (`piece` is kNoPiece); a
+// piece placed in a cell carries the marks its placing took away.
 struct PieceMove {
+    static constexpr int kNoPiece = -1;
     int piece = 0;
     TwipPoint from;
     TwipPoint to;
     bool joined = false;
+    std::vector<MarkChange> marks{};
+    bool movesPiece() const { return piece != kNoPiece; }
     friend bool operator==(const PieceMove&, const PieceMove&) = default;
 };
 
@@ -173,6 +187,28 @@ public:
     // Makes the moves entered since movesEntered() was `entered` one step.
     void joinMovesSince(std::size_t entered);
 
+    // ---- pencil marks: a help to the player, never counted for the
+    // verdict, a hint or a fastest time. Each change is one step of the undo
+    // history; a command that lays out another position clears them.
+    const PencilMarks& marks() const { return marks_; }
+    // Whether a piece placed in a cell also takes its picture's marks from
+    // the cell's row, column and regions (the cell's own marks always go).
+    void setTidyMarks(bool on) { tidyMarks_ = on; }
+    bool tidyMarks() const { return tidyMarks_; }
+    // Puts picture's mark into an empty cell, or takes it out; false, and
+    // nothing changes, on a cell that holds a piece.
+    bool toggleMark(int cell, int picture);
+    // Each empty cell gets the pictures its row, column and regions still
+    // allow; false when that changed nothing.
+    bool fillMarks();
+    // Every mark goes; false when there were none.
+    bool clearMarks();
+    // A release that marks instead of placing: piece k, carried from its own
+    // tray place and let go where it would snap into an empty cell, goes home
+    // and toggles its picture's mark in that cell (the cell, or none when the
+    // release was an ordinary one and was dropped as such).
+    std::optional<int> releaseAsMark(int k, PlayEffects& fx);
+
     // ---- hints
     // The picture on each cell now, and the solution's, indexed r * N + c.
     std::vector<int16_t> placed() const;
@@ -251,6 +287,11 @@ private:
 
     int pressedPiece_ = -1;  // the piece under the mouse, and where its move began
     TwipPoint pressedFrom_;
+    PencilMarks marks_;
+    bool tidyMarks_ = true;
+    // Sets the marks to `after` as one step of the history.
+    bool changeMarks(const PencilMarks& after);
+    void applyMarks(const PieceMove& move, bool undoing);
     std::vector<PieceMove> undo_;
     std::vector<PieceMove> redo_;
     std::size_t dropped_ = 0;  // the oldest moves let go of the history

@@ -37,7 +37,13 @@ QByteArray movesText(const std::vector<PieceMove>& moves, History history)
         const PieceMove& m = moves[i];
         if (!text.isEmpty())
             text += ' ';
-        text += QByteArray::number(m.piece) + ':' + cornerText(m.from) + '>' + cornerText(m.to);
+        if (m.movesPiece())
+            text += QByteArray::number(m.piece) + ':' + cornerText(m.from) + '>' + cornerText(m.to);
+        else
+            text += '-';
+        for (const MarkChange& change : m.marks)
+            text += '|' + QByteArray::number(change.cell) + '=' + QByteArray::number(change.before) + '>'
+                + QByteArray::number(change.after);
         if (m.joined && (i > first || history == History::Redo))
             text += '+';
     }
@@ -112,6 +118,30 @@ std::optional<TwipPoint> corner(QByteArrayView text, const BoardVariant& variant
     return TwipPoint{*x, *y};
 }
 
+// A cell's pencil marks: pictures 1..N only.
+std::optional<PencilMarks::Pictures> marksOf(QByteArrayView text, const BoardVariant& variant)
+{
+    const auto value = wholeNumber(text, 0, (1 << (variant.n + 1)) - 2);
+    if (!value || (*value & 1) != 0)
+        return std::nullopt;
+    return static_cast<PencilMarks::Pictures>(*value);
+}
+
+// "cell=before>after"
+std::optional<MarkChange> markChange(QByteArrayView text, const BoardVariant& variant)
+{
+    const qsizetype eq = text.indexOf('=');
+    const qsizetype arrow = text.indexOf('>');
+    if (eq < 0 || arrow < eq)
+        return std::nullopt;
+    const auto cell = wholeNumber(text.first(eq), 0, variant.cellCount() - 1);
+    const auto before = marksOf(text.sliced(eq + 1, arrow - eq - 1), variant);
+    const auto after = marksOf(text.sliced(arrow + 1), variant);
+    if (!cell || !before || !after)
+        return std::nullopt;
+    return MarkChange{*cell, *before, *after};
+}
+
 bool readMoves(QByteArrayView text, History history, const BoardVariant& variant,
                const std::vector<bool>& locked, std::vector<PieceMove>& out)
 {
@@ -126,6 +156,22 @@ bool readMoves(QByteArrayView text, History history, const BoardVariant& variant
         move.joined = item.endsWith('+');
         if (move.joined)
             item.chop(1);
+        QList<QByteArray> parts = item.split('|');
+        item = parts.takeFirst();
+        for (const QByteArray& part : parts) {
+            const auto change = markChange(part, variant);
+            if (!change)
+                return false;
+            move.marks.push_back(*change);
+        }
+        if (item == "-") {
+            // The pencil marks alone: a step that changes none is none.
+            if (move.marks.empty() || (move.joined && out.empty() && history == History::Undo))
+                return false;
+            move.piece = PieceMove::kNoPiece;
+            out.push_back(move);
+            continue;
+        }
         const qsizetype colon = item.indexOf(':');
         const qsizetype arrow = item.indexOf('>');
         if (colon < 0 || arrow < colon)
@@ -146,7 +192,7 @@ bool readMoves(QByteArrayView text, History history, const BoardVariant& variant
 
 struct Fields {
     std::optional<QByteArray> board, level, pictures, solution, givens, pieces, seconds, hint, solutionShown,
-        newPuzzleOffered, showSolutionOffered, judging, undo, redo;
+        newPuzzleOffered, showSolutionOffered, judging, undo, redo, marks;
 
     std::optional<QByteArray>* slot(QByteArrayView key)
     {
@@ -165,6 +211,7 @@ struct Fields {
             {"judging", &judging},
             {"undo", &undo},
             {"redo", &redo},
+            {"marks", &marks},
         };
         for (const auto& [name, field] : known)
             if (key == QByteArrayView(name.data(), static_cast<qsizetype>(name.size())))
@@ -245,6 +292,15 @@ QByteArray keptPuzzleText(const KeptPuzzle& puzzle)
     text += line("judging", puzzle.judging ? "1" : "0");
     text += line("undo", movesText(puzzle.undo, History::Undo));
     text += line("redo", movesText(puzzle.redo, History::Redo));
+    if (std::any_of(puzzle.marks.begin(), puzzle.marks.end(), [](auto m) { return m != 0; })) {
+        QByteArray marks;
+        for (const PencilMarks::Pictures m : puzzle.marks) {
+            if (!marks.isEmpty())
+                marks += ' ';
+            marks += QByteArray::number(m);
+        }
+        text += line("marks", marks);
+    }
     return text;
 }
 
@@ -325,6 +381,22 @@ std::optional<KeptPuzzle> parseKeptPuzzle(QByteArrayView text, const BoardVarian
     if (!readMoves(*f.undo, History::Undo, variant, locked, puzzle.undo)
         || !readMoves(*f.redo, History::Redo, variant, locked, puzzle.redo))
         return std::nullopt;
+
+    // Pencil marks: a puzzle kept before any was made has none.
+    puzzle.marks.assign(static_cast<std::size_t>(count), 0);
+    if (f.marks) {
+        const QList<QByteArray> cells = f.marks->split(' ');
+        if (cells.size() != count)
+            return std::nullopt;
+        for (int cell = 0; cell < count; ++cell) {
+            const auto marks = marksOf(cells[cell], variant);
+            const TwipPoint at = variant.cellRect(cell).topLeft();
+            const bool filled = std::find(puzzle.pieces.begin(), puzzle.pieces.end(), at) != puzzle.pieces.end();
+            if (!marks || (filled && *marks != 0))
+                return std::nullopt;
+            puzzle.marks[static_cast<std::size_t>(cell)] = *marks;
+        }
+    }
     return puzzle;
 }
 

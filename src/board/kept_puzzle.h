@@ -20,6 +20,10 @@
 //   judging=0                    a full grid waited for its verdict or showed it wrong
 //   undo=3:2355,4620>900,1500 5:...+   piece:from>to, "+" joined to the one before
 //   redo=
+//   marks=0 12 0 ...             pencil marks by cell, bit p for picture p; only when there are any
+//
+// A step of the history names the pencil marks it changed after its move,
+// "|cell=before>after" each; a step of the marks alone moves no piece, "-".
 //
 // A reader passes over keys it does not know, so that later additions (the
 // pencil marks) go into the same text without breaking an older reader. Any
@@ -55,6 +59,7 @@ struct KeptPuzzle {
     bool judging = false;            // judged again a second after it is laid out
     std::vector<PieceMove> undo;     // oldest first
     std::vector<PieceMove> redo;     // as BoardPlay holds it: the next to redo last
+    std::vector<PencilMarks::Pictures> marks;  // r * N + c
 
     // How many cells hold a piece.
     int placedCount(const BoardVariant& variant) const;
@@ -72,7 +77,8 @@ QByteArray keptPuzzleText(const KeptPuzzle& puzzle);
 // every piece, each inside the window, no two pieces in one cell, each given
 // cell holding the solution's piece for it, a picture set of the board's
 // catalogue, a level and a clock the game can show, and moves of pieces that
-// exist and are not locked.
+// exist and are not locked, pencil marks only of the board's pictures and
+// only in empty cells.
 std::optional<KeptPuzzle> parseKeptPuzzle(QByteArrayView text, const BoardVariant& variant);
 
 }  // namespace tessolo

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -152,11 +153,38 @@ BoardWords boardWords(const BoardPlay& play)
         words.pieceInCell.push_back(place.kind == PiecePlace::Kind::Cell);
         words.trayPlaces.push_back(play.isHome(k) ? std::string() : emptyTrayPlaceName(k + 1));
     }
+    // The pictures' words and the marks' sentence, made once a mark is read.
+    std::vector<QString> markWords;
+    QString marksFormat;
     for (int cell = 0; cell < v.cellCount(); ++cell) {
         const Cell at{cell % v.n, cell / v.n};
         const std::optional<int> k = play.pieceInCell(cell);
-        words.cells.push_back(k ? filledCellName(v, at, pictureName(set, v.pictureOf(*k)), play.isGiven(cell))
-                                : emptyCellName(v, at));
+        if (k) {
+            words.cells.push_back(filledCellName(v, at, pictureName(set, v.pictureOf(*k)), play.isGiven(cell)));
+            continue;
+        }
+        // An empty cell's pencil marks are read after its place, in their pictures' order.
+        std::string name = emptyCellName(v, at);
+        if (const PencilMarks::Pictures marked = play.marks().at(cell)) {
+            if (markWords.empty()) {
+                marksFormat = QCoreApplication::translate("Places", ", marked: %1");
+                for (int q = 1; q <= v.n; ++q) {
+                    QString mark = pictureWords(pictureName(set, q));
+                    if (!mark.isEmpty())
+                        mark[0] = mark[0].toLower();  // inside the sentence, as a reader says it
+                    markWords.push_back(mark);
+                }
+            }
+            QString marks;
+            for (int p = 1; p <= v.n; ++p)
+                if (marked >> p & 1u) {
+                    if (!marks.isEmpty())
+                        marks += QStringLiteral(", ");
+                    marks += markWords[static_cast<std::size_t>(p - 1)];
+                }
+            name += marksFormat.arg(marks).toStdString();
+        }
+        words.cells.push_back(std::move(name));
     }
     return words;
 }

@@ -164,6 +164,36 @@ QString picturesChosenSentence(std::string_view set)
     return spoken(QT_TRANSLATE_NOOP("Spoken", "New puzzle with %1")).arg(pictureWords(set));
 }
 
+QString markedSentence(std::string_view picture, Cell cell)
+{
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "%1 marked in row %2, column %3"))
+        .arg(pictureWords(picture)).arg(cell.r + 1).arg(cell.c + 1);
+}
+
+QString unmarkedSentence(std::string_view picture, Cell cell)
+{
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "%1 unmarked in row %2, column %3"))
+        .arg(pictureWords(picture)).arg(cell.r + 1).arg(cell.c + 1);
+}
+
+QString marksFilledSentence()
+{
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Every possible mark filled in"));
+}
+
+QString marksClearedSentence()
+{
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Every mark cleared"));
+}
+
+QString pencilKeysSentence(int pictures)
+{
+    return spoken(QT_TRANSLATE_NOOP("Spoken",
+                                    "Shift with a digit 1 to %1 marks that picture in the cell, or takes its mark "
+                                    "away; with Pencil on in the board menu, the digit alone does."))
+        .arg(pictures);
+}
+
 QString newPuzzleSentence()
 {
     return spoken(QT_TRANSLATE_NOOP("Spoken", "New puzzle: every piece not given is in the tray"));

@@ -34,6 +34,12 @@ QString noPictureLeftSentence(std::string_view picture);
 QString undoneSentence(const QString& where);                         // "Undone: Yellow star, tray place 5"
 QString redoneSentence(const QString& where);                         // "Redone: Yellow star in row 2, column 3"
 QString nothingToUndoSentence();
+// ---- pencil marks
+QString markedSentence(std::string_view picture, Cell cell);    // "Yellow star marked in row 2, column 3"
+QString unmarkedSentence(std::string_view picture, Cell cell);  // "Yellow star unmarked in row 2, column 3"
+QString marksFilledSentence();
+QString marksClearedSentence();
+QString pencilKeysSentence(int pictures);  // the marking keys, said after the board's keys
 QString nothingToRedoSentence();
 
 // An arrow that found no place further that way: "Right edge"; in the tray

@@ -16,6 +16,26 @@ namespace {
 constexpr QByteArrayView kGroup = "[board]";
 constexpr QByteArrayView kShowMistakes = "show-mistakes";
 constexpr QByteArrayView kOutlineRegions = "outline-regions";
+constexpr QByteArrayView kPencil = "pencil";
+constexpr QByteArrayView kTidyMarks = "tidy-marks";
+constexpr QByteArrayView kPickOutSame = "pick-out-same";
+
+// The ticks as the file names them, in the order it writes them. The
+// pencil's ticks are written only when set away from their defaults, so a
+// player who never touches them keeps the file as it always was.
+struct TickKey {
+    QByteArrayView key;
+    bool Preferences::*tick;
+    bool always;
+};
+constexpr TickKey kTicks[] = {
+    {kShowMistakes, &Preferences::showMistakes, true},
+    {kOutlineRegions, &Preferences::outlineRegions, true},
+    {kPencil, &Preferences::pencil, false},
+    {kTidyMarks, &Preferences::tidyMarks, false},
+    {kPickOutSame, &Preferences::pickOutSame, false},
+};
+
 constexpr QByteArrayView kGradedPrefix = "graded-";
 
 // A grade's key as the rules name it: a short word of small letters.
@@ -42,8 +62,10 @@ QByteArray preferencesText(const Preferences& preferences)
 {
     QByteArray text;
     text += kGroup.toByteArray() + '\n';
-    text += kShowMistakes.toByteArray() + '=' + (preferences.showMistakes ? '1' : '0') + '\n';
-    text += kOutlineRegions.toByteArray() + '=' + (preferences.outlineRegions ? '1' : '0') + '\n';
+    const Preferences defaults;
+    for (const TickKey& t : kTicks)
+        if (t.always || preferences.*t.tick != defaults.*t.tick)
+            text += t.key.toByteArray() + '=' + (preferences.*t.tick ? '1' : '0') + '\n';
     // Only a chosen grade is written, so a player who never chose one keeps
     // the file as it was.
     for (int size = 0; size < kBoardSizes; ++size)
@@ -67,11 +89,10 @@ Preferences parsePreferences(QByteArrayView text)
             continue;
         const QByteArray key = line.left(eq).trimmed();
         const QByteArray value = line.mid(eq + 1).trimmed();
-        if (key == kShowMistakes)
-            preferences.showMistakes = isOn(value);
-        else if (key == kOutlineRegions)
-            preferences.outlineRegions = isOn(value);
-        else if (key.startsWith(kGradedPrefix) && key.size() == kGradedPrefix.size() + 1) {
+        for (const TickKey& t : kTicks)
+            if (key == t.key)
+                preferences.*t.tick = isOn(value);
+        if (key.startsWith(kGradedPrefix) && key.size() == kGradedPrefix.size() + 1) {
             const int size = key.back() - '0';
             if (isBoardSize(size) && isGradeKey(value))
                 preferences.gradedPuzzles[static_cast<std::size_t>(size)] = value;

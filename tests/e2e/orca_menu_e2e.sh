@@ -8,8 +8,9 @@
 # a tick box with its state, Space turning "Show mistakes" on and off with
 # the menu left open on it, Return turning "Outline the regions" on and off
 # with the menu closed and its new state said, each kept in the ticks' file,
-# and the list of keys, each key beside what it does; then the cells and the
-# tray places, read as their words alone, no role word after them. Orca's own words
+# the list of keys, each key beside what it does; then the cells and the
+# tray places, read as their words alone, no role word after them; and in
+# German a pencil mark made and taken away by Shift+2, each said. Orca's own words
 # ("check box", "not checked") are in Orca's language, the test's English.
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
@@ -39,7 +40,7 @@ menu_walk() {
     set_mark
     where_am_i
     hear "^$hint\.?$" "where-am-I: the item"
-    hear '^1 of 7\.?$' "where-am-I: the item's place among the seven"
+    hear '^1 of 12\.?$' "where-am-I: the item's place among the twelve"
 
     # Down passes Undo and Redo, which have nothing to do yet.
     set_mark
@@ -274,6 +275,24 @@ hear '^Reihe [1-4], Spalte [1-4], ' "the cursor's first place in German"
 menu_walk "Brettmenü" Tipp "Fehler zeigen" "Bereiche umranden" Tasten "Zeiger bewegen" Pfeiltasten \
     "Bild aufnehmen oder ablegen" Leertaste '%s: an' '%s: aus' 'Reihe [1-4], Spalte [1-4], ' \
     '([^,]+, Ziffer [1-4], Ablage, Platz [0-9]+|Ablage, Platz [0-9]+, leer)'
+# A pencil mark by Shift with the digits row's 2, heard as it is made and as
+# it goes again. Last, since the marks make the puzzle one that is kept
+# unfinished, and the board menu would offer it first. The cursor walks the
+# grid row by row to an empty cell.
+empty_found=
+for step in Left Left Left Right Right Right Down Left Left Left Down Right Right Right Down Left Left Left; do
+    set_mark
+    press "$step"
+    hear '^(Reihe [1-4], Spalte [1-4], |[A-Z][a-z]+ Rand)' "the place after $step"
+    if heard_line '^Reihe [1-4], Spalte [1-4], leer'; then empty_found=yes; break; fi
+done
+[ -n "$empty_found" ] || fail "the walk found no empty cell to mark"
+set_mark
+press shift+2
+hear ' vorgemerkt in Reihe [1-4], Spalte [1-4]\.?$' "the mark made by Shift+2"
+set_mark
+press shift+2
+hear ' nicht mehr vorgemerkt in Reihe [1-4], Spalte [1-4]\.?$' "the mark taken away by Shift+2 again"
 exit_board
 leave_game
 

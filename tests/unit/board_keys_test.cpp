@@ -515,5 +515,41 @@ TEST(BoardKeyFor, ReadsKeyPresses)
     }
 }
 
+TEST(MarkKeys, ShiftWithTheDigitsRowByItsPlaceOrADigitWithThePencilOn)
+{
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const quint32 row1 = kDigitRowScanCode1;
+    struct Case {
+        int key;
+        quint32 scanCode;
+        Qt::KeyboardModifiers modifiers;
+        bool repeat;
+        int n;
+        bool pencil;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        {Qt::Key_Exclam, row1, shift, false, 4, false, 1},        // Shift+1 on a US layout
+        {Qt::Key_QuoteDbl, row1 + 1, shift, false, 4, false, 2},  // Shift+2 on a German layout
+        {Qt::Key_4, row1 + 3, shift, false, 4, false, 4},         // a layout whose Shift gives the digit
+        {Qt::Key_Percent, row1 + 4, shift, false, 4, false, std::nullopt},  // 5 on a board of 4
+        {Qt::Key_Percent, row1 + 4, shift, false, 5, false, 5},
+        {Qt::Key_Exclam, row1, shift, true, 4, false, std::nullopt},        // held
+        {Qt::Key_A, 38, shift, false, 4, false, std::nullopt},              // not the digits row
+        {Qt::Key_3, 0, shift, false, 4, false, 3},                          // no key code: its text
+        {Qt::Key_1, row1, none, false, 4, false, std::nullopt},             // a plain digit places
+        {Qt::Key_1, row1, none, false, 4, true, 1},                         // ... but marks with the pencil on
+        {Qt::Key_6, 0, Qt::KeypadModifier, false, 6, true, 6},
+        {Qt::Key_0, row1 + 9, none, false, 6, true, std::nullopt},
+        {Qt::Key_1, row1, Qt::ControlModifier, false, 4, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "key " << std::hex << c.key << " code " << std::dec << c.scanCode
+                                          << " modifiers " << c.modifiers.toInt() << (c.pencil ? " pencil" : ""));
+        EXPECT_EQ(markKeyFor(c.key, c.scanCode, c.modifiers, c.repeat, c.n, c.pencil), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace tessolo

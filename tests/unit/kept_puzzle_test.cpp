@@ -56,7 +56,7 @@ struct Played {
     }
 };
 
-enum class Steps { Fresh, SomePlaced, UndoneAndRedo, JoinedMoves, LooseAndHinted, SolutionShown, FullAndWrong };
+enum class Steps { Fresh, SomePlaced, UndoneAndRedo, JoinedMoves, LooseAndHinted, SolutionShown, FullAndWrong, Marked };
 
 struct StateCase {
     const char* name;
@@ -105,6 +105,15 @@ void playSteps(Played& p, Steps steps)
     case Steps::SolutionShown:
         play.command(BoardCommand::ShowSolution);
         break;
+    case Steps::Marked:
+        // Pencil marks filled in, one taken out, pieces placed tidying them,
+        // and the last placing undone: marks in the state and both histories.
+        play.fillMarks();
+        play.toggleMark(free[3], p.v().pictureOf(p.pieceFor(free[3])));
+        play.moveToCell(p.pieceFor(free[0]), free[0]);
+        play.moveToCell(p.pieceFor(free[1]), free[1]);
+        play.undo();
+        break;
     case Steps::FullAndWrong: {
         // Every free cell filled with the solution's pieces but two swapped.
         std::vector<int> pieces;
@@ -129,6 +138,9 @@ const StateCase kStates[] = {
     {"6x6 solution shown", 2, 0, 1, Steps::SolutionShown, 17, 5},
     {"6x6 undone and redone", 2, 2, 1, Steps::UndoneAndRedo, 1234, 4},
     {"6x6 joined moves", 2, 0, 1, Steps::JoinedMoves, 8, 0},
+    {"4x4 pencil marks", 0, 2, 1, Steps::Marked, 12, 2},
+    {"5x5 pencil marks", 1, 2, 0, Steps::Marked, 0, 3},
+    {"6x6 pencil marks", 2, 2, 1, Steps::Marked, 77, 1},
 };
 
 void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
@@ -175,12 +187,14 @@ TEST_P(KeptStates, ReadBackAndLaidOutAgainExactly)
         p.play->undo();
         again.play->undo();
         ASSERT_EQ(again.play->kept().pieces, p.play->kept().pieces);
+        ASSERT_EQ(again.play->marks(), p.play->marks());
     }
     while (p.play->canRedo() || again.play->canRedo()) {
         ASSERT_EQ(again.play->canRedo(), p.play->canRedo());
         p.play->redo();
         again.play->redo();
         ASSERT_EQ(again.play->kept().pieces, p.play->kept().pieces);
+        ASSERT_EQ(again.play->marks(), p.play->marks());
     }
 }
 
@@ -322,6 +336,19 @@ const BadText kBadTexts[] = {
      }},
     {"a move that joins nothing", [](const QByteArray& g) { return withLine(g, "undo", "1:0,0>15,15+"); }},
     {"a move without its end", [](const QByteArray& g) { return withLine(g, "undo", "1:0,0>"); }},
+    {"a pencil mark of a picture the board lacks",
+     [](const QByteArray& g) { return g + "marks=32" + QByteArray(" 0").repeated(15) + '\n'; }},
+    {"pencil marks a cell short", [](const QByteArray& g) { return g + "marks=2" + QByteArray(" 0").repeated(14) + '\n'; }},
+    {"a pencil mark in a given cell", [](const QByteArray& g) {
+         const int given = static_cast<int>(lineOf(g, "givens").replace(" ", "").indexOf('1'));
+         QByteArray marks;
+         for (int cell = 0; cell < 16; ++cell)
+             marks += (cell ? " " : "") + QByteArray(cell == given ? "2" : "0");
+         return g + "marks=" + marks + '\n';
+     }},
+    {"a step of the marks that changes none", [](const QByteArray& g) { return withLine(g, "undo", "-"); }},
+    {"a mark change of a cell that does not exist",
+     [](const QByteArray& g) { return withLine(g, "undo", "-|16=0>2"); }},
 };
 
 void PrintTo(const BadText& c, std::ostream* os) { *os << c.name; }

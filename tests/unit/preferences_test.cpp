@@ -43,6 +43,31 @@ TEST(Preferences, TextReadsBackAndUnknownLinesPassOver)
     EXPECT_EQ(parsePreferences("[board]\ngraded-1=tricky\ngraded-3=gentle\ngraded-0=Gentle!\ngraded-=x\n"), graded);
 }
 
+TEST(Preferences, PencilTicksWrittenOnlyAwayFromTheirDefaults)
+{
+    // Tidying the marks is on unless the file says otherwise.
+    EXPECT_TRUE(Preferences{}.tidyMarks);
+    EXPECT_TRUE(parsePreferences("[board]\nshow-mistakes=1\n").tidyMarks);
+    EXPECT_EQ(preferencesText({}), QByteArray("[board]\nshow-mistakes=0\noutline-regions=0\n"));
+
+    Preferences all;
+    all.pencil = true;
+    all.tidyMarks = false;
+    all.pickOutSame = true;
+    EXPECT_EQ(preferencesText(all),
+              QByteArray("[board]\nshow-mistakes=0\noutline-regions=0\npencil=1\ntidy-marks=0\npick-out-same=1\n"));
+    const struct {
+        bool Preferences::*tick;
+        bool on;
+    } cases[] = {{&Preferences::pencil, true}, {&Preferences::tidyMarks, false}, {&Preferences::pickOutSame, true}};
+    for (const auto& c : cases) {
+        Preferences one;
+        one.*c.tick = c.on;
+        EXPECT_EQ(parsePreferences(preferencesText(one)), one);
+    }
+    EXPECT_EQ(parsePreferences(preferencesText(all)), all);
+}
+
 TEST(Preferences, KeptInTheirOwnFileBesideTheSavedFiles)
 {
     QTemporaryDir dir;

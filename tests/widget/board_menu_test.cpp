@@ -39,7 +39,9 @@ TEST_P(BoardMenu, TheMenuOpensByRightClickMenuKeyAndShiftF10)
     for (QAction* a : board->menu()->actions())
         if (!a->isSeparator())
             items << a->text();
-    EXPECT_EQ(items, (QStringList{"Hint", "Undo", "Redo", "Show mistakes", "Outline the regions", "Pause", "Keys"}));
+    EXPECT_EQ(items, (QStringList{"Hint", "Undo", "Redo", "Show mistakes", "Outline the regions", "Pencil", "Tidy the marks",
+                                  "Pick out the same picture", "Fill in every possible mark", "Clear the marks",
+                                  "Pause", "Keys"}));
     EXPECT_TRUE(action("Hint")->isEnabled());
     EXPECT_FALSE(action("Undo")->isEnabled());
     EXPECT_FALSE(action("ShowMistakes")->isChecked());

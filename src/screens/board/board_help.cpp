@@ -1,6 +1,7 @@
 #include "screens/board/board_help.h"
 
 #include "board/hint_solver.h"
+#include "screens/board/board_pencil.h"
 #include "ui/elements.h"
 
 #include <QPainter>
@@ -102,6 +103,14 @@ void BoardHelpLayer::setPointer(std::vector<int> cells)
     showIfNeeded();
 }
 
+void BoardHelpLayer::setPickedOut(std::vector<int> cells)
+{
+    if (cells == pickedOut_)
+        return;
+    pickedOut_ = std::move(cells);
+    showIfNeeded();
+}
+
 void BoardHelpLayer::showTicks(const Preferences& ticks, std::span<const int16_t> placed)
 {
     setOutlines(ticks.outlineRegions);
@@ -117,7 +126,7 @@ void BoardHelpLayer::showTicks(const Preferences& ticks, std::span<const int16_t
 
 void BoardHelpLayer::showIfNeeded()
 {
-    const bool needed = outlines_ || !mistakes_.empty() || !pointer_.empty();
+    const bool needed = outlines_ || !mistakes_.empty() || !pointer_.empty() || !pickedOut_.empty();
     if (needed) {
         raise();
         show();
@@ -147,6 +156,9 @@ void BoardHelpLayer::paintEvent(QPaintEvent*)
         const qreal inset = 1 + kPointerWidth / 2.0;
         painter.drawRect(QRectF(at).adjusted(inset, inset, -inset + 1, -inset + 1));
     }
+
+    for (int cell : pickedOut_)
+        drawPickedOutFrame(painter, cellRect(cell), kPickedOutWidth);
 
     // A crossed corner: a black-edged white triangle with a black cross, a
     // shape of its own, at the corner opposite the given pieces' marks.

@@ -28,6 +28,9 @@ public:
     void setMistakes(std::vector<int> cells);
     // The cells a hint points at: a white frame around each.
     void setPointer(std::vector<int> cells);
+    // Cells whose pieces show the picture picked out: a black and white rim
+    // inside each, a shape of its own beside the hint's frame outside.
+    void setPickedOut(std::vector<int> cells);
     // The outlines and mistakes as the board menu's ticks ask for them, for
     // the pieces placed as `placed` has them.
     void showTicks(const Preferences& ticks, std::span<const int16_t> placed);
@@ -35,10 +38,12 @@ public:
     bool outlines() const { return outlines_; }
     const std::vector<int>& mistakes() const { return mistakes_; }
     const std::vector<int>& pointer() const { return pointer_; }
+    const std::vector<int>& pickedOut() const { return pickedOut_; }
 
     // Line widths, in pixels.
     static constexpr int kOutlineWidth = 4;
     static constexpr int kPointerWidth = 3;
+    static constexpr int kPickedOutWidth = 2;  // each of the picked-out frame's two rims
 
     // Where the layer lies in the window and where a cell lies in it.
     QRect cellRect(int cell) const;
@@ -57,6 +62,7 @@ private:
     bool outlines_ = false;
     std::vector<int> mistakes_;
     std::vector<int> pointer_;
+    std::vector<int> pickedOut_;
 };
 
 }  // namespace tessolo

@@ -29,6 +29,8 @@ public:
     void showChooser(BoardElements& ui) const;
     // The pieces in the pictures of picture set `set`.
     void showPieces(BoardElements& ui, int set);
+    // The pictures the pieces show, picture p at p - 1: the pencil marks' miniatures are made from them.
+    const std::vector<QPixmap>& piecePictures() const { return pieceSet_.pictures; }
     // The mark on each given cell's piece, in front of it.
     void drawMarks(BoardElements& ui, const BoardPlay& play);
     // The window goes: the next visit decodes afresh.

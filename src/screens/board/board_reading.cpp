@@ -207,7 +207,8 @@ QString BoardReading::summary(BoardSummary what, const GameState& game)
         std::vector<std::string_view> pictures;
         for (int p = 1; p <= n; ++p)
             pictures.push_back(pictureName(picturesOnView(variant_, play_), p));
-        return QStringLiteral("%1 %2. %3").arg(boardKeysSentence(n), digitsSentence(pictures), regionsAgainSentence());
+        return QStringLiteral("%1 %2. %3 %4")
+            .arg(boardKeysSentence(n), digitsSentence(pictures), regionsAgainSentence(), pencilKeysSentence(n));
     }
     case BoardSummary::Row:
     case BoardSummary::Column:

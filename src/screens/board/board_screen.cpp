@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "design/hint_words.h"
 #include "design/kept_words.h"
+#include "design/picture_words.h"
 #include "design/screen_layout.h"
 #include "design/save_words.h"
 #include "design/spoken_words.h"
@@ -18,6 +19,7 @@
 #include "ui/told_line.h"
 #include "ui/window_placement.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -102,6 +104,7 @@ void BoardScreen::formLoad()
     pictures_.showChooser(*ui_);
     hints_.reset();
     menu_.readTicks();
+    play_.setTidyMarks(menu_.ticks().tidyMarks);
     apply(play_.load());
     keeping_.startVisit();
     if (const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle())
@@ -126,6 +129,7 @@ void BoardScreen::apply(const PlayEffects& fx)
     drawPieces(*ui_, play_, fx);
     if (fx.newPuzzle)
         pictures_.drawMarks(*ui_, play_);
+    drawPencil();
     if (fx.chooserToggled)
         drawChooser(*ui_, variant_, play_);
 
@@ -143,6 +147,7 @@ void BoardScreen::apply(const PlayEffects& fx)
     // given for, and gives way to the chooser.
     if (hints_.lapsedBy(fx))
         dropHint();
+    drawPickedOut();
     drawHelp();
 
     runTimers(*ui_, play_, fx);
@@ -183,6 +188,8 @@ void BoardScreen::drawKeys()
         cursor->hide();
     }
     reading_.focusCursor(*ui_, shown);
+    if (shown && menu_.ticks().pickOutSame)
+        pickOut(pictureUnderCursor());
 }
 
 void BoardScreen::dropLifted()
@@ -232,12 +239,25 @@ void BoardScreen::pieceMoved(int k, TwipPoint pointer, Qt::MouseButtons buttons)
         piece->move(toPixels(at.x), toPixels(at.y));
     }
     ui_->window->setCursor(handCursor());
+    if (menu_.ticks().pickOutSame)
+        pickOut(variant_.pictureOf(k));
 }
 
 void BoardScreen::pieceReleased(int k)
 {
-    if (isLoaded())
+    if (!isLoaded())
+        return;
+    // Ctrl held, or the pencil on, marks the picture where the piece would go.
+    const bool marking = menu_.ticks().pencil || QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+    if (!marking) {
         apply(play_.release(k));
+        return;
+    }
+    PlayEffects fx;
+    const std::optional<int> cell = play_.releaseAsMark(k, fx);
+    apply(fx);
+    if (cell)
+        sayMark(*cell, variant_.pictureOf(k));
 }
 
 void BoardScreen::dropPieceAt(int k, TwipPoint corner)
@@ -309,6 +329,11 @@ bool BoardScreen::boardKey(QKeyEvent* event)
         openMenu(ui_->window->mapToGlobal(QPoint(toPixels(place.left), toPixels(place.top + place.height))), true);
         return true;
     }
+    if (const std::optional<int> mark = markKeyFor(event->key(), event->nativeScanCode(), event->modifiers(),
+                                                   event->isAutoRepeat(), variant_.n, menu_.ticks().pencil)) {
+        markKey(*mark);
+        return true;
+    }
     if (event->key() == Qt::Key_H && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
         if (!event->isAutoRepeat())
             hintAsked();
@@ -373,8 +398,11 @@ void BoardScreen::checkTick()
 
 void BoardScreen::backgroundMoved()
 {
-    if (isLoaded())
-        ui_->window->unsetCursor();
+    if (!isLoaded())
+        return;
+    ui_->window->unsetCursor();
+    if (pickedOut_ != 0)
+        pickOut(ui_->keyCursor->isVisible() ? pictureUnderCursor() : 0);
 }
 
 void BoardScreen::commandHovered()
@@ -395,6 +423,9 @@ void BoardScreen::openMenu(const QPoint& globalPos, bool fromKeys)
 void BoardScreen::setTick(bool Preferences::*tick, bool on)
 {
     tellPlayer(isLoaded() ? ui_->window : nullptr, notKeptOnce(KeptThing::BoardOptions, menu_.setTick(tick, on)));
+    play_.setTidyMarks(menu_.ticks().tidyMarks);
+    if (!menu_.ticks().pickOutSame)
+        pickOut(0);
     if (isLoaded()) {
         drawHelp();
         reading_.nameElements(*ui_, menu_.ticks().showMistakes);
@@ -403,7 +434,7 @@ void BoardScreen::setTick(bool Preferences::*tick, bool on)
 
 void BoardScreen::drawHelp()
 {
-    if (!helpLayer_ && !menu_.ticks().showMistakes && !menu_.ticks().outlineRegions)
+    if (!helpLayer_ && !menu_.ticks().showMistakes && !menu_.ticks().outlineRegions && pickedOut_ == 0)
         return;
     BoardHelpLayer& layer = help();
     layer.showTicks(menu_.ticks(), play_.placed());
@@ -422,6 +453,103 @@ BoardHelpLayer& BoardScreen::help()
     if (!helpLayer_)
         helpLayer_ = new BoardHelpLayer(ui_->window, variant_);
     return *helpLayer_;
+}
+
+// ---------------------------------------------------------------- pencil marks
+
+void BoardScreen::drawPencil()
+{
+    if (!pencil_ && play_.marks().none())
+        return;
+    if (!pencil_) {
+        pencil_ = new PencilLayer(ui_->window, variant_);
+        // Over the cells, under every piece: just under the lowest piece.
+        for (QObject* child : ui_->window->children())
+            if (auto* piece = qobject_cast<PieceElement*>(child)) {
+                pencil_->stackUnder(piece);
+                break;
+            }
+    }
+    pencil_->showMarks(play_.marks(), pictures_.piecePictures());
+}
+
+void BoardScreen::markKey(int picture)
+{
+    if (!isLoaded())
+        return;
+    if (!ui_->keyCursor->isVisible())
+        drawKeys();
+    const KeyPlace at = keys_.cursor();
+    if (at.kind != KeyPlace::Kind::Cell)
+        return;
+    if (!play_.toggleMark(at.index, picture)) {
+        // A cell that holds a piece takes no marks.
+        if (play_.isGiven(at.index))
+            say(givenCellSentence({at.index % variant_.n, at.index / variant_.n}));
+        return;
+    }
+    apply({});
+    sayMark(at.index, picture);
+}
+
+void BoardScreen::sayMark(int cell, int picture)
+{
+    const std::string_view name = pictureName(picturesOnView(variant_, play_), picture);
+    const Cell at{cell % variant_.n, cell / variant_.n};
+    say(play_.marks().has(cell, picture) ? markedSentence(name, at) : unmarkedSentence(name, at));
+}
+
+void BoardScreen::fillMarks()
+{
+    if (!isLoaded() || !play_.fillMarks())
+        return;
+    apply({});
+    say(marksFilledSentence());
+}
+
+void BoardScreen::clearMarks()
+{
+    if (!isLoaded() || !play_.clearMarks())
+        return;
+    apply({});
+    say(marksClearedSentence());
+}
+
+int BoardScreen::pictureUnderCursor() const
+{
+    const KeyPlace at = keys_.cursor();
+    if (at.kind == KeyPlace::Kind::Cell) {
+        const std::optional<int> k = play_.pieceInCell(at.index);
+        return k ? variant_.pictureOf(*k) : 0;
+    }
+    return play_.isHome(at.index) ? variant_.pictureOf(at.index) : 0;
+}
+
+void BoardScreen::pickOut(int picture)
+{
+    if (picture == pickedOut_)
+        return;
+    pickedOut_ = picture;
+    if (isLoaded()) {
+        drawPickedOut();
+        drawHelp();
+    }
+}
+
+void BoardScreen::drawPickedOut()
+{
+    if (pencil_)
+        pencil_->setPickedOut(pickedOut_);
+    if (!helpLayer_ && pickedOut_ == 0)
+        return;
+    std::vector<int> cells;
+    if (pickedOut_ != 0) {
+        const std::vector<int16_t> placed = play_.placed();
+        for (int k = 0; k < variant_.cellCount(); ++k)
+            if (placed[static_cast<std::size_t>(k)] == pickedOut_)
+                cells.push_back(k);
+    }
+    help().setPickedOut(std::move(cells));
 }
 
 // ---------------------------------------------------------------- the hint

@@ -21,6 +21,7 @@
 #include "screens/board/board_keeping.h"
 #include "screens/board/board_menu.h"
 #include "screens/board/board_pause.h"
+#include "screens/board/board_pencil.h"
 #include "screens/board/board_pictures.h"
 #include "screens/board/board_reading.h"
 #include "core/twips.h"
@@ -91,6 +92,16 @@ public:
     // The help drawn over the grid; null until some help was first shown.
     BoardHelpLayer* helpLayer() const { return helpLayer_; }
 
+    // ---- pencil marks and the same picture picked out (board_pencil.h)
+    // The pencil marks drawn on the grid; null until a mark first existed.
+    PencilLayer* pencilLayer() const { return pencil_; }
+    // Toggles picture's mark in the cell under the key cursor, and says so.
+    void markKey(int picture);
+    void fillMarks();
+    void clearMarks();
+    // The picture picked out now (0 for none).
+    int pickedOut() const { return pickedOut_; }
+
     // ---- continuing later and pausing (board_keeping.h, board_pause.h)
     const BoardKeeping& keeping() const { return keeping_; }
     // Lays out the board's kept puzzle in place of the one in play.
@@ -114,6 +125,14 @@ private:
     // A piece the keys carry goes back to where the play has it.
     void dropLifted();
     void drawHelp();
+    void drawPencil();
+    // Picks out `picture` (0 for none) as the pointer or the cursor shows it.
+    void pickOut(int picture);
+    void drawPickedOut();
+    // The picture of the piece under the key cursor, while the cursor shows.
+    int pictureUnderCursor() const;
+    // Says what a toggle of picture's mark in `cell` did.
+    void sayMark(int cell, int picture);
     // A summary key (R, C, G, T, K or F1); true when it was one.
     bool summaryKey(QKeyEvent* event);
     // Says `sentence` through the board window's screen reader.
@@ -138,6 +157,8 @@ private:
     // made on first use so that a board without it stays as it always was.
     BoardMenu menu_;
     QPointer<BoardHelpLayer> helpLayer_;
+    QPointer<PencilLayer> pencil_;
+    int pickedOut_ = 0;
 
     // An unfinished puzzle kept to continue later, and the pause.
     BoardKeeping keeping_{play_};
