@@ -67,6 +67,7 @@ fill_board_by_ear
 hear '^Correct in [0-9]+ seconds?!!!' "the verdict"
 on_panel $red "the Fastest Times panel asking for a name"
 hear '^[0-9]+ seconds?, fastest of 4x4 level 1: type your name' "the name prompt with the time and the rank"
+! said_since_mark | grep -Eq '^Level [1-3]\b' || fail "the level's frame said before the name prompt: $(said_since_mark | paste -sd'|')"
 xdotool type --delay 40 "Kim"
 set_mark
 press Return
@@ -97,6 +98,27 @@ press t
 hear '^[0-9]+ seconds? on the clock; 4x4 board, level 1' "the clock and the level read with T"
 press Escape
 on_start "the start screen after Escape on the board"
+
+# Down through the board sizes to the last one, and past it the end is said.
+for i in $(seq 20); do
+    set_mark
+    press Tab
+    until_true "a stop after Tab" heard_line '(button|link)' ||
+        fail "Tab on the start screen was not read: $(said_since_mark | paste -sd'|')"
+    heard_line 'radio button' && break
+done
+heard_line 'radio button' || fail "Tab never reached a board size"
+for i in 1 2 3; do
+    set_mark
+    press Down
+    until_true "Down on a board size" heard_line '(radio button|^Bottom edge)' ||
+        fail "Down on a board size said nothing: $(said_since_mark | paste -sd'|')"
+    heard_line '^Bottom edge' && break
+done
+heard_line '^Bottom edge' || fail "Down past the last board size did not say the end: $(said_since_mark | paste -sd'|')"
+set_mark
+press Down
+hear '^Bottom edge' "Down again past the last board size"
 press Escape
 on_title "the title screen after Escape on the start screen"
 tab_to '^Exit push button'
@@ -105,6 +127,6 @@ wait_for_end
 grep -q '^Kim' "$folder/highscore.inf" || fail "the name typed is not in highscore.inf: $(head -n 3 "$folder/highscore.inf")"
 
 # Nothing the game sent made Orca stumble, and no ticking clock was read.
-! grep -a -q "bad content sent to speak" "$speech" || fail "Orca was sent something it cannot speak"
+no_bad_speech
 ! spoken | grep -Eq '^[0-9]+\.?$' || fail "a bare number (the ticking clock?) was spoken: $(spoken | grep -E '^[0-9]+\.?$' | head -n 3 | paste -sd'|')"
 echo "PASS: a whole game on the 4x4 board played by keys, every step heard through Orca"

@@ -76,6 +76,7 @@ fill_board_by_ear
 hear '^Richtig in [0-9]+ Sekunden?!!!' "the verdict"
 on_panel $red "the Fastest Times panel asking for a name"
 hear '^[0-9]+ Sekunden?, Bestzeit auf 4x4, Stufe 1: Schreib deinen Namen' "the name prompt with the time and the rank"
+! said_since_mark | grep -Eq '^Stufe [1-3]\b' || fail "the level's frame said before the name prompt: $(said_since_mark | paste -sd'|')"
 xdotool type --delay 40 "Kim"
 press Return
 panel_gone "the panel after Return in the name box"
@@ -94,6 +95,6 @@ wait_for_end
 grep -q '^Kim' "$folder/highscore.inf" || fail "the name typed is not in highscore.inf: $(head -n 3 "$folder/highscore.inf")"
 
 # Nothing the game sent made Orca stumble, and no ticking clock was read.
-! grep -a -q "bad content sent to speak" "$speech" || fail "Orca was sent something it cannot speak"
+no_bad_speech
 ! spoken | grep -Eq '^[0-9]+\.?$' || fail "a bare number (the ticking clock?) was spoken: $(spoken | grep -E '^[0-9]+\.?$' | head -n 3 | paste -sd'|')"
 echo "PASS: a whole game on the 4x4 board in German played by keys, every step heard through Orca"

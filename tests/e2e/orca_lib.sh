@@ -64,7 +64,14 @@ orca_ready() {
 until_true "Orca" orca_ready || fail "Orca did not start: $(tail -n 5 "$work/orca.log")"
 
 # What Orca said, one utterance a line, from the mark on.
-spoken() { grep -a "SPEECH OUTPUT: '" "$speech" | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/'.*$//" || true; }
+# A line is SPEECH OUTPUT: 'words' then the voice, which starts with its own
+# brace: the words end at the quote before it, not at an apostrophe ("l'aide").
+spoken() { grep -a "SPEECH OUTPUT: '" "$speech" | sed -E -e "s/^.*SPEECH OUTPUT: '//" -e "s/'( voice=[A-Za-z_-]+)? ?(\{.*)?$//" || true; }
+# Fails when Orca was sent something it cannot speak, showing what it was sent.
+no_bad_speech() {
+    ! grep -a -q "bad content sent to speak" "$speech" ||
+        fail "Orca was sent something it cannot speak: $(grep -a -B 12 "bad content sent to speak" "$speech" | grep -a "EVENT\|bad content" | tail -n 6 | paste -sd'|')"
+}
 mark=0
 set_mark() { mark=$(spoken | wc -l); }
 said_since_mark() { spoken | tail -n +"$((mark + 1))"; }

@@ -296,5 +296,5 @@ hear ' nicht mehr vorgemerkt in Reihe [1-4], Spalte [1-4]\.?$' "the mark taken a
 exit_board
 leave_game
 
-! grep -a -q "bad content sent to speak" "$speech" || fail "Orca was sent something it cannot speak"
+no_bad_speech
 echo "PASS: the board menu walked by keys and heard through Orca, in English and in German"

@@ -369,6 +369,52 @@ TEST_F(BoardSpeech, AMistakeIsSaidAsItIsMadeAndADigitWithNonePlacedSaysHowToFree
     EXPECT_EQ(last, QStringLiteral("No %1 left in the tray; Delete on a placed one sends it home").arg(name));
 }
 
+// With Show mistakes ticked, a piece the pointer puts where it repeats a
+// picture is said as one put by keys is; without the tick, or back in the
+// tray, a drop says nothing.
+TEST_F(BoardSpeech, AMistakeMadeWithThePointerIsSaidWithShowMistakesOnly)
+{
+    inOwnFolder();
+    open({0, 0, 1, 1});
+    const BoardVariant& v = variant();
+    const int n = v.n;
+    // A free cell in a row that holds a given piece whose picture has a piece left in the tray.
+    int cell = -1, piece = -1;
+    for (int c = 0; c < n * n && cell < 0; ++c) {
+        if (board->play().pieceInCell(c))
+            continue;
+        for (int i = 0; i < n && cell < 0; ++i)
+            if (const int other = (c / n) * n + i; board->play().isGiven(other))
+                if (const std::optional<int> k = board->play().trayPieceOf(board->play().placed()[static_cast<std::size_t>(other)])) {
+                    cell = c;
+                    piece = *k;
+                }
+    }
+    ASSERT_GE(cell, 0);
+    const QPoint home = centreOf(v.trayRect(piece));
+    const QPoint into = centreOf(v.cellRect(cell));
+
+    heard();
+    drag(home, into);
+    ASSERT_TRUE(board->play().pieceInCell(cell));
+    EXPECT_EQ(heard(), QStringList{}) << "a drop said something with Show mistakes off";
+    drag(into, home);
+    ASSERT_FALSE(board->play().pieceInCell(cell));
+
+    board->setTick(&Preferences::showMistakes, true);
+    heard();
+    drag(home, into);
+    ASSERT_TRUE(board->play().pieceInCell(cell));
+    const QStringList said = heard();
+    ASSERT_EQ(said.size(), 1) << said.join(QStringLiteral("|")).toStdString();
+    EXPECT_TRUE(said.front().contains(QStringLiteral(" in %1, repeats its picture in row %2")
+                                          .arg(QString::fromStdString(at(cell, n)))
+                                          .arg(cell / n + 1)))
+        << said.front().toStdString();
+    drag(into, home);
+    EXPECT_EQ(heard(), QStringList{}) << "a piece sent home by the pointer was said";
+}
+
 // G on a cell in several regions reads each in turn: the 4x4 corner's
 // quarter then its diagonal, the 5x5 centre's two diagonals.
 TEST_F(BoardSpeech, GReadsEachRegionOfACellInTurn)

@@ -46,6 +46,16 @@ std::string_view BoardReading::pictureOfPiece(int k) const
     return pictureName(picturesOnView(variant_, play_), variant_.pictureOf(k));
 }
 
+QString BoardReading::mistakeOfPiece(int k) const
+{
+    const PiecePlace place = piecePlace(variant_, play_.piecePositions(), k);
+    if (place.kind != PiecePlace::Kind::Cell)
+        return {};
+    const std::vector<int> groups =
+        groupsRepeatingAt(variant_, play_.placed(), place.cell.r * variant_.n + place.cell.c);
+    return groups.empty() ? QString() : placeOfPiece(k) + QStringLiteral(", ") + mistakeWords(variant_, groups);
+}
+
 QString BoardReading::placeOfPiece(int k) const
 {
     const PiecePlace place = piecePlace(variant_, play_.piecePositions(), k);
@@ -91,13 +101,8 @@ QString BoardReading::afterKey(const KeyCommand& key, const KeyReply& reply, con
     auto putOrHome = [this, showMistakes](int k) {
         if (play_.isHome(k))
             return sentHomeSentence(pictureOfPiece(k));
-        const QString placed = placeOfPiece(k);
-        const PiecePlace place = piecePlace(variant_, play_.piecePositions(), k);
-        if (!showMistakes || place.kind != PiecePlace::Kind::Cell)
-            return placed;
-        const std::vector<int> groups =
-            groupsRepeatingAt(variant_, play_.placed(), place.cell.r * variant_.n + place.cell.c);
-        return groups.empty() ? placed : placed + QStringLiteral(", ") + mistakeWords(variant_, groups);
+        const QString mistake = showMistakes ? mistakeOfPiece(k) : QString();
+        return mistake.isEmpty() ? placeOfPiece(k) : mistake;
     };
     const std::optional<int> liftedBefore = before.lifted;
     switch (key.key) {

@@ -53,6 +53,9 @@ public:
     QString afterCommand(int index) const;
     // The picture set chosen from the chooser's thumbnail `index`; empty for the banner.
     QString afterPictures(int index) const;
+    // Piece `k` where it lies and the lines it repeats a picture in ("Moustache
+    // in row 4, column 2, repeats row 4"), or nothing where it repeats none.
+    QString mistakeOfPiece(int k) const;
     // The summary asked for at the cursor; G again at the same cell reads its next region.
     QString summary(BoardSummary what, const GameState& game);
     // A new visit: the tray's layout is told again.

@@ -257,6 +257,11 @@ void BoardScreen::pieceReleased(int k)
     const bool marking = menu_.ticks().pencil || QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
     if (!marking) {
         apply(play_.release(k));
+        // A piece the pointer put where it repeats a picture is said as one
+        // put by keys is, to a player who asked to hear mistakes; the screen
+        // shows the mistake as it always does.
+        if (isLoaded() && menu_.ticks().showMistakes)
+            say(reading_.mistakeOfPiece(k));
         return;
     }
     PlayEffects fx;

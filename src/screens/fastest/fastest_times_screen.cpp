@@ -337,6 +337,10 @@ void FastestTimesScreen::openNameEntry(int level, int rank)
         const int seconds = state.times.besttime[static_cast<std::size_t>(table)][static_cast<std::size_t>(rank)];
         box->setAccessibleName(namePromptSentence(seconds, rank, state.boardsize, level));
     }
+    // The prompt names its level: the level's frame around the box, which a
+    // reader says before what gets the focus, would say it first on its own.
+    // The panel is made afresh on each visit, so its frames read as before.
+    ui_->frames[static_cast<std::size_t>(level)]->setAccessibleName(QString());
     box->show();
     box->raise();
     box->setFocus();

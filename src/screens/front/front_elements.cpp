@@ -1,11 +1,15 @@
 #include "screens/front/front_elements.h"
 
+#include "design/spoken_words.h"
 #include "ui/element_keys.h"
+#include "ui/spoken_notices.h"
 #include "ui/elements.h"
 #include "ui/tagline.h"
 
 #include <QKeyEvent>
 #include <QPainter>
+
+#include <utility>
 
 namespace tessolo {
 
@@ -39,8 +43,19 @@ void paintFocus(QWidget* button)
 
 void OptionButton::keyPressEvent(QKeyEvent* event)
 {
-    if (!pressedByReturn(this, event))
-        QRadioButton::keyPressEvent(event);
+    if (pressedByReturn(this, event))
+        return;
+    QRadioButton::keyPressEvent(event);
+    // An arrow that finds no option further that way leaves the focus where
+    // it was: the reader says the end of the list it met, as on a board.
+    static constexpr std::pair<int, EdgeSide> ends[] = {
+        {Qt::Key_Left, EdgeSide::Left}, {Qt::Key_Right, EdgeSide::Right},
+        {Qt::Key_Up, EdgeSide::Top}, {Qt::Key_Down, EdgeSide::Bottom}};
+    if (event->modifiers() != Qt::NoModifier || !hasFocus())
+        return;
+    for (const auto& [key, side] : ends)
+        if (event->key() == key)
+            SpokenNotices::of(this).say(edgeSentence(side, false));
 }
 
 void OptionButton::paintEvent(QPaintEvent* event)
