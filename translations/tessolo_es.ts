@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Paused — click or press a key to go on</source>
-        <translation>En pausa — haga clic o pulse una tecla para seguir</translation>
+        <translation>En pausa — haz clic o pulsa una tecla para seguir</translation>
     </message>
     <message>
         <source>Mark a picture in the cell, or unmark it</source>
