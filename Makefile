@@ -50,17 +50,20 @@ package: configure
 	@cpack --config "$(BUILD)/CPackConfig.cmake" -B "$(BUILD)" >/dev/null
 	@ls "$(BUILD)"/tessolo_*.deb
 
-# Into PREFIX (/usr/local unless given; a path with spaces is taken whole,
-# as is BUILD); uninstall takes off what was
+# Into PREFIX (/usr/local unless given; a path with spaces or quotes is taken
+# whole, as is BUILD; a dollar is written $$, as make asks). The install keeps
+# its record in PREFIX, so uninstall needs no build: it takes off what was
 # installed, and the folders the installs made once they are empty. Neither
 # ever touches a player's folder (scripts/install-game).
 PREFIX ?= /usr/local
+# A path in single quotes for the shell, whatever quotes it holds.
+quoted = '$(subst ','\'',$(1))'
 install: configure
 	@cmake --build "$(BUILD)" -j $(JOBS) --target installed_game
-	@bash scripts/install-game install "$(BUILD)" "$(PREFIX)"
+	@bash scripts/install-game install $(call quoted,$(BUILD)) $(call quoted,$(PREFIX))
 
 uninstall:
-	@bash scripts/install-game uninstall "$(BUILD)"
+	@bash scripts/install-game uninstall $(call quoted,$(PREFIX))
 
 clean:
 	rm -rf "$(BUILD)"

@@ -3,14 +3,10 @@
 # A script sources it first, with its own arguments:
 #   source "$(dirname "$0")/atspi_lib.sh" "$@"
 
-# A session bus of our own, which ends with the test.
-if [ -z "${TESSOLO_PRIVATE_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing" >&2; exit 1; }
-    exec dbus-run-session -- env TESSOLO_PRIVATE_BUS=1 bash "$0" "$@"
-fi
-
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
+# A session bus of our own, which ends with the test.
+on_private_bus "$@"
 reader=(/usr/bin/python3 "$(dirname "$0")/atspi_reader.py")
 launcher=/usr/libexec/at-spi-bus-launcher
 registryd=/usr/libexec/at-spi2-registryd

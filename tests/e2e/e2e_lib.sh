@@ -95,6 +95,23 @@ stop() {
     done
     wait "$1" 2>/dev/null || true
 }
+# Every process a test starts carries its mark in its environment, however
+# deep it was started (the speech server Orca starts and its voices, the
+# accessibility bus, PulseAudio), so the test can end them all by their pids
+# when it ends, pass or fail, and scripts/run-tests can tell whether any
+# outlived its test. A test on a bus of its own shares the mark with the
+# script that started the bus.
+processes=$(dirname "${BASH_SOURCE[0]}")/../../scripts/test-processes
+new_mark() {
+    export TESSOLO_TEST_MARK="$$.$EPOCHREALTIME.$RANDOM"
+}
+# Ends, by their pids, whatever this test started that still runs: SIGTERM,
+# then SIGKILL after a short grace.
+end_marked() {
+    [ -n "${TESSOLO_TEST_MARK:-}" ] || return 0
+    /usr/bin/python3 "$processes" end --env "TESSOLO_TEST_MARK=$TESSOLO_TEST_MARK" ${work:+--under "$work"} >&2 || true
+    wait 2>/dev/null || true
+}
 # Ends all we started and removes the scratch folder (kept with KEEP_WORK set).
 cleanup() {
     stop "$game_pid"
@@ -102,17 +119,57 @@ cleanup() {
     stop "$xvfb_pid"
     stop "$pulse_pid"
     wait 2>/dev/null || true
+    # On a bus of its own the script that started the bus ends what is left,
+    # once the bus is gone.
+    [ -n "${TESSOLO_PRIVATE_BUS:-}" ] || end_marked
     [ -n "$work" ] || return 0
     if [ -n "${KEEP_WORK:-}" ]; then echo "work folder kept: $work" >&2; else rm -rf "$work"; fi
 }
+# Runs this script again on a session bus of its own, which ends with it, and
+# then ends whatever the run left (services the bus started among them):
+# on_private_bus "$@", first thing in a script.
+on_private_bus() {
+    [ -z "${TESSOLO_PRIVATE_BUS:-}" ] || return 0
+    command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing" >&2; exit 1; }
+    new_mark
+    local status=0
+    dbus-run-session -- env TESSOLO_PRIVATE_BUS=1 bash "$0" "$@" || status=$?
+    end_marked
+    exit "$status"
+}
 # A scratch folder, open to the other user a test may run the game as, with a
 # private runtime folder, so the game meets no session or sound server of ours.
+# A test run (scripts/run-tests) is told of it, to look for what outlives it.
 new_work() {
     work=$(mktemp -d "${TMPDIR:-/tmp}/tessolo-$(basename "$0" .sh).XXXXXX")
+    [ -n "${TESSOLO_PRIVATE_BUS:-}" ] || new_mark
     trap cleanup EXIT
     chmod 755 "$work"
     mkdir -m 700 "$work/run"
     export XDG_RUNTIME_DIR=$work/run
+    # Nor the player's own, which the session may name outright.
+    unset PULSE_SERVER PULSE_SINK
+    [ -n "${TESSOLO_PRIVATE_BUS:-}" ] || unset DBUS_SESSION_BUS_ADDRESS
+    if [ -n "${TESSOLO_TEST_RUN:-}" ] && [ -d "$TESSOLO_TEST_RUN" ]; then
+        echo "$work" >>"$TESSOLO_TEST_RUN/scratch-folders"
+    fi
+}
+# A PulseAudio server of our own in our runtime folder, with one null sink
+# (SINK, "capture" unless given), that every program we start plays to:
+# start_pulse [SINK]
+start_pulse() {
+    mkdir -p "$work/pulse-home"
+    export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native
+    unset PULSE_SINK
+    HOME=$work/pulse-home pulseaudio --daemonize=no -n --exit-idle-time=-1 \
+        -L "module-native-protocol-unix auth-anonymous=1" \
+        -L "module-null-sink sink_name=${1:-capture} norewinds=1" >"$work/pulse.log" 2>&1 &
+    pulse_pid=$!
+    until_true "PulseAudio" pulse_up || fail "PulseAudio did not start: $(tail -n 5 "$work/pulse.log")"
+}
+pulse_up() {
+    kill -0 "$pulse_pid" 2>/dev/null || fail "PulseAudio ended: $(tail -n 5 "$work/pulse.log")"
+    HOME=$work/pulse-home pactl info >/dev/null 2>&1
 }
 
 # Stops when the game has ended while a script waits on it.

@@ -4,14 +4,10 @@
 # A script sources it first, with its own arguments:
 #   source "$(dirname "$0")/orca_lib.sh" "$@"
 
-# A session bus of our own, which ends with the test.
-if [ -z "${TESSOLO_PRIVATE_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing" >&2; exit 1; }
-    exec dbus-run-session -- env TESSOLO_PRIVATE_BUS=1 bash "$0" "$@"
-fi
-
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
+# A session bus of our own, which ends with the test.
+on_private_bus "$@"
 launcher=/usr/libexec/at-spi-bus-launcher
 registryd=/usr/libexec/at-spi2-registryd
 launcher_pid=
@@ -20,11 +16,15 @@ orca_pid=
 
 take_folders "$@"
 need_game
-need_tools xdotool dbus-send openbox /usr/bin/orca speech-dispatcher
+need_tools xdotool dbus-send openbox /usr/bin/orca speech-dispatcher pulseaudio pactl
 [ -x "$launcher" ] && [ -x "$registryd" ] || fail "at-spi2-core is not installed"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
 new_work
 trap 'stop "$orca_pid"; stop "$game_pid"; stop "$registry_pid"; stop "$launcher_pid"; stop_speech; cleanup' EXIT
+# A sound server of our own, so that the speech always has somewhere to go:
+# with the speech server's sound plugins installed and no server to reach,
+# Orca speaks once and then waits on its speech for ever.
+start_pulse speech
 
 # The accessibility bus and its registry, on our session bus.
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &

@@ -22,14 +22,7 @@ printf 'RIFF' >"$folder/wav/riff.wav"
 head -c 2000 "$game/wav/fanf3.wav" >"$folder/wav/cut.wav"
 
 export XDG_RUNTIME_DIR=$work/run HOME=$work/home QT_QPA_PLATFORM=offscreen
-export PULSE_SERVER=unix:$work/run/pulse/native
-
-pulseaudio --daemonize=no -n --exit-idle-time=-1 \
-    -L "module-native-protocol-unix auth-anonymous=1" \
-    -L "module-null-sink sink_name=capture norewinds=1" >"$work/pulse.log" 2>&1 &
-pulse_pid=$!
-pulse_up() { pactl info >/dev/null 2>&1; }
-until_true "PulseAudio" pulse_up || { cat "$work/pulse.log" >&2; fail "PulseAudio did not start"; }
+start_pulse capture
 
 # Notes a failed sound check and goes on, so that one run tells of them all.
 failures=0

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Screen points are kept as "x y" and split into two arguments on purpose.
 # shellcheck disable=SC2086
-# `make install PREFIX=~/.local` and `make uninstall` as a player with a fresh
-# home meets them (scripts/install-game, which the two rules run once the
-# game is built). The game is started as the menu starts it, by its entry's
+# `make install PREFIX=~/.local` and `make uninstall PREFIX=~/.local` as a
+# player with a fresh home meets them (scripts/install-game, which the two
+# rules run; the uninstall from a clone with no build folder). The game is started as the menu starts it, by its entry's
 # Exec, with nothing of the install on PATH; a whole game writes a fastest
 # time with a name into the player's folder. Installing again, then
 # uninstalling, leaves the player's two files byte for byte as the game wrote
@@ -17,8 +17,6 @@ source "$(dirname "$0")/../e2e/e2e_lib.sh"
 source_dir=${3:?source folder}
 begin_screen_test "$1" "$2"
 installer=$source_dir/scripts/install-game
-export TESSOLO_INSTALL_RECORDS=$work/records
-mkdir -p "$TESSOLO_INSTALL_RECORDS"
 
 unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_DIRS
 export HOME=$work/home
@@ -60,7 +58,11 @@ bash "$installer" install "$build" "$prefix" >"$work/install2.log" 2>&1 \
     || fail "the second install failed: $(tail -n 5 "$work/install2.log")"
 sums | cmp -s - "$work/player.sums" || fail "the second install changed the player's files"
 
-bash "$installer" uninstall "$build" >"$work/uninstall.log" 2>&1 \
+# The uninstall as a fresh clone makes it: the rule and its script alone, no
+# build folder; the record of the install lies in the prefix.
+mkdir -p "$work/clone"
+cp -r "$source_dir/Makefile" "$source_dir/scripts" "$work/clone/"
+env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -s -C "$work/clone" uninstall PREFIX="$prefix" >"$work/uninstall.log" 2>&1 \
     || fail "the uninstall failed: $(tail -n 5 "$work/uninstall.log")"
 sums | cmp -s - "$work/player.sums" || fail "the uninstall changed the player's files"
 ls -A "$player" | cmp -s - "$work/player.files" || fail "the uninstall changed the player's folder: $(ls -A "$player")"
@@ -87,7 +89,7 @@ rule install PREFIX="$HOME/.local" >"$work/install3.log" 2>&1 || fail "make inst
     || fail "make install did not install into '$HOME/.local': $(tail -n 5 "$work/install3.log")"
 # Split at its space, the prefix would be the first player's home.
 [ ! -e "$work/home/games" ] || fail "make install split the prefix at its space"
-rule uninstall >"$work/uninstall2.log" 2>&1 || fail "make uninstall from '$HOME/.local' failed: $(tail -n 5 "$work/uninstall2.log")"
+rule uninstall PREFIX="$HOME/.local" >"$work/uninstall2.log" 2>&1 || fail "make uninstall from '$HOME/.local' failed: $(tail -n 5 "$work/uninstall2.log")"
 [ -z "$(ls -A "$HOME")" ] || fail "the uninstall left $(cd "$HOME" && find . -mindepth 1 | head -n 5)"
 
 echo "PASS: installed into ~/.local, played (Ann's time), installed again and uninstalled: the player's files untouched, nothing of the install left"

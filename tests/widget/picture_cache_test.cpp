@@ -15,9 +15,11 @@
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +102,89 @@ TEST_F(PictureCache, KeepsALargePictureAtItsSizeAndReadsItBackUntilTheFileChange
     EXPECT_EQ(shown("large.jpg", {60, 60}).size(), QSize(60, 60));
     EXPECT_EQ(shown("large.jpg", {104, 104}, 2.0).size(), QSize(208, 208));
     EXPECT_EQ(entryNames().size(), 3);
+}
+
+// A file changed in a way its length does not show stands for a new picture
+// too: saved again at the same length (its modification time moves, as after
+// an edit that kept the size), or replaced by another file of the same length
+// and modification time (its inode changes, as a copy that keeps the time
+// makes it).
+TEST_F(PictureCache, AFileChangedAtTheSameLengthShowsItsNewPicture)
+{
+    const QString path = dir.filePath(QStringLiteral("Images/large.jpg"));
+    const auto jpeg = [&](int shade) {
+        writePicture("large.jpg", {1000, 800}, shade);
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // Two pictures of one length: the shorter padded after its end, which a
+    // JPEG reader never reads.
+    QByteArray dark = jpeg(40);
+    QByteArray light = jpeg(230);
+    ASSERT_FALSE(dark.isEmpty());
+    ASSERT_FALSE(light.isEmpty());
+    const qsizetype length = std::max(dark.size(), light.size());
+    dark.append(length - dark.size(), '\0');
+    light.append(length - light.size(), '\0');
+    const auto statOf = [&] {
+        struct stat status {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        return status;
+    };
+    const auto setModified = [&](const QString& file, const struct timespec& when) {
+        const struct timespec times[2] = {when, when};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0) == 0;
+    };
+
+    const struct {
+        const char* what;
+        std::function<bool()> change;  // writes the light picture in the dark one's place
+        bool sameInode;
+    } cases[] = {
+        {"written again in place, with a later modification time", [&] {
+             const struct stat before = statOf();
+             QFile file(path);
+             if (!file.open(QIODevice::ReadWrite) || file.write(light) != length)
+                 return false;
+             file.close();
+             // A clock coarser than the write would show no move at all.
+             struct timespec later = before.st_mtim;
+             later.tv_sec += 1;
+             return setModified(path, later);
+         }, true},
+        {"replaced by another file of the same length and modification time", [&] {
+             const struct stat before = statOf();
+             const QString other = dir.filePath(QStringLiteral("Images/other.jpg"));
+             QFile file(other);
+             if (!file.open(QIODevice::WriteOnly) || file.write(light) != length)
+                 return false;
+             file.close();
+             return setModified(other, before.st_mtim)
+                    && ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0;
+         }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(cache()).removeRecursively();
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(dark), length);
+        }
+        const QImage first = shown("large.jpg");
+        ASSERT_LT(qRed(first.pixel(52, 52)), 100);
+        ASSERT_EQ(entryNames().size(), 1);
+        const struct stat before = statOf();
+        ASSERT_TRUE(c.change());
+        const struct stat after = statOf();
+        ASSERT_EQ(after.st_size, before.st_size);
+        ASSERT_EQ(after.st_ino == before.st_ino, c.sameInode);
+        ASSERT_EQ(after.st_mtim.tv_sec == before.st_mtim.tv_sec && after.st_mtim.tv_nsec == before.st_mtim.tv_nsec,
+                  !c.sameInode);
+        const QImage changed = shown("large.jpg");
+        EXPECT_GT(qRed(changed.pixel(52, 52)), 150);
+        EXPECT_EQ(entryNames().size(), 1);
+    }
 }
 
 TEST_F(PictureCache, KeepsNothingForArtAtTwiceItsSizeOrWithNoFolder)

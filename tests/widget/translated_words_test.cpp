@@ -30,6 +30,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -243,6 +245,131 @@ TEST(TranslatedWords, SentencesComeOutWholeInEachLanguage)
             hintPointer(four, firstRegion).toStdString(),
         };
         EXPECT_EQ(said, c.said) << c.language;
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+// The words of a text, in lower case: its runs of letters.
+std::vector<QString> wordsOf(const QString& text)
+{
+    std::vector<QString> words;
+    QString word;
+    for (const QChar c : text + QLatin1Char(' ')) {
+        if (c.isLetter()) {
+            word += c.toLower();
+        } else if (!word.isEmpty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// Every coloured region has words of its own in every language, in a hint
+// ("the blue quarter") as in the reading of a cell and of a region, and no
+// German, French or Spanish words carry an English colour word, but for the
+// ones the language writes the same ("orange", and in French "turquoise").
+// Nor does any region, in any language, say what a colour without words of
+// its own is given. The English colour words are what tells one region's
+// English name from another's on the same board.
+TEST(TranslatedWords, EveryRegionColourHasWordsOfItsOwnInEachLanguage)
+{
+    struct Region {
+        const BoardVariant* variant;
+        int group;
+    };
+    // The coloured regions of each board that has them, by board.
+    std::vector<std::vector<Region>> boards;
+    for (int size = 0; size < kBoardSizes; ++size) {
+        const BoardVariant& variant = boardVariant(size);
+        std::vector<Region> regions;
+        for (std::size_t g = 0; g < variant.judgeRegions.size(); ++g) {
+            const RegionFault fault = variant.judgeRegions[g].fault;
+            if (fault == RegionFault::Quarters || fault == RegionFault::Rectangles)
+                regions.push_back({&variant, static_cast<int>(g)});
+        }
+        if (!regions.empty())
+            boards.push_back(regions);
+    }
+    ASSERT_FALSE(boards.empty());
+    // What each language says of a region: its hint's name, the heading a
+    // reader hears for it, what a mistake in it adds, and the reading of its
+    // cells' regions.
+    const auto sayings = [](const Region& region) {
+        const RuleRegion& rule = region.variant->judgeRegions[static_cast<std::size_t>(region.group)];
+        const int groups[] = {region.group};
+        std::vector<QString> said{groupName(*region.variant, region.group), regionHeading(*region.variant, rule),
+                                  mistakeWords(*region.variant, groups)};
+        for (const Cell& cell : rule.cells)
+            said.push_back(QString::fromStdString(cellRegions(*region.variant, cell)));
+        return said;
+    };
+
+    // The same boards with every colour one that has no words: what a region
+    // says when its colour's words are missing.
+    std::map<const BoardVariant*, BoardVariant> wordless;
+    for (const auto& regions : boards) {
+        BoardVariant copy = *regions.front().variant;
+        for (RegionColour& colour : copy.regionColours)
+            colour.key = "a colour with no words";
+        wordless.emplace(regions.front().variant, copy);
+    }
+    const auto checkOwnWords = [&](const Region& region, const std::vector<QString>& said) {
+        const std::vector<QString> without = sayings({&wordless.at(region.variant), region.group});
+        for (std::size_t k = 0; k < said.size(); ++k)
+            EXPECT_NE(said[k], without[k]) << "a colour's words are missing: " << said[k].toStdString();
+    };
+
+    std::map<const BoardVariant*, std::vector<std::vector<QString>>> english;
+    std::set<QString> colourWords;
+    for (const auto& regions : boards) {
+        std::map<QString, int> seen;  // in how many of the board's regions' names a word is
+        for (const Region& region : regions) {
+            english[region.variant].push_back(sayings(region));
+            checkOwnWords(region, english[region.variant].back());
+            const std::vector<QString> words = wordsOf(groupName(*region.variant, region.group));
+            for (const QString& word : std::set<QString>(words.begin(), words.end()))
+                ++seen[word];
+        }
+        for (const auto& [word, count] : seen)
+            if (regions.size() > 1 && count < static_cast<int>(regions.size()))
+                colourWords.insert(word);
+    }
+    ASSERT_GE(colourWords.size(), 6U);
+
+    const struct {
+        const char* language;
+        std::set<QString> sameAsEnglish;
+    } languages[] = {
+        {"de", {QStringLiteral("orange")}},
+        {"fr", {QStringLiteral("orange"), QStringLiteral("turquoise")}},
+        {"es", {}},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.language);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("tessolo_") + QString::fromLatin1(language.language),
+                                    QStringLiteral(TESSOLO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&translator);
+        for (const auto& regions : boards) {
+            std::set<QString> names, headings;
+            for (std::size_t r = 0; r < regions.size(); ++r) {
+                const std::vector<QString> said = sayings(regions[r]);
+                const std::vector<QString>& inEnglish = english[regions[r].variant][r];
+                checkOwnWords(regions[r], said);
+                names.insert(said[0]);
+                headings.insert(said[1]);
+                EXPECT_NE(said[0], inEnglish[0]) << "the hint's name is English: " << said[0].toStdString();
+                EXPECT_NE(said[1], inEnglish[1]) << "the heading is English: " << said[1].toStdString();
+                for (const QString& text : said)
+                    for (const QString& word : wordsOf(text))
+                        EXPECT_FALSE(colourWords.count(word) && !language.sameAsEnglish.count(word))
+                            << "the English colour \"" << word.toStdString() << "\" in \"" << text.toStdString() << "\"";
+            }
+            // Each colour its own words: no two regions of a board named alike.
+            EXPECT_EQ(names.size(), regions.size());
+            EXPECT_EQ(headings.size(), regions.size());
+        }
         QCoreApplication::removeTranslator(&translator);
     }
 }
