@@ -116,10 +116,6 @@
         <translation>Das unfertige Rätsel fortsetzen</translation>
     </message>
     <message>
-        <source>%1x%1 level %2, %3, %4 of %5 placed, %6 seconds</source>
-        <translation>%1x%1 Stufe %2, %3, %4 von %5 gelegt, %6 Sekunden</translation>
-    </message>
-    <message>
         <source>Continue the unfinished puzzle: %1</source>
         <translation>Das unfertige Rätsel fortsetzen: %1</translation>
     </message>
@@ -130,6 +126,10 @@
     <message>
         <source>Paused — click or press a key to go on</source>
         <translation>Pause — zum Weiterspielen klicken oder eine Taste drücken</translation>
+    </message>
+    <message>
+        <source>%1x%1 level %2, %3, %4 of %5 placed, %6</source>
+        <translation>%1x%1 Stufe %2, %3, %4 von %5 gelegt, %6</translation>
     </message>
     <message>
         <source>Mark a picture in the cell, or unmark it</source>

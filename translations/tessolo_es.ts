@@ -116,10 +116,6 @@
         <translation>Continuar el puzle sin terminar</translation>
     </message>
     <message>
-        <source>%1x%1 level %2, %3, %4 of %5 placed, %6 seconds</source>
-        <translation>%1x%1 nivel %2, %3, %4 de %5 colocadas, %6 segundos</translation>
-    </message>
-    <message>
         <source>Continue the unfinished puzzle: %1</source>
         <translation>Continuar el puzle sin terminar: %1</translation>
     </message>
@@ -130,6 +126,10 @@
     <message>
         <source>Paused — click or press a key to go on</source>
         <translation>En pausa — haz clic o pulsa una tecla para seguir</translation>
+    </message>
+    <message>
+        <source>%1x%1 level %2, %3, %4 of %5 placed, %6</source>
+        <translation>%1x%1 nivel %2, %3, %4 de %5 colocadas, %6</translation>
     </message>
     <message>
         <source>Mark a picture in the cell, or unmark it</source>

@@ -116,10 +116,6 @@
         <translation>Reprendre la grille inachevée</translation>
     </message>
     <message>
-        <source>%1x%1 level %2, %3, %4 of %5 placed, %6 seconds</source>
-        <translation>%1x%1 niveau %2, %3, %4 sur %5 placées, %6 secondes</translation>
-    </message>
-    <message>
         <source>Continue the unfinished puzzle: %1</source>
         <translation>Reprendre la grille inachevée : %1</translation>
     </message>
@@ -130,6 +126,10 @@
     <message>
         <source>Paused — click or press a key to go on</source>
         <translation>En pause — clique ou appuie sur une touche pour continuer</translation>
+    </message>
+    <message>
+        <source>%1x%1 level %2, %3, %4 of %5 placed, %6</source>
+        <translation>%1x%1 niveau %2, %3, %4 sur %5 placées, %6</translation>
     </message>
     <message>
         <source>Mark a picture in the cell, or unmark it</source>

@@ -604,6 +604,7 @@ KeptPuzzle BoardPlay::kept() const
     puzzle.newPuzzleOffered = newPuzzleOffered_;
     puzzle.showSolutionOffered = showSolutionOffered_;
     puzzle.judging = checkPending_ || (verdict_ && !verdict_->correct());
+    puzzle.grade = grade_;
     puzzle.undo = undo_;
     puzzle.redo = redo_;
     puzzle.marks.assign(marks_.all().begin(), marks_.all().end());
@@ -645,6 +646,7 @@ PlayEffects BoardPlay::continueFrom(const KeptPuzzle& puzzle)
     timeRecorded_ = false;
     solutionShown_ = puzzle.solutionShown;
     hintGiven_ = puzzle.hintGiven;
+    grade_ = puzzle.grade;
     undo_ = puzzle.undo;
     redo_ = puzzle.redo;
     marks_ = PencilMarks(variant_.cellCount());

@@ -1,5 +1,6 @@
 #include "board/kept_puzzle.h"
 
+#include "board/graded_puzzle.h"
 #include "board/picture_catalogue.h"
 
 #include <QList>
@@ -192,7 +193,7 @@ bool readMoves(QByteArrayView text, History history, const BoardVariant& variant
 
 struct Fields {
     std::optional<QByteArray> board, level, pictures, solution, givens, pieces, seconds, hint, solutionShown,
-        newPuzzleOffered, showSolutionOffered, judging, undo, redo, marks;
+        newPuzzleOffered, showSolutionOffered, judging, grade, undo, redo, marks;
 
     std::optional<QByteArray>* slot(QByteArrayView key)
     {
@@ -209,6 +210,7 @@ struct Fields {
             {"new-puzzle-offered", &newPuzzleOffered},
             {"show-solution-offered", &showSolutionOffered},
             {"judging", &judging},
+            {"grade", &grade},
             {"undo", &undo},
             {"redo", &redo},
             {"marks", &marks},
@@ -290,6 +292,10 @@ QByteArray keptPuzzleText(const KeptPuzzle& puzzle)
     text += line("new-puzzle-offered", puzzle.newPuzzleOffered ? "1" : "0");
     text += line("show-solution-offered", puzzle.showSolutionOffered ? "1" : "0");
     text += line("judging", puzzle.judging ? "1" : "0");
+    if (puzzle.grade) {
+        const std::string_view key = boardGrades(variant)[static_cast<std::size_t>(*puzzle.grade)].key;
+        text += line("grade", QByteArray(key.data(), static_cast<qsizetype>(key.size())));
+    }
     text += line("undo", movesText(puzzle.undo, History::Undo));
     text += line("redo", movesText(puzzle.redo, History::Redo));
     if (std::any_of(puzzle.marks.begin(), puzzle.marks.end(), [](auto m) { return m != 0; })) {
@@ -335,6 +341,17 @@ std::optional<KeptPuzzle> parseKeptPuzzle(QByteArrayView text, const BoardVarian
     puzzle.newPuzzleOffered = *newOffered;
     puzzle.showSolutionOffered = *showOffered;
     puzzle.judging = *judging;
+
+    if (f.grade) {
+        // A grade the board has, by its key.
+        const auto grades = boardGrades(variant);
+        const auto grade = std::find_if(grades.begin(), grades.end(), [&](const Grade& g) {
+            return *f.grade == QByteArrayView(g.key.data(), static_cast<qsizetype>(g.key.size()));
+        });
+        if (grade == grades.end())
+            return std::nullopt;
+        puzzle.grade = static_cast<int>(grade - grades.begin());
+    }
 
     const auto sets = pictureCatalogue(variant.boardsize);
     const auto set = std::find_if(sets.begin(), sets.end(), [&](const PictureSet& s) {

@@ -18,6 +18,7 @@
 //   new-puzzle-offered=0         "New Puzzle" on view
 //   show-solution-offered=1      "Show solution" on view
 //   judging=0                    a full grid waited for its verdict or showed it wrong
+//   grade=tricky                 a graded puzzle's grade, by its key; none for a level's
 //   undo=3:2355,4620>900,1500 5:...+   piece:from>to, "+" joined to the one before
 //   redo=
 //   marks=0 12 0 ...             pencil marks by cell, bit p for picture p; only when there are any
@@ -57,6 +58,7 @@ struct KeptPuzzle {
     bool newPuzzleOffered = true;
     bool showSolutionOffered = true;
     bool judging = false;            // judged again a second after it is laid out
+    std::optional<int> grade;        // a graded puzzle's grade (an index into boardGrades)
     std::vector<PieceMove> undo;     // oldest first
     std::vector<PieceMove> redo;     // as BoardPlay holds it: the next to redo last
     std::vector<PencilMarks::Pictures> marks;  // r * N + c

@@ -3,6 +3,7 @@
 #include "board/board_variant.h"
 #include "board/picture_catalogue.h"
 #include "design/picture_words.h"
+#include "design/spoken_words.h"
 
 #include <QCoreApplication>
 
@@ -33,13 +34,13 @@ QString keptPuzzleSummary(const KeptPuzzle& puzzle)
 {
     const BoardVariant& variant = boardVariant(puzzle.boardsize);
     const PictureSet& set = pictureCatalogue(puzzle.boardsize)[static_cast<std::size_t>(puzzle.pictureSet)];
-    return boardWords(QT_TRANSLATE_NOOP("Board", "%1x%1 level %2, %3, %4 of %5 placed, %6 seconds"))
+    return boardWords(QT_TRANSLATE_NOOP("Board", "%1x%1 level %2, %3, %4 of %5 placed, %6"))
         .arg(variant.n)
         .arg(puzzle.level + 1)
         .arg(QCoreApplication::translate("Pictures", std::string(pictureSetName(set)).c_str()))
         .arg(puzzle.placedCount(variant))
         .arg(variant.cellCount())
-        .arg(puzzle.seconds);
+        .arg(secondsPhrase(puzzle.seconds));
 }
 
 QString continueItemText(const KeptPuzzle& puzzle)

@@ -16,7 +16,7 @@ shipped_folder game
 start_game env QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 press() { xdotool key "$@"; }
 kept=$folder/tessolo-unfinished-4x4.ini
-summary='4x4 level 1, [A-Z][^,]*, [0-9]+ of 16 placed, [0-9]+ seconds'
+summary='4x4 level 1, [A-Z][^,]*, [0-9]+ of 16 placed, [0-9]+ seconds?'
 
 on_title "title screen"
 hear '^OK push button' "OK spoken on the title"
@@ -30,10 +30,16 @@ on_board 0 "the 4x4 board at level 1"
 hear '^Row [1-4], column [1-4], empty, ' "the cursor's first place"
 ! heard_line 'unfinished puzzle' || fail "a note of a kept puzzle on a board that has none"
 
-# One piece in: the cursor's cell is empty, and every picture has a piece in the tray.
-set_mark
-press 1
-hear '^[A-Z][^,]* in row [1-4], column [1-4]' "what the digit placed"
+# One piece in: the cursor's cell is empty; a picture whose pieces are all
+# given has none left in the tray, and the next digit is tried.
+placed=
+for digit in 1 2 3 4; do
+    set_mark
+    press "$digit"
+    hear '( in row [1-4], column [1-4]|^No picture [1-4] left in the tray)' "what digit $digit did"
+    if heard_line '^[A-Z][^,]* in row [1-4], column [1-4]'; then placed=$digit; break; fi
+done
+[ -n "$placed" ] || fail "no digit put a piece into the cursor's cell"
 until_true "the puzzle kept" test -s "$kept" || fail "no unfinished puzzle kept after a move"
 press Escape
 on_start "the start screen after Escape on the board"

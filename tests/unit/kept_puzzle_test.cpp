@@ -4,9 +4,11 @@
 
 #include "board/board_play.h"
 #include "board/board_variant.h"
+#include "board/graded_puzzle.h"
 #include "board/kept_puzzle.h"
 #include "core/game_folder.h"
 #include "core/game_state.h"
+#include "core/random_source.h"
 #include "storage/unfinished_file.h"
 
 #include <QDir>
@@ -56,7 +58,7 @@ struct Played {
     }
 };
 
-enum class Steps { Fresh, SomePlaced, UndoneAndRedo, JoinedMoves, LooseAndHinted, SolutionShown, FullAndWrong, Marked };
+enum class Steps { Fresh, SomePlaced, UndoneAndRedo, JoinedMoves, LooseAndHinted, SolutionShown, FullAndWrong, Graded, Marked };
 
 struct StateCase {
     const char* name;
@@ -105,6 +107,15 @@ void playSteps(Played& p, Steps steps)
     case Steps::SolutionShown:
         play.command(BoardCommand::ShowSolution);
         break;
+    case Steps::Graded: {
+        // The board's hardest grade, and a piece placed in it.
+        SeededRandom random;
+        const int grade = static_cast<int>(boardGrades(p.v()).size()) - 1;
+        play.dealGraded(grade, makeGradedStart(p.v(), random, grade));
+        const std::vector<int> cells = p.freeCells();
+        play.moveToCell(p.pieceFor(cells[0]), cells[0]);
+        break;
+    }
     case Steps::Marked:
         // Pencil marks filled in, one taken out, pieces placed tidying them,
         // and the last placing undone: marks in the state and both histories.
@@ -138,6 +149,8 @@ const StateCase kStates[] = {
     {"6x6 solution shown", 2, 0, 1, Steps::SolutionShown, 17, 5},
     {"6x6 undone and redone", 2, 2, 1, Steps::UndoneAndRedo, 1234, 4},
     {"6x6 joined moves", 2, 0, 1, Steps::JoinedMoves, 8, 0},
+    {"4x4 graded", 0, 1, 1, Steps::Graded, 30, 2},
+    {"6x6 graded", 2, 1, 1, Steps::Graded, 12, 1},
     {"4x4 pencil marks", 0, 2, 1, Steps::Marked, 12, 2},
     {"5x5 pencil marks", 1, 2, 0, Steps::Marked, 0, 3},
     {"6x6 pencil marks", 2, 2, 1, Steps::Marked, 77, 1},
@@ -178,6 +191,8 @@ TEST_P(KeptStates, ReadBackAndLaidOutAgainExactly)
     EXPECT_EQ(again.play->clockRunning(), c.timerson == 1);
     EXPECT_EQ(again.play->newPuzzleOffered(), p.play->newPuzzleOffered());
     EXPECT_EQ(again.play->showSolutionOffered(), p.play->showSolutionOffered());
+    EXPECT_EQ(again.play->grade(), p.play->grade());
+    EXPECT_EQ(again.play->grade().has_value(), c.steps == Steps::Graded);
     EXPECT_EQ(again.play->mayRecordTime(), p.play->mayRecordTime());
     EXPECT_EQ(again.play->checkPending(), p.play->checkPending());
 
@@ -336,6 +351,7 @@ const BadText kBadTexts[] = {
      }},
     {"a move that joins nothing", [](const QByteArray& g) { return withLine(g, "undo", "1:0,0>15,15+"); }},
     {"a move without its end", [](const QByteArray& g) { return withLine(g, "undo", "1:0,0>"); }},
+    {"a grade the board does not have", [](const QByteArray& g) { return g + "grade=nosuch\n"; }},
     {"a pencil mark of a picture the board lacks",
      [](const QByteArray& g) { return g + "marks=32" + QByteArray(" 0").repeated(15) + '\n'; }},
     {"pencil marks a cell short", [](const QByteArray& g) { return g + "marks=2" + QByteArray(" 0").repeated(14) + '\n'; }},

@@ -71,8 +71,12 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([this] { return board->menu() && board->menu()->isVisible(); }, 3000));
         return board->menu();
     }
+    // An item of the board menu on view, opened afresh when none is (a closed
+    // menu goes once the events are done).
     QAction* item(const char* name)
     {
+        if (board->menu() && !board->menu()->isVisible())
+            EXPECT_TRUE(QTest::qWaitFor([this] { return board->menu() == nullptr; }, 3000));
         QMenu* menu = board->menu() ? board->menu() : openMenu();
         return menu ? menu->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
     }
@@ -114,9 +118,9 @@ TEST_P(BoardKeepingTest, KeptAMomentAfterASettledMoveNeverDuringADragAndOnExit)
     EXPECT_FALSE(QFile::exists(keptFile()));
     QTest::mouseRelease(w, Qt::LeftButton, {}, to);
 
+    // The drop ends the drag; two more moves; all of it kept within a tick.
     placeSome(2);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return onDisk().has_value(); }, 3000));
-    EXPECT_EQ(*onDisk(), board->play().kept());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return onDisk() == board->play().kept(); }, 3000));
 
     // The clock's seconds go into the file when the board is left.
     board->play().setSeconds(77);
@@ -145,7 +149,9 @@ TEST_P(BoardKeepingTest, ContinuedFromTheMenuExactlyAsItWasLeft)
 
     // Another visit, at another level: a new puzzle, and a note of the kept one.
     openActive(/*level*/ 2);
-    EXPECT_NE(board->play().kept().solution, left.solution);
+    const KeptPuzzle fresh = board->play().kept();
+    // (a 4x4 board has only 48 grids: its solution may come again, its pieces do not)
+    EXPECT_NE(fresh.pieces, left.pieces);
     QCoreApplication::processEvents();
     const QStringList said = SpokenNotices::of(board->window()).said();
     EXPECT_EQ(said.count(keptPuzzleNoteSentence(left)), 1) << said.join('\n').toStdString();
@@ -185,19 +191,35 @@ TEST_P(BoardKeepingTest, ContinuedFromTheMenuExactlyAsItWasLeft)
     item("Redo")->trigger();
     board->menu()->close();
     EXPECT_EQ(board->play().kept().placedCount(variant()), left.placedCount(variant()) + 1);
-    // Nothing else to continue now: the file holds the puzzle in play.
-    EXPECT_EQ(item("ContinueUnfinished"), nullptr);
+    board->menu()->close();
+
+    // The new puzzle it replaced is kept in its turn: choosing again brings
+    // it back, and the continued one, in the file, is offered again.
+    go = item("ContinueUnfinished");
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->text(), continueItemText(fresh));
+    go->trigger();
+    board->menu()->close();
+    EXPECT_EQ(board->play().kept().pieces, fresh.pieces);
+    EXPECT_EQ(board->play().kept().solution, fresh.solution);
+    EXPECT_EQ(gameState().level, 2);
+    EXPECT_EQ(label(QStringLiteral("Label1_0"))->text(), QStringLiteral("3"));
+    go = item("ContinueUnfinished");
+    ASSERT_NE(go, nullptr);
+    ASSERT_TRUE(onDisk());
+    EXPECT_EQ(onDisk()->placedCount(variant()), left.placedCount(variant()) + 1) << "the redo was not kept";
+    EXPECT_EQ(go->text().toStdString(), continueItemText(*onDisk()).toStdString());
 }
 
 TEST_P(BoardKeepingTest, NewPuzzleReplacesItAndASolveRemovesIt)
 {
     openActive();
     placeSome(1);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return onDisk().has_value(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return onDisk() == board->play().kept(); }, 3000));
     const KeptPuzzle first = *onDisk();
     board->commandClicked(kNewPuzzle);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return onDisk() && onDisk()->solution != first.solution; }, 3000));
-    EXPECT_EQ(onDisk()->placedCount(variant()), board->play().kept().placedCount(variant()));
+    ASSERT_NE(board->play().kept(), first);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return onDisk() == board->play().kept(); }, 3000));
 
     solveByDropping();
     ASSERT_TRUE(waitForVerdict());

@@ -68,7 +68,7 @@ TEST_P(BoardMenu, TheMenuOpensByRightClickMenuKeyAndShiftF10)
     for (const QAction* a : keys->actions())
         keyNames << a->text().section(QLatin1Char('\t'), 1);
     for (const char* name : {"Arrow keys", "Space", "Delete", "Escape", "R", "C", "G", "T", "K or F1", "H", "Ctrl+Z",
-                             "Ctrl+Shift+Z", "Shift+F10"})
+                             "Ctrl+Shift+Z", "P", "Shift+F10"})
         EXPECT_TRUE(keyNames.contains(QString::fromLatin1(name))) << name << " in " << keyNames.join(' ').toStdString();
     board->menu()->close();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !board->menu(); }, 3000));

@@ -12,8 +12,9 @@ BoardKeeping::BoardKeeping(const BoardPlay& play, QObject* parent) : QObject(par
     connect(&timer_, &QTimer::timeout, this, [this] { keepNow(); });
     // Logging out or shutting down ends the game without a board's Exit.
     if (qGuiApp) {
-        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { leave(); }, Qt::DirectConnection);
-        connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [this] { leave(); });
+        // The session may yet go on (a logout cancelled): the visit goes on too.
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { keepPlayed(); }, Qt::DirectConnection);
+        connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [this] { keepPlayed(); });
     }
 }
 
@@ -76,15 +77,22 @@ void BoardKeeping::keepNow()
         write();
 }
 
+void BoardKeeping::keepPlayed()
+{
+    if (!inVisit_)
+        return;
+    lookAgain();
+    // The clock's seconds since the last change go with it.
+    if (played_)
+        write();
+}
+
 void BoardKeeping::leave()
 {
     if (!inVisit_)
         return;
     timer_.stop();
-    lookAgain();
-    // The clock's seconds since the last change go with it.
-    if (played_)
-        write();
+    keepPlayed();
     inVisit_ = false;
 }
 
@@ -106,13 +114,13 @@ std::optional<KeptPuzzle> BoardKeeping::keptPuzzle() const
     return puzzle;
 }
 
-void BoardKeeping::continued()
+void BoardKeeping::continued(bool fileHoldsIt)
 {
     last_ = look();
     settled_ = false;
     waiting_ = false;
     played_ = true;
-    fileInPlay_ = true;
+    fileInPlay_ = fileHoldsIt;
 }
 
 }  // namespace tessolo

@@ -39,8 +39,10 @@ public:
     void settled(bool solved);
     // Writes a change still waiting, now.
     void keepNow();
-    // The visit ends (the board is left, the session ends): the puzzle in
-    // play is kept if it was played.
+    // The puzzle in play is kept now, with the clock's seconds, if it was
+    // played (the desktop session ends).
+    void keepPlayed();
+    // The visit ends (the board is left): the same, and nothing more is kept.
     void leave();
     // Whether the puzzle in play has been played on this visit.
     bool played() const { return played_; }
@@ -50,10 +52,11 @@ public:
     // Whether the file may hold a puzzle other than the one in play: none
     // was written on this visit yet. Only then does the menu offer it.
     bool keptIsOther() const { return !fileInPlay_; }
-    // The kept puzzle was laid out in place of one laid out and not played:
-    // the file keeps it, whatever happens before its next move, and it
-    // counts as played.
-    void continued();
+    // The kept puzzle was laid out in place of the one in play, and counts
+    // as played. `fileHoldsIt`: the replaced one was never played, and the
+    // file keeps the continued one, whatever happens before its next move;
+    // else the file holds the replaced one until then.
+    void continued(bool fileHoldsIt);
 
 private:
     // What a change of the puzzle in play changes; the clock's ticks alone

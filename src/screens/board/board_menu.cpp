@@ -38,6 +38,7 @@ std::vector<std::pair<QString, QString>> keyList(const BoardScreen& board)
         {QCoreApplication::translate("Board", "Hint"), QStringLiteral("H")},
         {QCoreApplication::translate("Board", "Undo"), QCoreApplication::translate("Board", "Ctrl+Z")},
         {QCoreApplication::translate("Board", "Redo"), QCoreApplication::translate("Board", "Ctrl+Shift+Z")},
+        {pauseItemWords(), QStringLiteral("P")},
         {QCoreApplication::translate("Board", "This menu"), QCoreApplication::translate("Board", "Shift+F10")},
     };
 }
@@ -45,13 +46,13 @@ std::vector<std::pair<QString, QString>> keyList(const BoardScreen& board)
 using Kind = MenuRow::Kind;
 
 const BoardMenuItem kItems[] = {
-    // First, where a player looks as the board opens, the kept puzzle (only
-    // when there is one other than the puzzle in play).
+    // First, where a player looks as the board opens, the kept puzzle, or
+    // the one a Continue replaced (only when there is one other than the
+    // puzzle in play).
     {.kind = Kind::Command,
      .name = "ContinueUnfinished",
      .text = [](const BoardScreen& b) {
-         const std::optional<KeptPuzzle> kept =
-             b.keeping().keptIsOther() ? b.keeping().keptPuzzle() : std::nullopt;
+         const std::optional<KeptPuzzle> kept = b.puzzleToContinue();
          return kept ? continueItemText(*kept) : QString();
      },
      .run = [](BoardScreen& b) { b.continueKept(); }},

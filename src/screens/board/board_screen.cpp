@@ -107,6 +107,7 @@ void BoardScreen::formLoad()
     play_.setTidyMarks(menu_.ticks().tidyMarks);
     apply(play_.load());
     keeping_.startVisit();
+    replaced_.reset();
     if (const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle())
         say(keptPuzzleNoteSentence(*kept));
 }
@@ -586,20 +587,40 @@ void BoardScreen::dropHint()
 
 // ---------------------------------------------------------------- continuing later and pausing
 
+std::optional<KeptPuzzle> BoardScreen::puzzleToContinue() const
+{
+    if (keeping_.keptIsOther())
+        return keeping_.keptPuzzle();
+    return replaced_;
+}
+
 void BoardScreen::continueKept()
 {
-    if (!isLoaded() || !keeping_.keptIsOther())
+    if (!isLoaded())
         return;
-    const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle();
+    const bool fromFile = keeping_.keptIsOther();
+    const std::optional<KeptPuzzle> kept = puzzleToContinue();
     if (!kept)
         return;
     goOn();
     host_.closeFastestTimes();
+    // The puzzle it replaces is kept in its turn, so that choosing again
+    // brings it back: a played one in the file (a change still waiting is
+    // written first), one laid out and never played here, while the file
+    // keeps the puzzle being continued.
+    keeping_.keepNow();
+    std::optional<KeptPuzzle> replaced;
+    if (!keeping_.played())
+        replaced = play_.kept();
     // The level box, the background and the fastest times follow the puzzle's level.
     gameState().level = static_cast<int16_t>(kept->level);
     apply(play_.continueFrom(*kept));
     drawLevel();
-    keeping_.continued();
+    if (fromFile)
+        keeping_.continued(replaced.has_value());
+    else
+        keeping_.startVisit();  // the puzzle laid out on opening, not played yet
+    replaced_ = fromFile ? replaced : std::nullopt;
     say(continuedSentence(*kept));
 }
 

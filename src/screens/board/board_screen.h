@@ -104,8 +104,11 @@ public:
 
     // ---- continuing later and pausing (board_keeping.h, board_pause.h)
     const BoardKeeping& keeping() const { return keeping_; }
-    // Lays out the board's kept puzzle in place of the one in play.
+    // Lays out the board's kept puzzle in place of the one in play, which is
+    // kept in its turn: choosing again brings it back.
     void continueKept();
+    // What the board menu's Continue lays out, if anything.
+    std::optional<KeptPuzzle> puzzleToContinue() const;
     // Pause stops the clock and covers the grid and the tray; any click or
     // key goes on.
     void pause();
@@ -162,6 +165,7 @@ private:
 
     // An unfinished puzzle kept to continue later, and the pause.
     BoardKeeping keeping_{play_};
+    std::optional<KeptPuzzle> replaced_;  // the puzzle a Continue replaced before it was played
     BoardPause pause_{variant_};
 };
 
