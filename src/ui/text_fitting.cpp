@@ -8,37 +8,43 @@
 
 namespace tessolo {
 
+namespace {
+
+// The largest pixel size from `designed` down to `smallest` at which `fits`
+// holds, `smallest` when none does. The words of a caption grow with their
+// type, so the sizes between are halved: a few measurements, each of which
+// loads a font and draws, instead of one for every pixel size on the way down.
+template <typename Fits>
+int largestFitting(int designed, int smallest, Fits fits)
+{
+    if (designed <= smallest || fits(designed))
+        return designed;
+    int low = smallest;  // taken even when it does not fit
+    int high = designed - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
+}  // namespace
+
 void shrinkToFit(QLabel* label, const QFont& designed)
 {
-    constexpr int kSmallest = 8;
     const QRect room = label->contentsRect();
     const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     const QString text = label->text();
     QFont font = designed;
-    const auto fits = [&](int pixels) {
+    const int chosen = largestFitting(designed.pixelSize(), 8, [&](int pixels) {
         font.setPixelSize(pixels);
         return QFontMetrics(font).boundingRect(room, flags, text).height() <= room.height();
-    };
-    // Wrapped text grows with its type, so the largest size that fits is
-    // found by halving the sizes between the smallest and the designed one:
-    // a few measurements, each of which loads a font, instead of one for
-    // every pixel size passed on the way down.
-    const int designedPixels = designed.pixelSize();
-    int chosen = designedPixels;
-    if (designedPixels > kSmallest && !fits(designedPixels)) {
-        int low = kSmallest;  // taken even when it does not fit
-        int high = designedPixels - 1;
-        while (low < high) {
-            const int middle = (low + high + 1) / 2;
-            if (fits(middle))
-                low = middle;
-            else
-                high = middle - 1;
-        }
-        chosen = low;
-    }
+    });
     font = designed;
-    if (chosen != designedPixels)
+    if (chosen != designed.pixelSize())
         font.setPixelSize(chosen);
     label->setFont(font);
 }
@@ -72,11 +78,17 @@ void fitWithin(QLabel* label, int minPixels)
     // Clear of the last row and column too, where cut words and whole ones
     // look alike.
     const QRect room = label->contentsRect().adjusted(0, 0, -1, -1);
-    QFont font = label->font();
-    while (font.pixelSize() > minPixels && !room.contains(textInk(label))) {
-        font.setPixelSize(font.pixelSize() - 1);
+    const QFont designed = label->font();
+    QFont font = designed;
+    const int chosen = largestFitting(designed.pixelSize(), minPixels, [&](int pixels) {
+        font.setPixelSize(pixels);
         label->setFont(font);
-    }
+        return room.contains(textInk(label));
+    });
+    font = designed;
+    if (chosen != designed.pixelSize())
+        font.setPixelSize(chosen);
+    label->setFont(font);
 }
 
 }  // namespace tessolo

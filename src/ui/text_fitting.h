@@ -15,9 +15,10 @@ void shrinkToFit(QLabel* label, const QFont& designed);
 // Where the ink of `label`'s text falls, in the label's own pixels, as the
 // label draws it but with nothing cut off; empty for text that leaves none.
 QRect textInk(const QLabel* label);
-// Makes `label`'s type smaller, a pixel at a time but never below
-// `minPixels`, until its words keep clear of its edges: for a translated
-// caption that would not fit its element at the designed size.
+// Gives `label`'s type the largest pixel size, from its own down to
+// `minPixels` (taken when none fits), at which its words keep clear of its
+// edges: for a translated caption that would not fit its element at the
+// designed size.
 void fitWithin(QLabel* label, int minPixels);
 
 }  // namespace tessolo

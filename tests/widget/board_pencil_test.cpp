@@ -124,8 +124,13 @@ TEST_P(PencilMarks, ShiftWithADigitMarksTheCursorsCellByTheKeysPlaceOrByItsText)
     const qsizetype marked = reading.indexOf(QStringLiteral(", marked: "));
     ASSERT_GT(marked, 0) << reading.toStdString();
     EXPECT_EQ(reading.mid(marked + 10).count(QStringLiteral(", ")), 2) << reading.toStdString();
-    // A plain digit places a piece, as it always did; marks go with it.
-    key(board->window(), Qt::Key_2);
+    // A plain digit places a piece, as it always did (of a picture the tray
+    // still holds); marks go with it.
+    int spare = 1;
+    while (spare <= variant().n && !board->play().trayPieceOf(spare))
+        ++spare;
+    ASSERT_LE(spare, variant().n);
+    key(board->window(), static_cast<Qt::Key>(Qt::Key_0 + spare));
     ASSERT_TRUE(board->play().pieceInCell(cell));
     EXPECT_EQ(board->play().marks().at(cell), 0u);
     // Undone, the marks are back; with the pencil on, a plain digit marks.
@@ -210,15 +215,17 @@ TEST_P(PencilDrawing, MiniaturesLieInTheirSlotsUnderThePiecesWithTheRegionShowin
     QTest::mousePress(w, Qt::LeftButton, {}, from);
     for (int i = 1; i <= 8; ++i)
         QTest::mouseMove(w, from + (to - from) * i / 8);
-    QWidget* piece = board->window()->findChild<QWidget*>(QStringLiteral("Image2_%1").arg(k));
+    PieceElement* piece = board->window()->findChild<PieceElement*>(QStringLiteral("Image2_%1").arg(k));
     ASSERT_NE(piece, nullptr);
     const QRect held = device(piece->geometry());
     const QImage over = look().copy(held);
-    // Cleared while the piece is held, the board under it looks the same.
+    // Cleared while the piece is held, the board under it looks the same
+    // (where the game folder has the pictures: a piece without one hides nothing).
     board->clearMarks();
     EXPECT_TRUE(board->play().marks().none());
     EXPECT_FALSE(layer.isVisible());
-    EXPECT_EQ(look().copy(held), over);
+    if (piece->hasPicture())
+        EXPECT_EQ(look().copy(held), over);
     QTest::mouseRelease(w, Qt::LeftButton, {}, to);
     ASSERT_EQ(board->play().pieceInCell(cell), k);
     // A piece placed takes its cell's marks away.

@@ -49,5 +49,55 @@ TEST(TextFitting, ShrinkToFitChoosesTheLargestSizeThatFits)
     }
 }
 
+// The size fitWithin finds by halving is the one the step down a pixel at a
+// time finds: the largest whose ink keeps clear of the label's edges, never
+// below the smallest allowed.
+TEST(TextFitting, FitWithinChoosesTheLargestSizeWhoseInkKeepsClear)
+{
+    loadGameFonts();
+    const auto steppedDown = [](QLabel& label, int minPixels) {
+        const QRect room = label.contentsRect().adjusted(0, 0, -1, -1);
+        QFont font = label.font();
+        while (font.pixelSize() > minPixels && !room.contains(textInk(&label))) {
+            font.setPixelSize(font.pixelSize() - 1);
+            label.setFont(font);
+        }
+        return font.pixelSize();
+    };
+    const struct {
+        QString text;
+        QSize size;
+        int designed;
+        int smallest;
+        Qt::Alignment alignment;
+        bool wrapped;
+    } cases[] = {
+        {QStringLiteral("Zeitmessung einschalten"), {180, 40}, 37, 20, Qt::AlignCenter, false},
+        {QStringLiteral("Afficher les chiffres"), {150, 40}, 32, 12, Qt::AlignLeft | Qt::AlignTop, false},
+        {QStringLiteral("Niveau"), {200, 60}, 37, 32, Qt::AlignCenter, false},                          // fits as designed
+        {QStringLiteral("Puzzle-Einstellungen"), {30, 20}, 32, 30, Qt::AlignCenter, false},             // nothing fits: the smallest
+        {QString::fromUtf8(testing::kExpectedRuleText[0]), {265, 129}, 32, 8, Qt::AlignHCenter | Qt::AlignTop, true},
+        {QStringLiteral("Rompecabezas"), {120, 30}, 12, 12, Qt::AlignCenter, false},                   // at the smallest already
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.text.left(20) + QString::number(c.size.width())).toStdString());
+        const auto makeLabel = [&](QLabel& label) {
+            label.setText(c.text);
+            label.setAlignment(c.alignment);
+            label.setWordWrap(c.wrapped);
+            label.resize(c.size);
+            label.setFont(gameFont(Face::Tahoma, c.designed * 3.0 / 4.0, false));
+            ASSERT_EQ(label.font().pixelSize(), c.designed);
+        };
+        QLabel halved;
+        QLabel stepped;
+        makeLabel(halved);
+        makeLabel(stepped);
+        fitWithin(&halved, c.smallest);
+        EXPECT_EQ(halved.font().pixelSize(), steppedDown(stepped, c.smallest));
+        EXPECT_EQ(halved.font(), stepped.font());
+    }
+}
+
 }  // namespace
 }  // namespace tessolo

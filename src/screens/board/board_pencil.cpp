@@ -154,7 +154,7 @@ void PencilLayer::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     // Only the marks the exposed part holds: a piece moving over the grid
-    // uncovers a cell or two.
+    // uncovers a strip of a cell or two.
     const QRegion& exposed = event->region();
     for (const PlacedMark& mark : placed_)
         if (exposed.intersects(mark.rect))
