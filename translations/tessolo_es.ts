@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Paused — click or press a key to go on</source>
-        <translation>En pausa — haga clic o pulse una tecla para seguir</translation>
+        <translation>En pausa — haz clic o pulsa una tecla para seguir</translation>
     </message>
     <message>
         <source>%1x%1 level %2, %3, %4 of %5 placed, %6</source>

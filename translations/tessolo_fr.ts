@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Paused — click or press a key to go on</source>
-        <translation>En pause — cliquez ou appuyez sur une touche pour continuer</translation>
+        <translation>En pause — clique ou appuie sur une touche pour continuer</translation>
     </message>
     <message>
         <source>%1x%1 level %2, %3, %4 of %5 placed, %6</source>
@@ -1448,11 +1448,11 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     </message>
     <message>
         <source>Your time is kept without a name</source>
-        <translation>Votre temps est gardé sans nom</translation>
+        <translation>Ton temps est gardé sans nom</translation>
     </message>
     <message>
         <source>Your name is kept: %1</source>
-        <translation>Votre nom est gardé : %1</translation>
+        <translation>Ton nom est gardé : %1</translation>
     </message>
     <message>
         <source>No %1 left in the tray; Delete on a placed one sends it home</source>

@@ -154,6 +154,11 @@ public:
     void press(int k);
     DragReply drag(int k, TwipPoint pointer, bool leftButtonOnly);
     PlayEffects release(int k);
+    // The piece pressed by the mouse and not yet let go.
+    std::optional<int> pressedPiece() const
+    {
+        return pressedPiece_ >= 0 ? std::optional<int>(pressedPiece_) : std::nullopt;
+    }
 
     // Puts piece k at `corner` and drops it there, as a release there would.
     // Locked pieces are the caller's to refuse, as the mouse never reaches them.

@@ -54,6 +54,15 @@ void ReadableMenu::addRow(const MenuRow& row)
             connect(choice, &QAction::triggered, list, [picked = row.picked, index] { picked(index); });
         }
         addMenu(list);
+        // Left or Escape closes the list onto the item that opened it, which
+        // Qt leaves current without a word: a reader is told it has the
+        // focus again, or it stays on the list's item, gone from view.
+        connect(list, &QMenu::aboutToHide, this, [this, way = QPointer<QAction>(list->menuAction())] {
+            QTimer::singleShot(0, this, [this, way] {
+                if (way && isVisible() && activeAction() == way)
+                    tellCurrent(way);
+            });
+        });
         return;
     }
     case MenuRow::Kind::Command:
@@ -120,6 +129,15 @@ void ReadableMenu::keyPressEvent(QKeyEvent* event)
     // A command or a list, chosen as Return chooses it.
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QMenu::keyPressEvent(&enter);
+}
+
+void ReadableMenu::tellCurrent(QAction* item)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(static_cast<int>(actions().indexOf(item)));
+    QAccessible::updateAccessibility(&event);
 }
 
 void ReadableMenu::tellChecked(QAction* tick)

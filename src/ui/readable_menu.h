@@ -77,6 +77,8 @@ private:
     QPointer<QWidget> owner_;
     void addRow(const MenuRow& row);
     void tellChecked(QAction* tick);
+    // Tells a reader that `item` is current, as moving onto it does.
+    void tellCurrent(QAction* item);
 };
 
 // The reading of the program (which knows its open ReadableMenus among its

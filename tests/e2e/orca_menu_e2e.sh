@@ -8,7 +8,8 @@
 # a tick box with its state, Space turning "Show mistakes" on and off with
 # the menu left open on it, Return turning "Outline the regions" on and off
 # with the menu closed and its new state said, each kept in the ticks' file,
-# the list of keys, each key beside what it does; then the cells and the
+# the list of keys, each key beside what it does, and Left out of it onto its
+# item again, said and named by where-am-I; then the cells and the
 # tray places, read as their words alone, no role word after them; and in
 # German a pencil mark made and taken away by Shift+2, each said. Orca's own words
 # ("check box", "not checked") are in Orca's language, the test's English.
@@ -91,8 +92,16 @@ menu_walk() {
     set_mark
     press Down
     hear "^$lift $space\.?$" "the second key in the list"
+    # Left closes the list onto its item, which Orca says and where-am-I names.
     set_mark
-    press Escape Escape
+    press Left
+    hear "^$keys\.?$" "Left back from the list: the item it returns to"
+    set_mark
+    where_am_i
+    hear "^$keys\.?$" "where-am-I after Left: the list's item, not a key in the closed list"
+    ! heard_line "^$move" || fail "where-am-I after Left still named the closed list's key: $(said_since_mark | paste -sd'|')"
+    set_mark
+    press Escape
     hear "^$place" "the board's cursor once the menu is closed"
 
     # Up to the tray: its places read as their words alone too.

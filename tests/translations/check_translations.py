@@ -12,7 +12,9 @@ dropped in the sources and the .ts file was not brought up to date
 carry a finished, non-empty translation (every plural form of a counted one),
 with the same blanks (%1, %2, %n) as its English. The menu entry and the
 software centre's description carry the same languages as the .ts files, no
-other, each of their texts in every one of them.
+other, each of their texts in every one of them. The game speaks to the
+player as a friend does, in every text of a language: no word of the formal
+"you" (FORMAL_WORDS) appears in a translation.
 """
 
 import os
@@ -25,6 +27,12 @@ import xml.etree.ElementTree as ET
 
 LUPDATE_OPTIONS = ["-no-obsolete", "-locations", "none", "-silent"]
 BLANK = re.compile(r"%(\d+|n)")
+# Words only the formal "you" uses, by language; the game says "Fais glisser"
+# and "Arrastra", so its every text does.
+FORMAL_WORDS = {
+    "fr": ["vous", "votre", "vos", "cliquez", "appuyez", "choisissez", "faites", "glissez", "tapez"],
+    "es": ["usted", "ustedes", "haga", "pulse", "elija", "arrastre", "escriba", "presione"],
+}
 
 
 def problems_of(path):
@@ -51,6 +59,23 @@ def problems_of(path):
             for form in forms:
                 if sorted(set(BLANK.findall(form))) != wanted:
                     found.append(f"{where}: {form!r} does not keep the blanks {wanted}")
+    return found
+
+
+def register_problems(path):
+    found = []
+    words = FORMAL_WORDS.get(ts_language(path), [])
+    if not words:
+        return found
+    formal = re.compile(r"\b(" + "|".join(words) + r")\b", re.IGNORECASE)
+    for message in ET.parse(path).getroot().iter("message"):
+        translation = message.find("translation")
+        if translation is None:
+            continue
+        for form in [translation.text or ""] + [f.text or "" for f in translation.findall("numerusform")]:
+            m = formal.search(form)
+            if m:
+                found.append(f"{os.path.basename(path)}: {form!r} speaks formally ({m.group(1)!r})")
     return found
 
 
@@ -105,6 +130,7 @@ def main():
                     diff = subprocess.run(["diff", "-u", ts, copy], capture_output=True, text=True).stdout
                     problems.append(f"{ts} is not up to date with the sources:\n{diff}")
             problems += problems_of(copy)
+            problems += register_problems(ts)
     languages = {ts_language(ts) for ts in ts_files}
     problems += desktop_problems(desktop, languages)
     problems += metainfo_problems(metainfo, languages)

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPainter>
+#include <QStyleHints>
 #include <QTemporaryDir>
 
 namespace tessolo::testing {
@@ -286,6 +287,104 @@ TEST_P(BoardKeepingTest, PauseStopsTheClockAndEveryPieceUntilAClickOrAKey)
     const QStringList said = SpokenNotices::of(w).said();
     EXPECT_EQ(said.count(pausedWords()), 2);
     EXPECT_EQ(said.count(goingOnSentence()), 2);
+}
+
+// The pieces at home in the tray's last column that has any, the far end of
+// the cover.
+static std::vector<int> lastColumnAtHome(const BoardPlay& play, const BoardVariant& v)
+{
+    int right = -1;
+    for (int k = 0; k < v.cellCount(); ++k)
+        if (play.isHome(k) && !play.isLocked(k))
+            right = std::max(right, v.trayRect(k).left);
+    std::vector<int> found;
+    for (int k = 0; k < v.cellCount(); ++k)
+        if (v.trayRect(k).left == right && play.isHome(k) && !play.isLocked(k))
+            found.push_back(k);
+    return found;
+}
+
+static std::optional<int> emptyCell(const BoardPlay& play, const BoardVariant& v)
+{
+    for (int cell = 0; cell < v.cellCount(); ++cell)
+        if (!play.isGiven(cell) && !play.pieceInCell(cell))
+            return cell;
+    return std::nullopt;
+}
+
+TEST_P(BoardKeepingTest, PauseHidesTheWholeTrayAndGridAndAPressAnywhereOnlyGoesOn)
+{
+    QWidget* w = openActive();
+    key(w, Qt::Key_Right);  // shows the key cursor
+    QWidget* cursor = element(QStringLiteral("KeyCursor"));
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_TRUE(cursor->isVisible());
+    key(w, Qt::Key_P);
+    ASSERT_TRUE(board->paused());
+    QLabel* panel = label(QStringLiteral("PausePanel"));
+    ASSERT_NE(panel, nullptr);
+    const QRegion covered = (panel->mask().isEmpty() ? QRegion(panel->rect()) : panel->mask()).translated(panel->pos());
+    const auto hidden = [&covered](const QRect& r) { return (QRegion(r) - covered).isEmpty(); };
+    for (int k = 0; k < variant().cellCount(); ++k) {
+        EXPECT_TRUE(hidden(toPixelRect(variant().trayRect(k)))) << "tray place " << k << " shows";
+        EXPECT_TRUE(hidden(toPixelRect(variant().cellRect(k)))) << "cell " << k << " shows";
+    }
+    EXPECT_FALSE(cursor->isVisible()) << "the key cursor shows through the pause";
+    QWidget* rules = element(QStringLiteral("Label1_1"));
+    if (rules && rules->isVisible()) {
+        EXPECT_FALSE(covered.intersects(rules->geometry())) << "the panel cuts through the rules text";
+    }
+
+    // A press on the tray's far end, dragged into an empty cell, only goes on.
+    const std::vector<int> far = lastColumnAtHome(board->play(), variant());
+    ASSERT_FALSE(far.empty());
+    const std::optional<int> cell = emptyCell(board->play(), variant());
+    ASSERT_TRUE(cell);
+    const std::vector<TwipPoint> before(board->play().piecePositions().begin(), board->play().piecePositions().end());
+    drag(centreOf(variant().trayRect(far.front())), centreOf(variant().cellRect(*cell)));
+    EXPECT_FALSE(board->paused());
+    EXPECT_TRUE(cursor->isVisible()) << "the key cursor did not come back";
+    EXPECT_EQ(std::vector<TwipPoint>(board->play().piecePositions().begin(), board->play().piecePositions().end()),
+              before);
+    EXPECT_FALSE(board->play().canUndo()) << "a move was recorded while paused";
+
+    // The next drag moves the piece as always.
+    drag(centreOf(variant().trayRect(far.front())), centreOf(variant().cellRect(*cell)));
+    EXPECT_EQ(board->play().pieceInCell(*cell), far.front()) << board->play().piecePosition(far.front()).x << "," << board->play().piecePosition(far.front()).y << " cell " << *cell << " given " << board->play().isGiven(*cell);
+}
+
+TEST_P(BoardKeepingTest, PausingMidDragDropsTheCarriedPieceAsAReleaseThereWould)
+{
+    QWidget* w = openActive();
+    int k = 0;
+    while (!board->play().isHome(k))
+        ++k;
+    const std::optional<int> cell = emptyCell(board->play(), variant());
+    ASSERT_TRUE(cell);
+    QWindow* handle = w->windowHandle();
+    const QPoint from = centreOf(variant().trayRect(k));
+    // Mostly over the empty cell, a quarter of a piece off its place.
+    const QPoint to = centreOf(variant().cellRect(*cell)) + QPoint(toPixels(variant().cellSize) / 4, 0);
+    QTest::mouseMove(handle, from);
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(handle, from + (to - from) * i / 8);
+    key(w, Qt::Key_P);
+    ASSERT_TRUE(board->paused());
+    EXPECT_EQ(board->play().pieceInCell(*cell), k) << "the carried piece was not let go into the cell";
+    EXPECT_TRUE(board->play().canUndo());
+    const TwipPoint dropped = board->play().piecePosition(k);
+    EXPECT_EQ(dropped, variant().cellRect(*cell).topLeft());
+    // Moving on and letting go while paused carries nothing; a click goes on.
+    QTest::mouseMove(handle, to + QPoint(60, 40));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to + QPoint(60, 40));
+    EXPECT_TRUE(board->paused());
+    QTest::mouseClick(handle, Qt::LeftButton, {}, centreOf(variant().cellRect(*cell)));
+    EXPECT_FALSE(board->paused());
+    EXPECT_EQ(board->play().piecePosition(k), dropped);
+    const QWidget* piece = board->window()->findChild<QWidget*>(QStringLiteral("Image2_%1").arg(k));
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->pos(), toPixelRect(variant().cellRect(*cell)).topLeft());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoard, BoardKeepingTest, ::testing::Values(0, 1, 2));

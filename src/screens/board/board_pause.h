@@ -39,8 +39,14 @@ protected:
 private:
     const BoardVariant& variant_;
     QPointer<QWidget> window_;
+    void stopWatching();
+
     QPointer<CaptionLabel> panel_;
+    QPointer<QWidget> keyCursor_;
     bool paused_ = false;
+    bool watching_ = false;   // the event filter is in place
+    bool pressHeld_ = false;  // a press on the board not yet let go
+    bool cursorHidden_ = false;
 };
 
 }  // namespace tessolo

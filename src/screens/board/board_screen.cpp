@@ -703,6 +703,10 @@ void BoardScreen::pause()
     if (!isLoaded() || pause_.paused())
         return;
     menu_.close();
+    // A piece carried by the mouse is let go first, as a release there would
+    // drop it, so that none is left stranded under the panel.
+    if (const std::optional<int> carried = play_.pressedPiece())
+        pieceReleased(*carried);
     ui_->clockTimer->stop();
     ui_->checkTimer->stop();
     pause_.start(*ui_, background_);
