@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
@@ -29,9 +28,9 @@ const QString& folderOf(const QString& folder)
     return folder.isEmpty() ? setFolder() : folder;
 }
 
-QString pathIn(int boardsize, const QString& folder)
+QString pathIn(int side, const QString& folder)
 {
-    const QString file = unfinishedFileName(boardsize);
+    const QString file = unfinishedFileName(side);
     const QString& in = folderOf(folder);
     return in.isEmpty() ? file : QDir(in).filePath(file);
 }
@@ -74,24 +73,22 @@ void setUnfinishedFolder(const QString& folder)
     setFolder() = folder;
 }
 
-QString unfinishedFileName(int boardsize)
+QString unfinishedFileName(int side)
 {
-    constexpr std::array<const char*, 3> names = {"tessolo-unfinished-4x4.ini", "tessolo-unfinished-5x5.ini",
-                                                 "tessolo-unfinished-6x6.ini"};
-    return QString::fromLatin1(names.at(static_cast<std::size_t>(boardsize)));
+    return QStringLiteral("tessolo-unfinished-%1x%1.ini").arg(side);
 }
 
-bool unfinishedExists(int boardsize, const QString& folder)
+bool unfinishedExists(int side, const QString& folder)
 {
     struct stat info {};
-    return ::lstat(QFile::encodeName(pathIn(boardsize, folder)).constData(), &info) == 0;
+    return ::lstat(QFile::encodeName(pathIn(side, folder)).constData(), &info) == 0;
 }
 
-std::optional<QByteArray> readUnfinished(int boardsize, const std::function<bool(QByteArrayView)>& readable,
+std::optional<QByteArray> readUnfinished(int side, const std::function<bool(QByteArrayView)>& readable,
                                          const QString& folder)
 {
-    const QString path = pathIn(boardsize, folder);
-    if (!keepsFiles(folder) || !unfinishedExists(boardsize, folder))
+    const QString path = pathIn(side, folder);
+    if (!keepsFiles(folder) || !unfinishedExists(side, folder))
         return std::nullopt;
     QFile file;
     std::optional<QByteArray> text;
@@ -107,18 +104,18 @@ std::optional<QByteArray> readUnfinished(int boardsize, const std::function<bool
     return text;
 }
 
-bool writeUnfinished(int boardsize, const QByteArray& text, const QString& folder)
+bool writeUnfinished(int side, const QByteArray& text, const QString& folder)
 {
     if (!keepsFiles(folder) || text.size() > maxGameFileSize(GameFileKind::Saved))
         return false;
-    return writeKeptFile(folderOf(folder), unfinishedFileName(boardsize), text).ok();
+    return writeKeptFile(folderOf(folder), unfinishedFileName(side), text).ok();
 }
 
-bool removeUnfinished(int boardsize, const QString& folder)
+bool removeUnfinished(int side, const QString& folder)
 {
     if (!keepsFiles(folder))
         return false;
-    const QByteArray name = QFile::encodeName(pathIn(boardsize, folder));
+    const QByteArray name = QFile::encodeName(pathIn(side, folder));
     return ::unlink(name.constData()) == 0 || errno == ENOENT;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The file of a board size's unfinished puzzle, beside the saved files: one
-// file for each size ("tessolo-unfinished-4x4.ini"), so that a move on one
+// The file of a board's unfinished puzzle, beside the saved files: one file
+// for each board, named by its side ("tessolo-unfinished-4x4.ini" for the
+// board of side 4; the rules' board table gives the side), so that a move on one
 // board rewrites only that board's file and two copies of the game playing
 // different sizes never meet. Its text is the rules' (board/kept_puzzle.h);
 // here it is only read, written and set aside.
@@ -25,23 +26,23 @@ namespace tessolo {
 // at once in one game folder each keep their puzzles apart this way.
 void setUnfinishedFolder(const QString& folder);
 
-// "tessolo-unfinished-4x4.ini" for board size 0, and so on.
-QString unfinishedFileName(int boardsize);
+// "tessolo-unfinished-4x4.ini" for the board of side 4, and so on.
+QString unfinishedFileName(int side);
 
-// The text of board size `boardsize`'s file in `folder` (see above when
+// The text of the file of the board of side `side` in `folder` (see above when
 // empty), when it passes the file check and `readable` takes it. A file
 // there that fails either is moved aside and none is returned. A game that
 // keeps no saved files reads none either.
-std::optional<QByteArray> readUnfinished(int boardsize, const std::function<bool(QByteArrayView)>& readable,
+std::optional<QByteArray> readUnfinished(int side, const std::function<bool(QByteArrayView)>& readable,
                                          const QString& folder = {});
 
 // Whether a file of that name stands there at all, looked at without
 // reading it (the board menu offers to continue only then).
-bool unfinishedExists(int boardsize, const QString& folder = {});
+bool unfinishedExists(int side, const QString& folder = {});
 
 // Replaces the file with `text`; removes it. In the working folder of a game
 // that keeps no saved files, neither touches anything.
-bool writeUnfinished(int boardsize, const QByteArray& text, const QString& folder = {});
-bool removeUnfinished(int boardsize, const QString& folder = {});
+bool writeUnfinished(int side, const QByteArray& text, const QString& folder = {});
+bool removeUnfinished(int side, const QString& folder = {});
 
 }  // namespace tessolo
