@@ -387,7 +387,7 @@ void BoardScreen::exitBoard()
 {
     GameState& game = gameState();
     // The player goes back all the same; a failed save is told there.
-    const KeptFileResult saved = saveGame(game, mergeFastestTimes);
+    const KeptFileResult saved = saveGame(game, {mergeFastestTimes, mergeGradedTimes});
     host_.showStartScreen();
     if (const QString told = notKeptOnce(KeptThing::TimesAndOptions, saved); !told.isEmpty())
         host_.tell(told);
