@@ -110,7 +110,7 @@ TEST_F(FastestTest, ViewModeTakesTheBoardsColourAndNoName)
     state.times.besttime[0][0] = 12;
     state.times.bestname[0][0] = QStringLiteral("Ann");
     const QColor magenta(255, 0, 255);
-    registry->showFastestTimes(magenta);
+    registry->showFastestTimes(magenta, std::nullopt);
 
     EXPECT_TRUE(onView(panel()));
     for (int i = 0; i < 3; ++i) {
@@ -233,7 +233,7 @@ TEST_F(FastestTest, AnOpenPanelGetsTheNameBoxWithoutReloading)
     state.times.besttime[0][0] = 30;
     state.times.bestname[0][0] = QStringLiteral("Dee");
     const QColor blue(0, 0, 255);
-    registry->showFastestTimes(blue);
+    registry->showFastestTimes(blue, std::nullopt);
     QWidget* opened = panel().window();
 
     newTime(0, 0, 12);  // Dee moves to rank 2

@@ -162,6 +162,8 @@ void BoardScreen::apply(const PlayEffects& fx)
         playSound(gameState(), sound);
     if (fx.fastestTime)
         enterFastestTime(*fx.fastestTime);
+    if (fx.gradedTime)
+        enterGradedTime(*fx.gradedTime);
     keeping_.settled(play_.verdict() && play_.verdict()->correct());
 }
 
@@ -296,7 +298,7 @@ void BoardScreen::commandClicked(int index)
             apply(play_.command(BoardCommand::NewPuzzle));
         break;
     case kFastestTimes:
-        host_.showFastestTimes(background_);
+        host_.showFastestTimes(background_, play_.grade() ? std::optional<int>(variant_.boardsize) : std::nullopt);
         break;
     case kShowSolution:
         apply(play_.command(BoardCommand::ShowSolution));
@@ -477,6 +479,18 @@ void BoardScreen::chooseGrade(std::optional<int> grade)
             say(reading_.afterCommand(kNewPuzzle));
         }
     }
+}
+
+void BoardScreen::enterGradedTime(int16_t time)
+{
+    const std::optional<int> grade = play_.grade();
+    if (!grade)
+        return;
+    const std::string_view key = boardGrades(variant_)[static_cast<std::size_t>(*grade)].key;
+    const int place = tessolo::enterGradedTime(gameState().graded, variant_.boardsize,
+                                               QByteArrayView(key.data(), static_cast<qsizetype>(key.size())), time);
+    if (place >= 0)
+        host_.askForGradedName(variant_.boardsize, *grade, place);
 }
 
 void BoardScreen::dealGraded()
