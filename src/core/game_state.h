@@ -1,6 +1,7 @@
 #pragma once
 // The one record every screen reads and writes: the player's options, the
-// size and level of the next game, and the nine fastest-times tables.
+// size and level of the next game, the nine fastest-times tables and the
+// graded puzzles' tables.
 // Plain data: the screens change the fields in place.
 
 #include <QByteArray>
