@@ -36,7 +36,7 @@ prepare() {
     printf '[board]\ngraded-1=%s\n' "$1" >"$prefs"
     printf '%s\n' "$2" >"$kept"
 }
-picture='the [a-z][a-z ]*'
+picture='the [A-Za-z][A-Za-z ]*'
 
 # The three stages of one hint: hint_by_ear WHAT POINTER RULING PLACING
 hint_by_ear() {
@@ -50,7 +50,7 @@ hint_by_ear() {
         "$1: the ruling out and the placing"
     set_mark
     press h
-    hear "^[A-Z][a-z ]* is now in row 3, column 3" "$1: the hint's piece"
+    hear "^[A-Z][A-Za-z ]* is now in row 3, column 3" "$1: the hint's piece"
 }
 
 prepare fiendish "$fiendish"
