@@ -36,7 +36,8 @@ prepare() {
     printf '[board]\ngraded-1=%s\n' "$1" >"$prefs"
     printf '%s\n' "$2" >"$kept"
 }
-picture='the [A-Za-z][A-Za-z ]*'
+# A picture as a sentence names it: "the red dots", "Zumi", "number 1".
+picture="[A-Za-z][A-Za-z0-9' -]*"
 
 # The three stages of one hint: hint_by_ear WHAT POINTER RULING PLACING
 hint_by_ear() {
@@ -50,7 +51,7 @@ hint_by_ear() {
         "$1: the ruling out and the placing"
     set_mark
     press h
-    hear "^[A-Z][A-Za-z ]* is now in row 3, column 3" "$1: the hint's piece"
+    hear "^[A-Z][A-Za-z0-9' -]* is now in row 3, column 3" "$1: the hint's piece"
 }
 
 prepare fiendish "$fiendish"
