@@ -28,9 +28,8 @@ const QString& folderOf(const QString& folder)
     return folder.isEmpty() ? setFolder() : folder;
 }
 
-QString pathIn(int side, const QString& folder)
+QString pathIn(const QString& file, const QString& folder)
 {
-    const QString file = unfinishedFileName(side);
     const QString& in = folderOf(folder);
     return in.isEmpty() ? file : QDir(in).filePath(file);
 }
@@ -66,6 +65,53 @@ void setAside(const QString& path)
     }
 }
 
+// "tessolo-unfinished-4x4.ini" for `what` "unfinished" and the board of side 4.
+QString keptName(const char* what, BoardSide board)
+{
+    return QStringLiteral("tessolo-%1-%2x%2.ini").arg(QLatin1String(what)).arg(board.n);
+}
+
+bool exists(const QString& file, const QString& folder)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(pathIn(file, folder)).constData(), &info) == 0;
+}
+
+std::optional<QByteArray> read(const QString& file, const std::function<bool(QByteArrayView)>& readable,
+                               const QString& folder)
+{
+    const QString path = pathIn(file, folder);
+    if (!keepsFiles(folder) || !exists(file, folder))
+        return std::nullopt;
+    QFile opened;
+    std::optional<QByteArray> text;
+    if (openGameFile(opened, path, GameFileKind::Saved)) {
+        const qint64 limit = maxGameFileSize(GameFileKind::Saved);
+        QByteArray bytes = opened.read(limit + 1);
+        if (opened.error() == QFileDevice::NoError && bytes.size() <= limit && readable(bytes))
+            text = std::move(bytes);
+        opened.close();
+    }
+    if (!text)
+        setAside(path);
+    return text;
+}
+
+bool write(const QString& file, const QByteArray& text, const QString& folder)
+{
+    if (!keepsFiles(folder) || text.size() > maxGameFileSize(GameFileKind::Saved))
+        return false;
+    return writeKeptFile(folderOf(folder), file, text).ok();
+}
+
+bool remove(const QString& file, const QString& folder)
+{
+    if (!keepsFiles(folder))
+        return false;
+    const QByteArray name = QFile::encodeName(pathIn(file, folder));
+    return ::unlink(name.constData()) == 0 || errno == ENOENT;
+}
+
 }  // namespace
 
 void setUnfinishedFolder(const QString& folder)
@@ -73,50 +119,51 @@ void setUnfinishedFolder(const QString& folder)
     setFolder() = folder;
 }
 
-QString unfinishedFileName(int side)
+QString unfinishedFileName(BoardSide board)
 {
-    return QStringLiteral("tessolo-unfinished-%1x%1.ini").arg(side);
+    return keptName("unfinished", board);
 }
 
-bool unfinishedExists(int side, const QString& folder)
+QString nextGradedFileName(BoardSide board)
 {
-    struct stat info {};
-    return ::lstat(QFile::encodeName(pathIn(side, folder)).constData(), &info) == 0;
+    return keptName("graded-next", board);
 }
 
-std::optional<QByteArray> readUnfinished(int side, const std::function<bool(QByteArrayView)>& readable,
+bool unfinishedExists(BoardSide board, const QString& folder)
+{
+    return exists(unfinishedFileName(board), folder);
+}
+
+std::optional<QByteArray> readUnfinished(BoardSide board, const std::function<bool(QByteArrayView)>& readable,
                                          const QString& folder)
 {
-    const QString path = pathIn(side, folder);
-    if (!keepsFiles(folder) || !unfinishedExists(side, folder))
-        return std::nullopt;
-    QFile file;
-    std::optional<QByteArray> text;
-    if (openGameFile(file, path, GameFileKind::Saved)) {
-        const qint64 limit = maxGameFileSize(GameFileKind::Saved);
-        QByteArray bytes = file.read(limit + 1);
-        if (file.error() == QFileDevice::NoError && bytes.size() <= limit && readable(bytes))
-            text = std::move(bytes);
-        file.close();
-    }
-    if (!text)
-        setAside(path);
-    return text;
+    return read(unfinishedFileName(board), readable, folder);
 }
 
-bool writeUnfinished(int side, const QByteArray& text, const QString& folder)
+bool writeUnfinished(BoardSide board, const QByteArray& text, const QString& folder)
 {
-    if (!keepsFiles(folder) || text.size() > maxGameFileSize(GameFileKind::Saved))
-        return false;
-    return writeKeptFile(folderOf(folder), unfinishedFileName(side), text).ok();
+    return write(unfinishedFileName(board), text, folder);
 }
 
-bool removeUnfinished(int side, const QString& folder)
+bool removeUnfinished(BoardSide board, const QString& folder)
 {
-    if (!keepsFiles(folder))
-        return false;
-    const QByteArray name = QFile::encodeName(pathIn(side, folder));
-    return ::unlink(name.constData()) == 0 || errno == ENOENT;
+    return remove(unfinishedFileName(board), folder);
+}
+
+std::optional<QByteArray> readNextGraded(BoardSide board, const std::function<bool(QByteArrayView)>& readable,
+                                         const QString& folder)
+{
+    return read(nextGradedFileName(board), readable, folder);
+}
+
+bool writeNextGraded(BoardSide board, const QByteArray& text, const QString& folder)
+{
+    return write(nextGradedFileName(board), text, folder);
+}
+
+bool removeNextGraded(BoardSide board, const QString& folder)
+{
+    return remove(nextGradedFileName(board), folder);
 }
 
 }  // namespace tessolo

@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
         const bool each[] = {
             tessolo::saveGame(state, tessolo::mergeFastestTimes, folder).ok(),
             tessolo::writePreferences({n % 2 == 0, n % 3 == 0}, folder).ok(),
-            tessolo::writeUnfinished(tessolo::boardVariant(0).n, "[puzzle]\nsaved=" + QByteArray::number(n) + "\n", folder),
+            tessolo::writeUnfinished(tessolo::BoardSide{tessolo::boardVariant(0).n}, "[puzzle]\nsaved=" + QByteArray::number(n) + "\n", folder),
             tessolo::seedKeptFile(folder, QStringLiteral("lastgame.inf"), "1\r\n1\r\n1\r\n0\r\n"),
         };
         for (const bool ok : each)

@@ -435,9 +435,9 @@ class KeptFile : public testing::Test {
 protected:
     QTemporaryDir dir;
     // The boards' files are named by their sides.
-    const int side = boardVariant(0).n;
-    const int otherSide = boardVariant(1).n;
-    QString path(int boardsize = 0) const { return dir.filePath(unfinishedFileName(boardVariant(boardsize).n)); }
+    const BoardSide side{boardVariant(0).n};
+    const BoardSide otherSide{boardVariant(1).n};
+    QString path(int boardsize = 0) const { return dir.filePath(unfinishedFileName(BoardSide{boardVariant(boardsize).n})); }
     static bool anyText(QByteArrayView text) { return parseKeptPuzzle(text, boardVariant(0)).has_value(); }
     std::optional<QByteArray> read() const { return readUnfinished(side, anyText, dir.path()); }
     static bool exists(const QString& name)
@@ -468,7 +468,7 @@ TEST(KeptFileNames, StayAsEarlierGamesWroteThem)
     const char* const names[] = {"tessolo-unfinished-4x4.ini", "tessolo-unfinished-5x5.ini",
                                  "tessolo-unfinished-6x6.ini"};
     for (int boardsize = 0; boardsize < kBoardSizes; ++boardsize)
-        EXPECT_EQ(unfinishedFileName(boardVariant(boardsize).n), names[boardsize]) << boardsize;
+        EXPECT_EQ(unfinishedFileName(BoardSide{boardVariant(boardsize).n}), names[boardsize]) << boardsize;
 }
 
 struct BadFile {
@@ -522,13 +522,13 @@ TEST_P(BadKeptFiles, AreIgnoredAndMovedAside)
 {
     QTemporaryDir dir;
     QTemporaryDir other;
-    const QString path = dir.filePath(unfinishedFileName(boardVariant(0).n));
+    const QString path = dir.filePath(unfinishedFileName(BoardSide{boardVariant(0).n}));
     const QString elsewhere = other.filePath("player's own file");
     GetParam().make(path, elsewhere);
     const QByteArray before = bytesOf(elsewhere);
 
     // The reading returns at once (a FIFO is never opened to wait on).
-    const auto text = readUnfinished(boardVariant(0).n, [](QByteArrayView t) { return parseKeptPuzzle(t, boardVariant(0)).has_value(); },
+    const auto text = readUnfinished(BoardSide{boardVariant(0).n}, [](QByteArrayView t) { return parseKeptPuzzle(t, boardVariant(0)).has_value(); },
                                      dir.path());
     EXPECT_FALSE(text);
     struct stat info {};
@@ -536,7 +536,7 @@ TEST_P(BadKeptFiles, AreIgnoredAndMovedAside)
     EXPECT_EQ(::lstat(QFile::encodeName(path + ".damaged").constData(), &info), 0) << "not set aside";
     EXPECT_EQ(bytesOf(elsewhere), before) << "the link's end was touched";
     // The board then keeps its next puzzle in the free place.
-    EXPECT_TRUE(writeUnfinished(boardVariant(0).n, goodText(), dir.path()));
+    EXPECT_TRUE(writeUnfinished(BoardSide{boardVariant(0).n}, goodText(), dir.path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, BadKeptFiles, testing::ValuesIn(kBadFiles),
@@ -626,6 +626,74 @@ TEST_F(KeptFile, AGameThatKeepsNoSavedFilesKeepsNoPuzzle)
     EXPECT_FALSE(exists(path(0)));
     EXPECT_TRUE(exists(path(1))) << "a game without a folder of its own moved a file";
     EXPECT_FALSE(exists(path(1) + ".damaged"));
+}
+
+// ---------------------------------------------------------------- a graded start made ready
+
+// Every board's hardest grade: written and read back whole, from its own
+// file beside the unfinished puzzle's; a text that is not a start of its
+// grade is refused, and its file set aside.
+TEST(KeptGradedStart, EveryBoardsHardestGradeReadsBackFromItsFile)
+{
+    QTemporaryDir dir;
+    for (int boardsize = 0; boardsize < kBoardSizes; ++boardsize) {
+        const BoardVariant& v = boardVariant(boardsize);
+        const BoardSide board{v.n};
+        SeededRandom random(11u + static_cast<std::uint32_t>(boardsize));
+        const int grade = static_cast<int>(boardGrades(v).size()) - 1;
+        const KeptGradedStart kept{grade, makeGradedStart(v, random, grade)};
+        const QByteArray text = keptGradedStartText(v, kept);
+        ASSERT_TRUE(writeNextGraded(board, text, dir.path())) << boardsize;
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(nextGradedFileName(board))));
+        const auto readable = [&v](QByteArrayView t) { return parseKeptGradedStart(t, v).has_value(); };
+        const std::optional<QByteArray> back = readNextGraded(board, readable, dir.path());
+        ASSERT_EQ(back, text) << boardsize;
+        const std::optional<KeptGradedStart> read = parseKeptGradedStart(*back, v);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->grade, grade);
+        EXPECT_EQ(read->start.solution, kept.start.solution);
+        EXPECT_EQ(read->start.givens, kept.start.givens);
+        EXPECT_EQ(read->start.hardest, kept.start.hardest);
+        // Another board's text, or the unfinished puzzle's, is not this one.
+        EXPECT_FALSE(parseKeptGradedStart(text, boardVariant((boardsize + 1) % kBoardSizes)));
+        EXPECT_FALSE(parseKeptPuzzle(text, v));
+        ASSERT_TRUE(removeNextGraded(board, dir.path()));
+        EXPECT_FALSE(readNextGraded(board, readable, dir.path()));
+    }
+    EXPECT_EQ(nextGradedFileName(BoardSide{boardVariant(1).n}), "tessolo-graded-next-5x5.ini");
+}
+
+TEST(KeptGradedStart, AStartNotOfItsGradeIsRefusedAndSetAside)
+{
+    const BoardVariant& v = boardVariant(1);
+    SeededRandom random(5u);
+    const int hardest = static_cast<int>(boardGrades(v).size()) - 1;
+    const KeptGradedStart kept{hardest, makeGradedStart(v, random, hardest)};
+    const QByteArray text = keptGradedStartText(v, kept);
+    ASSERT_TRUE(parseKeptGradedStart(text, v));
+    QByteArray allGiven = "11111 11111 11111 11111 11111";
+    QByteArray noneGiven = "00000 00000 00000 00000 00000";
+    QByteArray swapped = lineOf(text, "solution");
+    std::swap(swapped[0], swapped[1]);
+    const std::pair<const char*, QByteArray> bad[] = {
+        {"every cell given: the grade below finishes it", withLine(text, "givens", allGiven)},
+        {"nothing given: many solutions", withLine(text, "givens", noneGiven)},
+        {"a grade the board lacks", withLine(text, "grade", "unheard")},
+        {"a grid that breaks the rules", withLine(text, "solution", swapped)},
+        {"another board", withLine(text, "board", "4x4")},
+        {"the gentlest grade named", withLine(text, "grade", "gentle")},
+    };
+    QTemporaryDir dir;
+    const BoardSide board{v.n};
+    for (const auto& [name, badText] : bad) {
+        EXPECT_FALSE(parseKeptGradedStart(badText, v)) << name;
+        writeBytes(dir.filePath(nextGradedFileName(board)), badText);
+        EXPECT_FALSE(readNextGraded(board, [&v](QByteArrayView t) { return parseKeptGradedStart(t, v).has_value(); },
+                                    dir.path()))
+            << name;
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(nextGradedFileName(board)) + ".damaged")) << name;
+        QFile::remove(dir.filePath(nextGradedFileName(board)) + ".damaged");
+    }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
         BoardFixture::TearDown();
         setUnfinishedFolder(QString());
     }
-    QString keptFile() const { return folder.filePath(unfinishedFileName(boardVariant(GetParam()).n)); }
+    QString keptFile() const { return folder.filePath(unfinishedFileName(BoardSide{boardVariant(GetParam()).n})); }
     std::optional<KeptPuzzle> onDisk() const
     {
         QFile file(keptFile());
