@@ -144,7 +144,7 @@ TEST_P(GradedFirstVisit, TheDealingCoverGoesWithTheVisitAndWithByLevel)
     EXPECT_TRUE(coveredOrDealt());
     board->commandClicked(kExit);
     ASSERT_FALSE(board->isLoaded());
-    ASSERT_TRUE(removeNextGraded(GetParam()));
+    ASSERT_TRUE(removeNextGraded(BoardSide{boardVariant(GetParam()).n}));
     board->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(board->window()));
     EXPECT_TRUE(coveredOrDealt()) << "a level's puzzle on view on the board's next visit";
