@@ -76,20 +76,20 @@ SaveLock::~SaveLock()
     ::close(fd_);
 }
 
-KeptFileResult saveGame(GameState& state, TablesMerge merge, const QString& folder, int lockWaitMilliseconds)
+SavedFilesResult saveGame(GameState& state, TablesMerge merge, const QString& folder, int lockWaitMilliseconds)
 {
     // One folder descriptor for the lock, the read and both writes: a game
     // with no folder of its own opens none and writes nothing.
     KeptFolder kept(folder);
     if (!kept.opened())
-        return kept.opened();
+        return {kept.opened()};
     const SaveLock lock(kept, lockWaitMilliseconds);
 
     GameState saved = state;
     FastestTimes onDisk;
     if (merge && readFastestTimes(onDisk, kept))
         saved.times = merge(onDisk, state.timesOnDisk, state.times);
-    const KeptFileResult written = writeSavedFiles(saved, kept);
+    const SavedFilesResult written = writeSavedFiles(saved, kept);
     if (!written)
         return written;
     state.times = saved.times;

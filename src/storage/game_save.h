@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "storage/kept_file.h"
+#include "storage/saved_files.h"
 
 #include <QString>
 
@@ -63,8 +64,8 @@ using TablesMerge = FastestTimes (*)(const FastestTimes& onDisk, const FastestTi
 // the save goes ahead all the same, `lockWaitMilliseconds` at the latest. A
 // game that plays with no folder of its own (core/game_folder.h,
 // savedFilesKept) saves nothing into the working folder. Says why when
-// either file was not written.
-KeptFileResult saveGame(GameState& state, TablesMerge merge, const QString& folder = QString(),
-              int lockWaitMilliseconds = kSaveLockWaitMilliseconds);
+// either file was not written, and whether the options were.
+SavedFilesResult saveGame(GameState& state, TablesMerge merge, const QString& folder = QString(),
+                          int lockWaitMilliseconds = kSaveLockWaitMilliseconds);
 
 }  // namespace tessolo

@@ -19,7 +19,7 @@ folder=$(realpath "$folder")
 start_game env QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     LD_PRELOAD="$shim" TESSOLO_FULL_DISK_DIR="$folder"
 press() { xdotool key "$@"; }
-told='^The fastest times and options could not be kept: the disk is full\.'
+told='^Fastest times and options not kept: the disk is full\.'
 
 on_title "title screen"
 hear '^OK push button' "OK spoken on the title"
