@@ -1183,15 +1183,15 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     </message>
     <message>
         <source>Fastest times and options not kept: %1.</source>
-        <translation>Meilleurs temps et options non enregistrés : %1.</translation>
+        <translation>Meilleurs temps et options non enregistrés&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Options kept, fastest times not: %1.</source>
-        <translation>Options enregistrées, meilleurs temps non : %1.</translation>
+        <translation>Options enregistrées, meilleurs temps non&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Board options not kept: %1.</source>
-        <translation>Options du plateau non enregistrées : %1.</translation>
+        <translation>Options du plateau non enregistrées&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
