@@ -141,7 +141,7 @@ TEST_F(ToldLine, TheWindowsOverATellingScreenLeaveItsLineAlone)
     for (int size = 0; size < kBoardSizes; ++size) {
         BoardScreen& board = registry->board(size);
         board.show();
-        registry->showFastestTimes(Qt::blue);
+        registry->showFastestTimes(Qt::blue, std::nullopt);
         QWidget* panel = registry->fastestTimes().window();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
         tellPlayer(board.window(), sentence);
