@@ -175,6 +175,10 @@
         <source>Clear the marks</source>
         <translation>Borrar las marcas</translation>
     </message>
+    <message>
+        <source>Dealing a %1 puzzle…</source>
+        <translation>Repartiendo un puzle «%1»…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1561,6 +1565,14 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
     <message>
         <source>Fastest times of graded puzzles on the %1 board</source>
         <translation>Mejores tiempos de los puzles graduados del tablero %1</translation>
+    </message>
+    <message>
+        <source>Page Down shows the graded puzzles&apos; times</source>
+        <translation>Avance de página muestra los tiempos de los puzles graduados</translation>
+    </message>
+    <message>
+        <source>Page Up shows the levels&apos; times</source>
+        <translation>Retroceso de página muestra los tiempos de los niveles</translation>
     </message>
 </context>
 </TS>

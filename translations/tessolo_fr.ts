@@ -175,6 +175,10 @@
         <source>Clear the marks</source>
         <translation>Effacer les marques</translation>
     </message>
+    <message>
+        <source>Dealing a %1 puzzle…</source>
+        <translation>Distribution d’une grille « %1 »…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1561,6 +1565,14 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     <message>
         <source>Fastest times of graded puzzles on the %1 board</source>
         <translation>Meilleurs temps des puzzles gradués du plateau %1</translation>
+    </message>
+    <message>
+        <source>Page Down shows the graded puzzles&apos; times</source>
+        <translation>Page suivante montre les temps des puzzles gradués</translation>
+    </message>
+    <message>
+        <source>Page Up shows the levels&apos; times</source>
+        <translation>Page précédente montre les temps des niveaux</translation>
     </message>
 </context>
 </TS>
