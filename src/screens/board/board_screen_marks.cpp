@@ -15,15 +15,8 @@ void BoardScreen::drawPencil()
 {
     if (!pencil_ && play_.marks().none())
         return;
-    if (!pencil_) {
-        pencil_ = new PencilLayer(ui_->window, variant_);
-        // Over the cells, under every piece: just under the lowest piece.
-        for (QObject* child : ui_->window->children())
-            if (auto* piece = qobject_cast<PieceElement*>(child)) {
-                pencil_->stackUnder(piece);
-                break;
-            }
-    }
+    if (!pencil_)
+        pencil_ = new PencilDrawing(ui_->window, variant_, ui_->cells);
     pencil_->showMarks(play_.marks(), pictures_.piecePictures());
 }
 
@@ -77,6 +70,29 @@ int BoardScreen::pictureUnderCursor() const
         return k ? variant_.pictureOf(*k) : 0;
     }
     return play_.isHome(at.index) ? variant_.pictureOf(at.index) : 0;
+}
+
+void BoardScreen::pointerMoved(QPoint at)
+{
+    // The window sees every move, whichever element lies under the pointer:
+    // a given piece refuses the pointer's events (so that it stays where it
+    // is), yet pointing at it picks its picture out all the same.
+    if (!isLoaded() || !menu_.ticks().pickOutSame || pause_.paused())
+        return;
+    pickOut(pictureAt(at));
+}
+
+int BoardScreen::pictureAt(QPoint at) const
+{
+    // A piece being carried lies in front of every other.
+    if (const std::optional<int> carried = play_.pressedPiece())
+        return variant_.pictureOf(*carried);
+    for (int k = 0; k < variant_.cellCount(); ++k) {
+        const PieceElement* piece = ui_->pieces[static_cast<std::size_t>(k)];
+        if (piece->isVisible() && piece->geometry().contains(at))
+            return variant_.pictureOf(k);
+    }
+    return ui_->keyCursor->isVisible() ? pictureUnderCursor() : 0;
 }
 
 void BoardScreen::pickOut(int picture)
