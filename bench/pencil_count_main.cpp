@@ -38,8 +38,9 @@ namespace {
 class NoHost final : public tessolo::BoardHost {
 public:
     void closeFastestTimes() override {}
-    void showFastestTimes(const QColor&) override {}
+    void showFastestTimes(const QColor&, std::optional<int>) override {}
     void askForName() override {}
+    void askForGradedName(int, int, int) override {}
     void showStartScreen() override {}
     void tell(const QString&) override {}
 };

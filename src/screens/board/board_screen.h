@@ -164,6 +164,8 @@ private:
     // Says `sentence` through the board window's screen reader.
     void say(const QString& sentence);
     void enterFastestTime(int16_t time);
+    // A graded puzzle's solve: into its grade's table, and the name asked for.
+    void enterGradedTime(int16_t time);
     void exitBoard();
     void dropHint();
     BoardHelpLayer& help();
