@@ -129,6 +129,34 @@ TEST_P(GradedFirstVisit, WithNoneKeptTheGentlestIsMadeAtOnceAndAHarderOneCoversT
     EXPECT_TRUE(isOfGrade(variant(), givens, grade));
 }
 
+// The cover of a puzzle being dealt goes with the visit: the board left
+// and opened again while none is ready covers again (or lays out the one
+// made meanwhile), never a level's puzzle; "By level" chosen under the
+// cover lays out a level's puzzle in the open.
+TEST_P(GradedFirstVisit, TheDealingCoverGoesWithTheVisitAndWithByLevel)
+{
+    const int grade = hardest(GetParam());
+    if (grade == 0)
+        return;  // the 4x4 board has only its gentlest grade, made at once
+    chooseBefore(GetParam(), grade);
+    openActive(GetParam());
+    const auto coveredOrDealt = [&] { return covered() || board->play().grade() == grade; };
+    EXPECT_TRUE(coveredOrDealt());
+    board->commandClicked(kExit);
+    ASSERT_FALSE(board->isLoaded());
+    ASSERT_TRUE(removeNextGraded(GetParam()));
+    board->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(board->window()));
+    EXPECT_TRUE(coveredOrDealt()) << "a level's puzzle on view on the board's next visit";
+    if (board->gradedDealPending()) {
+        board->chooseGrade(std::nullopt);
+        EXPECT_FALSE(covered());
+        EXPECT_FALSE(board->gradedDealPending());
+        EXPECT_FALSE(board->play().grade().has_value());
+        EXPECT_TRUE(timer(QStringLiteral("Timer1"))->isActive()) << "the clock of the level's puzzle";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachBoard, GradedFirstVisit, ::testing::Values(0, 1, 2), boardName);
 
 }  // namespace

@@ -42,9 +42,14 @@ void BoardScreen::chooseGrade(std::optional<int> grade)
         if (!gradedPending_)
             say(reading_.afterCommand(kNewPuzzle));
     } else {
-        gradedPending_ = false;
-        // Back to the levels: a level's puzzle in place of a graded one.
-        if (play_.grade()) {
+        // Back to the levels: a level's puzzle in place of a graded one, or
+        // of the one under the cover of a graded puzzle being dealt.
+        const bool covered = gradedPending_;
+        if (covered) {
+            gradedPending_ = false;
+            pause_.end();
+        }
+        if (play_.grade() || covered) {
             apply(play_.command(BoardCommand::NewPuzzle));
             say(reading_.afterCommand(kNewPuzzle));
         }
