@@ -112,7 +112,7 @@ QAccessibleInterface* readElement(const QString&, QObject* object)
         return menuPart;
     // A game window reads as a window by its screen's name, not as a filler.
     if (auto* window = qobject_cast<ScreenWindow*>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
+        return readWindow(window);
     if (auto* notices = qobject_cast<SpokenNotices*>(object))
         return new QAccessibleWidget(notices, QAccessible::StatusBar);
     if (auto* notice = qobject_cast<SpokenNotice*>(object))
