@@ -10,6 +10,13 @@
 // says to a screen reader (board_reading.h), the pictures it shows
 // (board_pictures.h), the board menu (board_menu.h) and the hint's stages
 // (board_hint.h).
+//
+// The class's own work is in six files by what each does: board_screen.cpp
+// wires the input to the play and draws the result; board_screen_help.cpp
+// the board menu and the help it draws over the grid, the hint among it;
+// board_screen_marks.cpp the pencil marks and the same picture picked out;
+// board_screen_graded.cpp graded puzzles; board_screen_kept.cpp continuing a
+// kept puzzle; board_screen_pause.cpp the pause.
 
 #include "board/board_keys.h"
 #include "board/board_play.h"
