@@ -1539,5 +1539,29 @@ das %1 ist, und sonst Englisch.</translation>
         <source>Shift with a digit 1 to %1 marks that picture in the cell, or takes its mark away; with Pencil on in the board menu, the digit alone does.</source>
         <translation>Umschalt mit einer Ziffer von 1 bis %1 merkt dieses Bild im Feld vor oder nimmt die Marke weg; mit Bleistift im Brettmenü genügt die Ziffer allein.</translation>
     </message>
+    <message>
+        <source>%1, fastest of %2 %3 graded puzzles: type your name</source>
+        <translation>%1, Bestzeit der Rätsel %3 auf %2: Schreib deinen Namen</translation>
+    </message>
+    <message>
+        <source>%1, %2 fastest of %3 %4 graded puzzles: type your name</source>
+        <translation>%1, Platz %2 der Rätsel %4 auf %3: Schreib deinen Namen</translation>
+    </message>
+    <message>
+        <source>%1: no times yet</source>
+        <translation>%1: noch keine Zeiten</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>Fastest times of graded puzzles on the %1 board</source>
+        <translation>Rekorde der Rätsel nach Schwierigkeit auf dem Brett %1</translation>
+    </message>
 </context>
 </TS>

@@ -1538,5 +1538,29 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
         <source>Shift with a digit 1 to %1 marks that picture in the cell, or takes its mark away; with Pencil on in the board menu, the digit alone does.</source>
         <translation>Mayús con un dígito del 1 al %1 marca esa imagen en la casilla, o quita su marca; con Lápiz activado en el menú del tablero, basta el dígito solo.</translation>
     </message>
+    <message>
+        <source>%1, fastest of %2 %3 graded puzzles: type your name</source>
+        <translation>%1, mejor tiempo de los puzles %3 del %2: escribe tu nombre</translation>
+    </message>
+    <message>
+        <source>%1, %2 fastest of %3 %4 graded puzzles: type your name</source>
+        <translation>%1, %2 mejor tiempo de los puzles %4 del %3: escribe tu nombre</translation>
+    </message>
+    <message>
+        <source>%1: no times yet</source>
+        <translation>%1: todavía no hay tiempos</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>Fastest times of graded puzzles on the %1 board</source>
+        <translation>Mejores tiempos de los puzles graduados del tablero %1</translation>
+    </message>
 </context>
 </TS>

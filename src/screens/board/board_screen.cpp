@@ -157,6 +157,8 @@ void BoardScreen::apply(const PlayEffects& fx)
         playSound(gameState(), sound);
     if (fx.fastestTime)
         enterFastestTime(*fx.fastestTime);
+    if (fx.gradedTime)
+        enterGradedTime(*fx.gradedTime);
     keeping_.settled(play_.verdict() && play_.verdict()->correct());
 }
 
@@ -291,7 +293,7 @@ void BoardScreen::commandClicked(int index)
             apply(play_.command(BoardCommand::NewPuzzle));
         break;
     case kFastestTimes:
-        host_.showFastestTimes(background_);
+        host_.showFastestTimes(background_, play_.grade() ? std::optional<int>(variant_.boardsize) : std::nullopt);
         break;
     case kShowSolution:
         apply(play_.command(BoardCommand::ShowSolution));
@@ -382,7 +384,7 @@ void BoardScreen::exitBoard()
 {
     GameState& game = gameState();
     // The player goes back all the same; a failed save is told there.
-    const KeptFileResult saved = saveGame(game, mergeFastestTimes);
+    const KeptFileResult saved = saveGame(game, {mergeFastestTimes, mergeGradedTimes});
     host_.showStartScreen();
     if (const QString told = notKeptOnce(KeptThing::TimesAndOptions, saved); !told.isEmpty())
         host_.tell(told);

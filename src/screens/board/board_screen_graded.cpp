@@ -1,10 +1,13 @@
-// Graded puzzles on the board screen: the grade chosen for this board, and
-// a New Puzzle of it laid out as soon as the dealer has made one.
+// Graded puzzles on the board screen: the grade chosen for this board, a
+// New Puzzle of it laid out as soon as the dealer has made one, and a
+// solve's time entered into the grade's own table.
 
 #include "screens/board/board_screen.h"
 
 #include "board/graded_puzzle.h"
+#include "core/game_state.h"
 #include "design/save_words.h"
+#include "fastest/fastest_insert.h"
 #include "screens/board/board_window.h"
 #include "ui/told_line.h"
 
@@ -41,6 +44,18 @@ void BoardScreen::chooseGrade(std::optional<int> grade)
             say(reading_.afterCommand(kNewPuzzle));
         }
     }
+}
+
+void BoardScreen::enterGradedTime(int16_t time)
+{
+    const std::optional<int> grade = play_.grade();
+    if (!grade)
+        return;
+    const std::string_view key = boardGrades(variant_)[static_cast<std::size_t>(*grade)].key;
+    const int place = tessolo::enterGradedTime(gameState().graded, variant_.boardsize,
+                                               QByteArrayView(key.data(), static_cast<qsizetype>(key.size())), time);
+    if (place >= 0)
+        host_.askForGradedName(variant_.boardsize, *grade, place);
 }
 
 void BoardScreen::dealGraded()
