@@ -36,7 +36,7 @@ placed=
 for digit in 1 2 3 4; do
     set_mark
     press "$digit"
-    hear '( in row [1-4], column [1-4]|^No picture [1-4] left in the tray)' "what digit $digit did"
+    hear '( in row [1-4], column [1-4]|^No .+ left in the tray)' "what digit $digit did"
     if heard_line '^[A-Z][^,]* in row [1-4], column [1-4]'; then placed=$digit; break; fi
 done
 [ -n "$placed" ] || fail "no digit put a piece into the cursor's cell"
