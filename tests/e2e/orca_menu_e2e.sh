@@ -25,8 +25,21 @@ press() { xdotool key "$@"; }
 prefs=$folder/tessolo-preferences.ini
 ticks_are() { [ "$(cat "$prefs" 2>/dev/null)" = "$(printf '[board]\nshow-mistakes=%s\noutline-regions=%s' "$1" "$2")" ]; }
 kept() { until_true "$3" ticks_are "$1" "$2" || fail "$3: the ticks' file holds: $(cat "$prefs" 2>/dev/null)"; }
-# Orca's where-am-I (the keypad's Enter in its desktop layout).
-where_am_i() { press KP_Enter; }
+# Orca's where-am-I (the keypad's Enter in its desktop layout), a key Orca
+# keeps to itself. The next key waits until Orca has dealt with this one's
+# release, as a player waits for the answer: the game's toolkit gives Orca
+# 100 ms to answer for each key, which a loaded machine overruns, and then
+# pairs a late answer with the next key waiting, so "keep it" could drop
+# the key pressed next.
+kp_enter_releases() { grep -aFc "PROCESS ATSPI_KEY_RELEASED_EVENT: 'Return' (104) ^^^^^" "$speech" || true; }
+released_since() { [ "$(kp_enter_releases)" -gt "$1" ]; }
+where_am_i() {
+    local before
+    before=$(kp_enter_releases)
+    press KP_Enter
+    until_true "Orca done with where-am-I's key" released_since "$before" ||
+        fail "Orca never dealt with the release of where-am-I's key"
+}
 # A closed menu leaves the player where they were, in the same window: Orca
 # names no window again (its role word, "frame", is in Orca's language).
 no_window_named() {
