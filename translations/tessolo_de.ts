@@ -1563,5 +1563,13 @@ das %1 ist, und sonst Englisch.</translation>
         <source>Fastest times of graded puzzles on the %1 board</source>
         <translation>Rekorde der Rätsel nach Schwierigkeit auf dem Brett %1</translation>
     </message>
+    <message>
+        <source>Page Down shows the graded puzzles&apos; times</source>
+        <translation>Bild ab zeigt die Zeiten der Rätsel nach Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Page Up shows the levels&apos; times</source>
+        <translation>Bild auf zeigt die Zeiten der Stufen</translation>
+    </message>
 </context>
 </TS>

@@ -1562,5 +1562,13 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
         <source>Fastest times of graded puzzles on the %1 board</source>
         <translation>Mejores tiempos de los puzles graduados del tablero %1</translation>
     </message>
+    <message>
+        <source>Page Down shows the graded puzzles&apos; times</source>
+        <translation>Avance de página muestra los tiempos de los puzles graduados</translation>
+    </message>
+    <message>
+        <source>Page Up shows the levels&apos; times</source>
+        <translation>Retroceso de página muestra los tiempos de los niveles</translation>
+    </message>
 </context>
 </TS>

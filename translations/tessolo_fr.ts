@@ -1562,5 +1562,13 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
         <source>Fastest times of graded puzzles on the %1 board</source>
         <translation>Meilleurs temps des puzzles gradués du plateau %1</translation>
     </message>
+    <message>
+        <source>Page Down shows the graded puzzles&apos; times</source>
+        <translation>Page suivante montre les temps des puzzles gradués</translation>
+    </message>
+    <message>
+        <source>Page Up shows the levels&apos; times</source>
+        <translation>Page précédente montre les temps des niveaux</translation>
+    </message>
 </context>
 </TS>

@@ -375,7 +375,7 @@ QString gradedNamePromptSentence(int seconds, int rank, int boardsize, const QSt
         .arg(secondsPhrase(seconds), ordinalWords(rank), sizeName(boardsize), grade);
 }
 
-QString tablesReading(int boardsize, std::span<const QStringList> filled, int ranks)
+QString tablesReading(int boardsize, std::span<const QStringList> filled, int ranks, bool gradedToo)
 {
     static constexpr TableHeadings levels{QT_TRANSLATE_NOOP("Spoken", "Level %1: no times yet"),
                                           QT_TRANSLATE_NOOP("Spoken", "Level %1: %2"),
@@ -384,6 +384,8 @@ QString tablesReading(int boardsize, std::span<const QStringList> filled, int ra
     lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Fastest times of the %1 board")).arg(sizeName(boardsize));
     for (std::size_t level = 0; level < filled.size(); ++level)
         appendTable(lines, levels, QString::number(level + 1), filled[level], ranks);
+    if (gradedToo)
+        lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Page Down shows the graded puzzles' times"));
     lines << spoken(QT_TRANSLATE_NOOP("Spoken", "R reads the times again"));
     return lines.join(QLatin1Char('\n'));
 }
@@ -399,6 +401,7 @@ QString gradedTablesReading(int boardsize, std::span<const QString> grades, std:
                  .arg(sizeName(boardsize));
     for (std::size_t grade = 0; grade < filled.size() && grade < grades.size(); ++grade)
         appendTable(lines, named, grades[grade], filled[grade], ranks);
+    lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Page Up shows the levels' times"));
     lines << spoken(QT_TRANSLATE_NOOP("Spoken", "R reads the times again"));
     return lines.join(QLatin1Char('\n'));
 }

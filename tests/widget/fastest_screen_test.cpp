@@ -325,6 +325,46 @@ TEST_F(FastestTest, AGradedSolveIsNamedInItsGradesTable)
     EXPECT_TRUE(panel().tablesSentence().startsWith(QStringLiteral("Fastest times of the 5x5 board\nLevel 1")));
 }
 
+// In view mode Page Down turns from the levels' tables to the graded
+// puzzles' of the chosen size, in the panel's colour, and Page Up back; the
+// levels' reading names the key once a graded table exists.
+TEST_F(FastestTest, PageDownTurnsToTheGradedTablesAndPageUpBack)
+{
+    GameState& state = gameState();
+    state.boardsize = 2;
+    const QColor magenta(255, 0, 255);
+    registry->showFastestTimes(magenta, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel().window()));
+    EXPECT_FALSE(panel().tablesSentence().contains(QStringLiteral("Page Down")));
+    ASSERT_EQ(enterGradedTime(state.graded, 2, "tricky", 77), 0);
+    state.graded.find(2, "tricky")->times[0].name = QStringLiteral("Kai");
+    const auto turned = [this](std::optional<int> board) {
+        return QTest::qWaitFor([&] { return panel().isLoaded() && panel().gradedBoard() == board
+                                            && panel().window()->isVisible(); }, 3000);
+    };
+    EXPECT_TRUE(panel().tablesSentence().contains(QStringLiteral("\nPage Down shows the graded puzzles' times\n")));
+
+    QTest::keyClick(panel().window(), Qt::Key_PageDown);
+    ASSERT_TRUE(turned(2));
+    EXPECT_EQ(element<CaptionLabel>(panel(), QStringLiteral("GradedName_5"))->text(), QStringLiteral("Kai"));
+    EXPECT_EQ(element<QFrame>(panel(), QStringLiteral("GradedFrame_2"))->palette().color(QPalette::Window), magenta);
+    EXPECT_TRUE(panel().tablesSentence().startsWith(QStringLiteral(
+        "Fastest times of graded puzzles on the 6x6 board\nGentle: no times yet\nTricky: 1 time; 4 places free\n"
+        "1. Kai, 77 seconds\nFiendish: no times yet\nPage Up shows the levels' times")));
+    QTest::keyClick(panel().window(), Qt::Key_PageDown);  // already there
+    QTest::keyClick(panel().window(), Qt::Key_PageUp);
+    ASSERT_TRUE(turned(std::nullopt));
+    EXPECT_EQ(element<QFrame>(panel(), QStringLiteral("Frame1_0"))->palette().color(QPalette::Window), magenta);
+
+    // Name entry turns no page: the name box takes the keys.
+    newTime(2, 0, 30);
+    registry->askForName();
+    QTest::keyClick(panel().window(), Qt::Key_PageDown);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panel().gradedBoard().has_value());
+    EXPECT_TRUE(panel().inNameEntry());
+}
+
 TEST_F(FastestTest, CloseFromTheWindowSystemIsContinue)
 {
     newTime(2, 0, 9);

@@ -15,15 +15,8 @@ void BoardScreen::drawPencil()
 {
     if (!pencil_ && play_.marks().none())
         return;
-    if (!pencil_) {
-        pencil_ = new PencilLayer(ui_->window, variant_);
-        // Over the cells, under every piece: just under the lowest piece.
-        for (QObject* child : ui_->window->children())
-            if (auto* piece = qobject_cast<PieceElement*>(child)) {
-                pencil_->stackUnder(piece);
-                break;
-            }
-    }
+    if (!pencil_)
+        pencil_ = new PencilDrawing(ui_->window, variant_, ui_->cells);
     pencil_->showMarks(play_.marks(), pictures_.piecePictures());
 }
 

@@ -416,7 +416,10 @@ QString FastestTimesScreen::tablesSentence() const
                 filled[static_cast<std::size_t>(l)]
                     << ui_->names[static_cast<std::size_t>(FastestTimes::kRanks * l + r)]->accessibleName();
     }
-    return tablesReading(state.boardsize, filled, FastestTimes::kRanks);
+    const bool gradedToo = std::any_of(state.graded.tables.begin(), state.graded.tables.end(), [&](const GradedTable& t) {
+        return t.boardsize == state.boardsize && !t.times.empty();
+    });
+    return tablesReading(state.boardsize, filled, FastestTimes::kRanks, gradedToo);
 }
 
 bool FastestTimesScreen::eventFilter(QObject* watched, QEvent* event)
@@ -428,8 +431,29 @@ bool FastestTimesScreen::eventFilter(QObject* watched, QEvent* event)
             SpokenNotices::of(ui_->window).say(tablesSentence());
             return true;
         }
+        // The other tables, once this event is done with the window it turns away.
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat();
+        if (plain && !inNameEntry() && key->key() == Qt::Key_PageDown && !gradedBoard_
+            && isBoardSize(gameState().boardsize)) {
+            QTimer::singleShot(0, this, [this] { turnPage(gameState().boardsize); });
+            return true;
+        }
+        if (plain && !inNameEntry() && key->key() == Qt::Key_PageUp && gradedBoard_) {
+            QTimer::singleShot(0, this, [this] { turnPage(std::nullopt); });
+            return true;
+        }
     }
     return ScreenWith::eventFilter(watched, event);
+}
+
+void FastestTimesScreen::turnPage(std::optional<int> gradedBoard)
+{
+    if (!isLoaded() || inNameEntry())
+        return;
+    const QColor colour = ui_->window->palette().color(QPalette::Window);
+    showGradedTables(gradedBoard);
+    setBackground(colour);
+    show();
 }
 
 void FastestTimesScreen::openNameEntry(int level, int rank)

@@ -7,7 +7,9 @@
 //
 // Over a board that plays a graded puzzle the panel shows that board's
 // graded puzzles' tables instead, a frame a grade headed by its name, in
-// both modes, the same way: the levels' frames are not made then.
+// both modes, the same way: the levels' frames are not made then. In view
+// mode Page Down turns from the levels' tables to the graded puzzles' of the
+// chosen size, Page Up back.
 
 #include "core/game_state.h"
 #include "ui/screen.h"
@@ -91,6 +93,8 @@ protected:
 private:
     QLineEdit* makeNameBox(QWidget* frame, const ElementPlace& place);
     void makeGradedTables(int boardsize);
+    // View mode: the other tables, in the panel's colour, said as it opens.
+    void turnPage(std::optional<int> gradedBoard);
     void fillGradedTables(int boardsize);
     void putNameBox(QLineEdit* box, const QWidget* row, QWidget* frame, const QString& prompt);
 
