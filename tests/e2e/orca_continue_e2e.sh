@@ -59,6 +59,9 @@ hear "^Continue the unfinished puzzle: $summary" "the menu's first item"
 set_mark
 press Return
 hear "^Continued: $summary" "the puzzle continued"
+# The menu closed by its command leaves the player in the board: Orca names
+# no window again (its role word, "frame", in Orca's English).
+! heard_line ' frame\.?$' || fail "the menu closed by Continue named a window again: $(said_since_mark | paste -sd'|')"
 
 # Pause by its key, and any key goes on.
 set_mark
