@@ -175,6 +175,10 @@
         <source>Clear the marks</source>
         <translation>Marken löschen</translation>
     </message>
+    <message>
+        <source>Dealing a %1 puzzle…</source>
+        <translation>Ein Rätsel „%1“ wird ausgeteilt …</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

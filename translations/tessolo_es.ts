@@ -175,6 +175,10 @@
         <source>Clear the marks</source>
         <translation>Borrar las marcas</translation>
     </message>
+    <message>
+        <source>Dealing a %1 puzzle…</source>
+        <translation>Repartiendo un puzle «%1»…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

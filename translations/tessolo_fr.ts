@@ -175,6 +175,10 @@
         <source>Clear the marks</source>
         <translation>Effacer les marques</translation>
     </message>
+    <message>
+        <source>Dealing a %1 puzzle…</source>
+        <translation>Distribution d’une grille « %1 »…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -77,8 +77,11 @@ void BoardScreen::formUnload()
     ui_->checkTimer->stop();
     hints_.stopPointer();
     menu_.close();
-    // The pause ends with the visit, silently; its panel goes with the window.
+    // The pause ends with the visit, silently; its panel goes with the
+    // window, and so does the cover of a graded puzzle being dealt: the next
+    // visit deals again.
     pause_.end();
+    gradedPending_ = false;
     keeping_.leave();
     pictures_.forget();
 }

@@ -5,10 +5,15 @@
 #include "screens/board/board_screen.h"
 
 #include "board/graded_puzzle.h"
+#include "board/kept_puzzle.h"
 #include "core/game_state.h"
+#include "core/random_source.h"
+#include "design/hint_words.h"
+#include "design/kept_words.h"
 #include "design/save_words.h"
 #include "fastest/fastest_insert.h"
 #include "screens/board/board_window.h"
+#include "storage/unfinished_file.h"
 #include "ui/told_line.h"
 
 namespace tessolo {
@@ -37,9 +42,14 @@ void BoardScreen::chooseGrade(std::optional<int> grade)
         if (!gradedPending_)
             say(reading_.afterCommand(kNewPuzzle));
     } else {
-        gradedPending_ = false;
-        // Back to the levels: a level's puzzle in place of a graded one.
-        if (play_.grade()) {
+        // Back to the levels: a level's puzzle in place of a graded one, or
+        // of the one under the cover of a graded puzzle being dealt.
+        const bool covered = gradedPending_;
+        if (covered) {
+            gradedPending_ = false;
+            pause_.end();
+        }
+        if (play_.grade() || covered) {
             apply(play_.command(BoardCommand::NewPuzzle));
             say(reading_.afterCommand(kNewPuzzle));
         }
@@ -58,17 +68,48 @@ void BoardScreen::enterGradedTime(int16_t time)
         host_.askForGradedName(variant_.boardsize, *grade, place);
 }
 
+// A start of the grade at once when there is one: the dealer's, made on
+// this run; else the one kept from the last run, so that a board's first
+// visit never shows a level's puzzle before it; else, for a grade as quick
+// to make as a level's puzzle, one made now. Only a harder grade with none
+// ready waits, under a cover that says so, for the dealer's.
 void BoardScreen::dealGraded()
 {
     const std::optional<int> grade = chosenGrade();
     if (!grade || !isLoaded())
         return;
-    if (std::optional<GradedStart> start = dealer_.take(*grade)) {
-        gradedPending_ = false;
-        apply(play_.dealGraded(*grade, *start));
-    } else {
-        gradedPending_ = true;
+    std::optional<GradedStart> start = dealer_.take(*grade);
+    const int boardsize = variant_.boardsize;
+    if (!start)
+        readNextGraded(boardsize, [&](QByteArrayView text) {
+            const std::optional<KeptGradedStart> kept = parseKeptGradedStart(text, variant_);
+            if (kept && kept->grade == *grade)
+                start = kept->start;
+            return kept.has_value();
+        });
+    if (!start && boardGrades(variant_)[static_cast<std::size_t>(*grade)].hardest == Deduction::HiddenSingle) {
+        SystemRandom random;
+        start = makeGradedStart(variant_, random, *grade);
     }
+    if (!start) {
+        if (!gradedPending_) {
+            gradedPending_ = true;
+            // The clock waits with the puzzle.
+            ui_->clockTimer->stop();
+            ui_->checkTimer->stop();
+            const QString words = dealingWords(gradeName(boardGrades(variant_)[static_cast<std::size_t>(*grade)].key));
+            pause_.start(*ui_, background_, words);
+            say(words);
+        }
+        return;
+    }
+    // The kept start is laid out now: the dealer keeps the next one there.
+    removeNextGraded(boardsize);
+    if (gradedPending_) {
+        gradedPending_ = false;
+        pause_.end();
+    }
+    apply(play_.dealGraded(*grade, *start));
 }
 
 void BoardScreen::gradedReady(int grade)
@@ -83,6 +124,9 @@ void BoardScreen::gradedReady(int grade)
     if (gradedPending_ && isLoaded()) {
         dealGraded();
         say(reading_.afterCommand(kNewPuzzle));
+    } else if (const GradedStart* start = dealer_.ready(grade)) {
+        // Kept for the board's first visit of the next run.
+        writeNextGraded(variant_.boardsize, keptGradedStartText(variant_, {grade, *start}));
     }
 }
 

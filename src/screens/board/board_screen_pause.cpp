@@ -19,13 +19,14 @@ void BoardScreen::pause()
         pieceReleased(*carried);
     ui_->clockTimer->stop();
     ui_->checkTimer->stop();
-    pause_.start(*ui_, background_);
+    pause_.start(*ui_, background_, pausedWords());
     say(pausedWords());
 }
 
 void BoardScreen::goOn()
 {
-    if (!pause_.end() || !isLoaded())
+    // The cover of a graded puzzle being dealt stays until it is laid out.
+    if (gradedPending_ || !pause_.end() || !isLoaded())
         return;
     // The clock's next second is a whole second away: paused time never counts.
     if (play_.clockRunning())
