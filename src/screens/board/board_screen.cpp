@@ -387,9 +387,9 @@ void BoardScreen::exitBoard()
 {
     GameState& game = gameState();
     // The player goes back all the same; a failed save is told there.
-    const KeptFileResult saved = saveGame(game, {mergeFastestTimes, mergeGradedTimes});
+    const SavedFilesResult saved = saveGame(game, {mergeFastestTimes, mergeGradedTimes});
     host_.showStartScreen();
-    if (const QString told = notKeptOnce(KeptThing::TimesAndOptions, saved); !told.isEmpty())
+    if (const QString told = notKeptOnce(notKeptAtExit(saved), saved); !told.isEmpty())
         host_.tell(told);
     host_.closeFastestTimes();
     unload();
