@@ -11,6 +11,7 @@
 #include "storage/saved_files.h"
 #include "ui/fonts.h"
 #include "ui/picture_cache.h"
+#include "ui/screen_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +36,7 @@ QStringList argumentsOf(int argc, char* argv[])
     return arguments;
 }
 
-// The window icon, in the small sizes only, since every window hands each of
+// The windows' icon, in the small sizes only, since every window hands each of
 // them to the window system. The build keeps them as plain pixels (red,
 // green, blue, alpha), read where they lie: decoding PNGs would bring the PNG
 // library in for four small pictures. This keeps the start within its budget
@@ -171,7 +172,7 @@ int main(int argc, char* argv[])
     });
     QApplication app(argc, argv);
     guard.release();
-    app.setWindowIcon(gameIcon());
+    tessolo::setGameWindowIcon(gameIcon());
     // The game ends only through the title screen's "Exit"; while one screen
     // hands over to the next there may be a moment with no window on view.
     app.setQuitOnLastWindowClosed(false);
