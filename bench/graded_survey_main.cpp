@@ -20,6 +20,12 @@
 //     the distinct ones counted up to renaming the pictures and the board's
 //     symmetries (every turn, mirror and reordering of rows and columns that
 //     takes the board's groups onto its groups).
+//   tessolo_graded_survey variety BOARDSIZE LOWEST COUNT
+//     Every start the generator can make for grades LOWEST and up, counted
+//     exhaustively up to renaming the pictures and the board's symmetries
+//     (for 5x5, whose grades above the first have fewer than 1,000), then a
+//     sample of COUNT starts of each grade: each must be among them, and it
+//     must reach 1,000 of them or 99% of all there are.
 //   tessolo_graded_survey count BOARDSIZE GRADE PUZZLES   (under callgrind)
 //     Only makeGradedStart counted, the board's tables made before.
 #include "board/board_variant.h"
@@ -322,6 +328,166 @@ int runs(const BoardVariant& v, int count)
     return failed == 0 ? 0 : 1;
 }
 
+// ---- every start the generator can make, counted
+
+// The hardest deduction a start needs, or kDeductions where it has no single
+// solution (or the ladder cannot finish it).
+int levelOf(const BoardVariant& v, const std::vector<int16_t>& givens)
+{
+    if (countSolutions(v, givens) != 1)
+        return kDeductions;
+    const Grading grading = gradePuzzle(v, givens);
+    return grading.solved ? static_cast<int>(grading.hardest) : kDeductions;
+}
+
+// A start the generator makes for grade g is one the grade's deductions
+// solve, those of the grade below do not, and from which no given can go
+// with the grade's deductions still solving it: it takes givens away while
+// they do, and a given it could not take away it cannot take away later
+// (fewer givens never make a puzzle easier). Each such start is reached by
+// adding cells in increasing order through sets the lowest counted grade's
+// deductions do not solve (its every subset is one), so one search over
+// those sets finds every start of every grade counted. A set that needs a
+// harder deduction than a set it holds would break that order: counted,
+// and the count fails.
+struct VarietySearch {
+    const BoardVariant& v;
+    const std::vector<std::vector<int>>& maps;
+    int lowest;  // the lowest grade counted
+    std::vector<int16_t> solution;
+    std::vector<int16_t> givens;
+    std::vector<std::set<std::string>> shapes;  // by grade
+    std::vector<long> starts;                   // by grade, up to renaming only
+    long visited = 0;
+    long harderWithMore = 0;
+
+    int hardest(int grade) const
+    {
+        return grade < 0 ? -1 : static_cast<int>(boardGrades(v)[static_cast<std::size_t>(grade)].hardest);
+    }
+
+    // Whether no given but `added` can go with the grade's deductions still solving it.
+    bool minimalFor(int grade, int added)
+    {
+        const auto deduction = static_cast<Deduction>(hardest(grade));
+        for (int k = 0; k < v.cellCount(); ++k) {
+            if (k == added || givens[static_cast<std::size_t>(k)] == 0)
+                continue;
+            const int16_t kept = givens[static_cast<std::size_t>(k)];
+            givens[static_cast<std::size_t>(k)] = 0;
+            const bool stillSolved = gradePuzzle(v, givens, deduction).solved;
+            givens[static_cast<std::size_t>(k)] = kept;
+            if (stillSolved)
+                return false;
+        }
+        return true;
+    }
+
+    // `givens` holds a set the lowest grade's deductions do not solve, of `level`.
+    void visit(int next, int level)
+    {
+        ++visited;
+        const int grades = static_cast<int>(boardGrades(v).size());
+        for (int c = next; c < v.cellCount(); ++c) {
+            givens[static_cast<std::size_t>(c)] = solution[static_cast<std::size_t>(c)];
+            const int with = levelOf(v, givens);
+            harderWithMore += with > level;
+            for (int grade = lowest; grade < grades; ++grade)
+                if (with > hardest(grade - 1) && with <= hardest(grade) && level > hardest(grade)
+                    && minimalFor(grade, c)) {
+                    ++starts[static_cast<std::size_t>(grade)];
+                    shapes[static_cast<std::size_t>(grade)].insert(shapeOf(maps, givens));
+                }
+            if (with > hardest(lowest))
+                visit(c + 1, with);
+            givens[static_cast<std::size_t>(c)] = 0;
+        }
+    }
+};
+
+// Every start of grades `lowest` and up, counted exhaustively, then a sample
+// of the generator's starts of each: each must be among them, and the
+// distinct ones it reached are counted against all there are.
+int variety(const BoardVariant& v, int lowest, int count)
+{
+    const std::vector<std::vector<int>> maps = symmetries(v);
+    const std::span<const Grade> grades = boardGrades(v);
+    const int gradeCount = static_cast<int>(grades.size());
+    const std::int64_t grids = orderedTopRowGrids(v);
+    std::vector<std::set<std::string>> all(grades.size());
+    std::vector<long> starts(grades.size(), 0);
+    long visited = 0, harderWithMore = 0;
+    std::mutex lock;
+    std::atomic<std::int64_t> nextGrid{0};
+    auto search = [&] {
+        for (std::int64_t i; (i = nextGrid++) < grids;) {
+            const SolutionGrid grid = orderedTopRowGrid(v, i);
+            VarietySearch one{v, maps, lowest, {grid.cells.begin(), grid.cells.begin() + v.cellCount()},
+                              std::vector<int16_t>(static_cast<std::size_t>(v.cellCount()), 0),
+                              std::vector<std::set<std::string>>(grades.size()), std::vector<long>(grades.size(), 0)};
+            one.visit(0, levelOf(v, one.givens));
+            const std::lock_guard<std::mutex> hold(lock);
+            visited += one.visited;
+            harderWithMore += one.harderWithMore;
+            for (int g = lowest; g < gradeCount; ++g) {
+                all[static_cast<std::size_t>(g)].insert(one.shapes[static_cast<std::size_t>(g)].begin(),
+                                                        one.shapes[static_cast<std::size_t>(g)].end());
+                starts[static_cast<std::size_t>(g)] += one.starts[static_cast<std::size_t>(g)];
+            }
+        }
+    };
+    const unsigned threadCount = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < threadCount; ++t)
+        threads.emplace_back(search);
+    for (std::thread& t : threads)
+        t.join();
+    threads.clear();
+    std::printf("variety %dx%d: exhaustive: %lld of %lld grids with the top row in order searched whole; %ld sets "
+                "visited; %ld sets needing a harder deduction than a set they hold\n",
+                v.n, v.n, static_cast<long long>(grids), static_cast<long long>(grids), visited, harderWithMore);
+    int failed = harderWithMore == 0 ? 0 : 1;
+
+    // The sample, on several threads, each with a seed of its own.
+    for (int g = lowest; g < gradeCount; ++g) {
+        std::set<std::string> reached;
+        long outside = 0;
+        std::atomic<int> made{0};
+        auto draw = [&](std::uint32_t seed) {
+            SeededRandom random(seed);
+            std::set<std::string> mine;
+            long strays = 0;
+            while (made++ < count) {
+                const std::string shape = shapeOf(maps, makeGradedStart(v, random, g).givens);
+                strays += all[static_cast<std::size_t>(g)].count(shape) == 0;
+                mine.insert(shape);
+            }
+            const std::lock_guard<std::mutex> hold(lock);
+            reached.insert(mine.begin(), mine.end());
+            outside += strays;
+        };
+        for (unsigned t = 0; t < threadCount; ++t)
+            threads.emplace_back(draw, 9000u + 97u * static_cast<std::uint32_t>(g) + t);
+        for (std::thread& t : threads)
+            t.join();
+        threads.clear();
+        const std::size_t there = all[static_cast<std::size_t>(g)].size();
+        std::printf("variety %dx%d %s: %zu distinct starts exist up to renaming and symmetry (%ld up to renaming), "
+                    "counted exhaustively; a sample of %d reached %zu of them (%.1f%%), %ld outside them\n",
+                    v.n, v.n, std::string(grades[static_cast<std::size_t>(g)].key).c_str(), there,
+                    starts[static_cast<std::size_t>(g)], count, reached.size(),
+                    there == 0 ? 0.0 : 100.0 * static_cast<double>(reached.size()) / static_cast<double>(there), outside);
+        // The figure: a thousand distinct starts, or where fewer
+        // exist, all of them but a hundredth the sample did not happen on.
+        const bool enough = reached.size() >= 1000 || 100 * reached.size() >= 99 * there;
+        if (!enough)
+            std::printf("variety %dx%d %s: FAILED: the sample reached too few\n", v.n, v.n,
+                        std::string(grades[static_cast<std::size_t>(g)].key).c_str());
+        failed |= outside != 0 || there == 0 || !enough;
+    }
+    return failed;
+}
+
 int countInstructions(const BoardVariant& v, int grade, int puzzles)
 {
     SeededRandom random(7u);
@@ -348,7 +514,7 @@ int countInstructions(const BoardVariant& v, int grade, int puzzles)
 int main(int argc, char** argv)
 {
     const auto usage = [&] {
-        std::fprintf(stderr, "usage: %s proof BOARDSIZE [GRIDS] | sample BOARDSIZE COUNT | runs BOARDSIZE COUNT | count BOARDSIZE GRADE PUZZLES\n", argv[0]);
+        std::fprintf(stderr, "usage: %s proof BOARDSIZE [GRIDS] | sample BOARDSIZE COUNT | runs BOARDSIZE COUNT | variety BOARDSIZE LOWEST COUNT | count BOARDSIZE GRADE PUZZLES\n", argv[0]);
         return 2;
     };
     if (argc < 3)
@@ -363,6 +529,12 @@ int main(int argc, char** argv)
         return sample(v, std::max(1, std::atoi(argv[3])));
     if (std::strcmp(argv[1], "runs") == 0 && argc == 4)
         return runs(v, std::max(1, std::atoi(argv[3])));
+    if (std::strcmp(argv[1], "variety") == 0 && argc == 5) {
+        const int lowest = std::atoi(argv[3]);
+        if (lowest < 0 || lowest >= static_cast<int>(boardGrades(v).size()))
+            return usage();
+        return variety(v, lowest, std::max(1, std::atoi(argv[4])));
+    }
     if (std::strcmp(argv[1], "count") == 0 && argc == 5) {
         const int grade = std::atoi(argv[3]);
         if (grade < 0 || grade >= static_cast<int>(boardGrades(v).size()))

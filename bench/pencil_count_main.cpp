@@ -9,16 +9,21 @@
 // ("key"), each with the painting it causes.
 //   valgrind --tool=callgrind --collect-atstart=no tessolo_pencil_count BOARDSIZE drag|key MOVES
 // MOVES is best a multiple of twice the board's side, so that the cursor
-// comes back to where it started.
+// comes back to where it started. The unfinished puzzle is kept in a folder
+// of the run's own, and each phase starts once the keeping of what came
+// before it (the marks filled in) has been written, uncounted.
 
 #include "board/board_variant.h"
 #include "core/game_state.h"
 #include "core/twips.h"
 #include "screens/board/board_host.h"
+#include "screens/board/board_keeping.h"
 #include "screens/board/board_screen.h"
+#include "storage/unfinished_file.h"
 #include "ui/elements.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -33,8 +38,9 @@ namespace {
 class NoHost final : public tessolo::BoardHost {
 public:
     void closeFastestTimes() override {}
-    void showFastestTimes(const QColor&) override {}
+    void showFastestTimes(const QColor&, std::optional<int>) override {}
     void askForName() override {}
+    void askForGradedName(int, int, int) override {}
     void showStartScreen() override {}
     void tell(const QString&) override {}
 };
@@ -49,6 +55,8 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
+    QTemporaryDir kept;
+    setUnfinishedFolder(kept.path());
     const int boardsize = std::atoi(argv[1]);
     const bool drag = std::strcmp(argv[2], "drag") == 0;
     const int moves = std::max(1, std::atoi(argv[3]));
@@ -93,8 +101,10 @@ int main(int argc, char** argv)
             board.fillMarks();
             if (drag)
                 QTest::mouseMove(handle, stops[0]);
-            QCoreApplication::processEvents();
         }
+        // The keeping's timer writes what changed within a quarter of a second.
+        QTest::qWait(3 * kKeepDelayMilliseconds);
+        QCoreApplication::processEvents();
         int offset = 0, step = 1;
         for (int i = 0; i < moves; ++i) {
             CALLGRIND_TOGGLE_COLLECT;

@@ -175,6 +175,10 @@
         <source>Clear the marks</source>
         <translation>Marken löschen</translation>
     </message>
+    <message>
+        <source>Dealing a %1 puzzle…</source>
+        <translation>Ein Rätsel „%1“ wird ausgeteilt …</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1538,6 +1542,38 @@ das %1 ist, und sonst Englisch.</translation>
     <message>
         <source>Shift with a digit 1 to %1 marks that picture in the cell, or takes its mark away; with Pencil on in the board menu, the digit alone does.</source>
         <translation>Umschalt mit einer Ziffer von 1 bis %1 merkt dieses Bild im Feld vor oder nimmt die Marke weg; mit Bleistift im Brettmenü genügt die Ziffer allein.</translation>
+    </message>
+    <message>
+        <source>%1, fastest of %2 %3 graded puzzles: type your name</source>
+        <translation>%1, Bestzeit der Rätsel %3 auf %2: Schreib deinen Namen</translation>
+    </message>
+    <message>
+        <source>%1, %2 fastest of %3 %4 graded puzzles: type your name</source>
+        <translation>%1, Platz %2 der Rätsel %4 auf %3: Schreib deinen Namen</translation>
+    </message>
+    <message>
+        <source>%1: no times yet</source>
+        <translation>%1: noch keine Zeiten</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>Fastest times of graded puzzles on the %1 board</source>
+        <translation>Rekorde der Rätsel nach Schwierigkeit auf dem Brett %1</translation>
+    </message>
+    <message>
+        <source>Page Down shows the graded puzzles&apos; times</source>
+        <translation>Bild ab zeigt die Zeiten der Rätsel nach Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Page Up shows the levels&apos; times</source>
+        <translation>Bild auf zeigt die Zeiten der Stufen</translation>
     </message>
 </context>
 </TS>

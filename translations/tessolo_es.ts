@@ -175,6 +175,10 @@
         <source>Clear the marks</source>
         <translation>Borrar las marcas</translation>
     </message>
+    <message>
+        <source>Dealing a %1 puzzle…</source>
+        <translation>Repartiendo un puzle «%1»…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1537,6 +1541,38 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
     <message>
         <source>Shift with a digit 1 to %1 marks that picture in the cell, or takes its mark away; with Pencil on in the board menu, the digit alone does.</source>
         <translation>Mayús con un dígito del 1 al %1 marca esa imagen en la casilla, o quita su marca; con Lápiz activado en el menú del tablero, basta el dígito solo.</translation>
+    </message>
+    <message>
+        <source>%1, fastest of %2 %3 graded puzzles: type your name</source>
+        <translation>%1, mejor tiempo de los puzles %3 del %2: escribe tu nombre</translation>
+    </message>
+    <message>
+        <source>%1, %2 fastest of %3 %4 graded puzzles: type your name</source>
+        <translation>%1, %2 mejor tiempo de los puzles %4 del %3: escribe tu nombre</translation>
+    </message>
+    <message>
+        <source>%1: no times yet</source>
+        <translation>%1: todavía no hay tiempos</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>Fastest times of graded puzzles on the %1 board</source>
+        <translation>Mejores tiempos de los puzles graduados del tablero %1</translation>
+    </message>
+    <message>
+        <source>Page Down shows the graded puzzles&apos; times</source>
+        <translation>Avance de página muestra los tiempos de los puzles graduados</translation>
+    </message>
+    <message>
+        <source>Page Up shows the levels&apos; times</source>
+        <translation>Retroceso de página muestra los tiempos de los niveles</translation>
     </message>
 </context>
 </TS>

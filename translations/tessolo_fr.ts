@@ -175,6 +175,10 @@
         <source>Clear the marks</source>
         <translation>Effacer les marques</translation>
     </message>
+    <message>
+        <source>Dealing a %1 puzzle…</source>
+        <translation>Distribution d’une grille « %1 »…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1537,6 +1541,38 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     <message>
         <source>Shift with a digit 1 to %1 marks that picture in the cell, or takes its mark away; with Pencil on in the board menu, the digit alone does.</source>
         <translation>Maj avec un chiffre de 1 à %1 marque cette image dans la case, ou retire sa marque ; avec Crayon coché dans le menu du plateau, le chiffre seul suffit.</translation>
+    </message>
+    <message>
+        <source>%1, fastest of %2 %3 graded puzzles: type your name</source>
+        <translation>%1, meilleur temps des puzzles %3 du %2&#xa0;: écris ton nom</translation>
+    </message>
+    <message>
+        <source>%1, %2 fastest of %3 %4 graded puzzles: type your name</source>
+        <translation>%1, %2 meilleur temps des puzzles %4 du %3&#xa0;: écris ton nom</translation>
+    </message>
+    <message>
+        <source>%1: no times yet</source>
+        <translation>%1 : pas encore de temps</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1 : %2 ; %3</translation>
+    </message>
+    <message>
+        <source>Fastest times of graded puzzles on the %1 board</source>
+        <translation>Meilleurs temps des puzzles gradués du plateau %1</translation>
+    </message>
+    <message>
+        <source>Page Down shows the graded puzzles&apos; times</source>
+        <translation>Page suivante montre les temps des puzzles gradués</translation>
+    </message>
+    <message>
+        <source>Page Up shows the levels&apos; times</source>
+        <translation>Page précédente montre les temps des niveaux</translation>
     </message>
 </context>
 </TS>

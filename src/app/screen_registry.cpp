@@ -127,17 +127,28 @@ QWidget* openBoardWindow(const std::array<std::unique_ptr<BoardScreen>, kBoardSi
 
 }  // namespace
 
-void ScreenRegistry::showFastestTimes(const QColor& background)
+void ScreenRegistry::showFastestTimes(const QColor& background, std::optional<int> gradedBoard)
 {
     FastestTimesScreen& panel = fastestTimes();
+    panel.showGradedTables(gradedBoard);
     panel.setOwnerWindow(openBoardWindow(boards_));
     panel.setBackground(background);
+    panel.show();
+}
+
+void ScreenRegistry::askForGradedName(int boardsize, int grade, int place)
+{
+    FastestTimesScreen& panel = fastestTimes();
+    panel.showGradedTables(boardsize);
+    panel.setOwnerWindow(openBoardWindow(boards_));
+    panel.openGradedNameEntry(grade, place);
     panel.show();
 }
 
 void ScreenRegistry::askForName()
 {
     FastestTimesScreen& panel = fastestTimes();
+    panel.showGradedTables(std::nullopt);
     panel.setOwnerWindow(openBoardWindow(boards_));
     const GameState& state = gameState();
     panel.openNameEntry(state.level, state.newrank);

@@ -56,7 +56,8 @@ public:
 
     // BoardHost
     void closeFastestTimes() override;
-    void showFastestTimes(const QColor& background) override;
+    void showFastestTimes(const QColor& background, std::optional<int> gradedBoard) override;
+    void askForGradedName(int boardsize, int grade, int place) override;
     void askForName() override;
     void showStartScreen() override;
     void tell(const QString& sentence) override;

@@ -13,6 +13,7 @@ namespace tessolo {
 namespace {
 
 constexpr QByteArrayView kHeading = "[unfinished]";
+constexpr QByteArrayView kNextGradedHeading = "[next-graded]";
 
 QByteArray boardName(int n)
 {
@@ -222,8 +223,24 @@ struct Fields {
     }
 };
 
-// The known keys of the one section; false when the text is not one.
-bool readFields(QByteArrayView text, Fields& fields)
+// A graded start made ready: what lays it out again.
+struct StartFields {
+    std::optional<QByteArray> board, grade, solution, givens;
+
+    std::optional<QByteArray>* slot(QByteArrayView key)
+    {
+        const std::pair<std::string_view, std::optional<QByteArray>*> known[] = {
+            {"board", &board}, {"grade", &grade}, {"solution", &solution}, {"givens", &givens}};
+        for (const auto& [name, field] : known)
+            if (key == QByteArrayView(name.data(), static_cast<qsizetype>(name.size())))
+                return field;
+        return nullptr;
+    }
+};
+
+// The known keys of the one section `heading`; false when the text is not one.
+template <typename FieldsOf>
+bool readFields(QByteArrayView text, FieldsOf& fields, QByteArrayView heading = kHeading)
 {
     bool inSection = false;
     bool sawHeading = false;
@@ -232,7 +249,7 @@ bool readFields(QByteArrayView text, Fields& fields)
         if (line.isEmpty())
             continue;
         if (line.startsWith('[')) {
-            inSection = line == kHeading;
+            inSection = line == heading;
             sawHeading = sawHeading || inSection;
             continue;
         }
@@ -249,6 +266,38 @@ bool readFields(QByteArrayView text, Fields& fields)
         *field = line.mid(eq + 1).trimmed();
     }
     return sawHeading;
+}
+
+// A grade the board has, by its key.
+std::optional<int> gradeOfKey(const BoardVariant& variant, QByteArrayView key)
+{
+    const auto grades = boardGrades(variant);
+    const auto grade = std::find_if(grades.begin(), grades.end(), [&](const Grade& g) {
+        return key == QByteArrayView(g.key.data(), static_cast<qsizetype>(g.key.size()));
+    });
+    if (grade == grades.end())
+        return std::nullopt;
+    return static_cast<int>(grade - grades.begin());
+}
+
+QByteArray gradeKeyText(const BoardVariant& variant, int grade)
+{
+    const std::string_view key = boardGrades(variant)[static_cast<std::size_t>(grade)].key;
+    return QByteArray(key.data(), static_cast<qsizetype>(key.size()));
+}
+
+// The board's solution grid in its rows, when it obeys every rule.
+std::optional<SolutionGrid> solutionOf(QByteArrayView text, const BoardVariant& variant)
+{
+    std::vector<int> digits;
+    if (!readRows(text, variant.n, 1, variant.n, digits))
+        return std::nullopt;
+    SolutionGrid grid;
+    grid.n = variant.n;
+    std::copy(digits.begin(), digits.end(), grid.cells.begin());
+    if (!obeysEveryRule(variant, grid))
+        return std::nullopt;
+    return grid;
 }
 
 }  // namespace
@@ -292,10 +341,8 @@ QByteArray keptPuzzleText(const KeptPuzzle& puzzle)
     text += line("new-puzzle-offered", puzzle.newPuzzleOffered ? "1" : "0");
     text += line("show-solution-offered", puzzle.showSolutionOffered ? "1" : "0");
     text += line("judging", puzzle.judging ? "1" : "0");
-    if (puzzle.grade) {
-        const std::string_view key = boardGrades(variant)[static_cast<std::size_t>(*puzzle.grade)].key;
-        text += line("grade", QByteArray(key.data(), static_cast<qsizetype>(key.size())));
-    }
+    if (puzzle.grade)
+        text += line("grade", gradeKeyText(variant, *puzzle.grade));
     text += line("undo", movesText(puzzle.undo, History::Undo));
     text += line("redo", movesText(puzzle.redo, History::Redo));
     if (std::any_of(puzzle.marks.begin(), puzzle.marks.end(), [](auto m) { return m != 0; })) {
@@ -343,14 +390,9 @@ std::optional<KeptPuzzle> parseKeptPuzzle(QByteArrayView text, const BoardVarian
     puzzle.judging = *judging;
 
     if (f.grade) {
-        // A grade the board has, by its key.
-        const auto grades = boardGrades(variant);
-        const auto grade = std::find_if(grades.begin(), grades.end(), [&](const Grade& g) {
-            return *f.grade == QByteArrayView(g.key.data(), static_cast<qsizetype>(g.key.size()));
-        });
-        if (grade == grades.end())
+        puzzle.grade = gradeOfKey(variant, *f.grade);
+        if (!puzzle.grade)
             return std::nullopt;
-        puzzle.grade = static_cast<int>(grade - grades.begin());
     }
 
     const auto sets = pictureCatalogue(variant.boardsize);
@@ -361,13 +403,11 @@ std::optional<KeptPuzzle> parseKeptPuzzle(QByteArrayView text, const BoardVarian
         return std::nullopt;
     puzzle.pictureSet = static_cast<int>(set - sets.begin());
 
+    const std::optional<SolutionGrid> solution = solutionOf(*f.solution, variant);
+    if (!solution)
+        return std::nullopt;
+    puzzle.solution = *solution;
     std::vector<int> digits;
-    if (!readRows(*f.solution, n, 1, n, digits))
-        return std::nullopt;
-    puzzle.solution.n = n;
-    std::copy(digits.begin(), digits.end(), puzzle.solution.cells.begin());
-    if (!obeysEveryRule(variant, puzzle.solution))
-        return std::nullopt;
     if (!readRows(*f.givens, n, 0, 1, digits))
         return std::nullopt;
     puzzle.given.assign(digits.begin(), digits.end());
@@ -415,6 +455,45 @@ std::optional<KeptPuzzle> parseKeptPuzzle(QByteArrayView text, const BoardVarian
         }
     }
     return puzzle;
+}
+
+QByteArray keptGradedStartText(const BoardVariant& variant, const KeptGradedStart& kept)
+{
+    const int n = variant.n;
+    QByteArray text = kNextGradedHeading.toByteArray() + '\n';
+    text += "board=" + boardName(n) + '\n';
+    text += "grade=" + gradeKeyText(variant, kept.grade) + '\n';
+    text += "solution=" + rowsText(n, [&](int k) { return kept.start.solution.cells[static_cast<std::size_t>(k)]; }) + '\n';
+    text += "givens=" + rowsText(n, [&](int k) { return kept.start.givens[static_cast<std::size_t>(k)] != 0 ? 1 : 0; })
+        + '\n';
+    return text;
+}
+
+std::optional<KeptGradedStart> parseKeptGradedStart(QByteArrayView text, const BoardVariant& variant)
+{
+    StartFields f;
+    if (!readFields(text, f, kNextGradedHeading) || !f.board || !f.grade || !f.solution || !f.givens
+        || *f.board != boardName(variant.n))
+        return std::nullopt;
+    KeptGradedStart kept;
+    const std::optional<int> grade = gradeOfKey(variant, *f.grade);
+    const std::optional<SolutionGrid> solution = solutionOf(*f.solution, variant);
+    std::vector<int> given;
+    if (!grade || !solution || !readRows(*f.givens, variant.n, 0, 1, given))
+        return std::nullopt;
+    kept.grade = *grade;
+    kept.start.solution = *solution;
+    kept.start.givens.assign(static_cast<std::size_t>(variant.cellCount()), 0);
+    for (int k = 0; k < variant.cellCount(); ++k)
+        if (given[static_cast<std::size_t>(k)] != 0)
+            kept.start.givens[static_cast<std::size_t>(k)] = solution->cells[static_cast<std::size_t>(k)];
+    // A start of its grade, which its deductions finish, so with exactly
+    // one solution: the grid, which its givens are taken from.
+    if (!isOfGrade(variant, kept.start.givens, kept.grade))
+        return std::nullopt;
+    kept.start.hardest = gradePuzzle(variant, kept.start.givens).hardest;
+    kept.start.draws = 0;
+    return kept;
 }
 
 }  // namespace tessolo

@@ -34,6 +34,7 @@
 
 #include "board/board_play.h"
 #include "board/board_variant.h"
+#include "board/graded_puzzle.h"
 #include "board/solution.h"
 
 #include <QByteArray>
@@ -82,5 +83,24 @@ QByteArray keptPuzzleText(const KeptPuzzle& puzzle);
 // exist and are not locked, pencil marks only of the board's pictures and
 // only in empty cells.
 std::optional<KeptPuzzle> parseKeptPuzzle(QByteArrayView text, const BoardVariant& variant);
+
+// A graded start made ready and not yet laid out, kept between runs so that
+// the board's first visit of the next run lays out a puzzle of the grade
+// chosen at once, in a text of the same kind:
+//
+//   [next-graded]
+//   board=5x5
+//   grade=fiendish
+//   solution=12345 34512 51234 23451 45123
+//   givens=10000 00100 00000 01000 00001
+//
+// Read only when it is a start of its grade: the grade's deductions finish
+// it (so it has exactly one solution) and those of the grade below do not.
+struct KeptGradedStart {
+    int grade = 0;  // an index into boardGrades
+    GradedStart start;
+};
+QByteArray keptGradedStartText(const BoardVariant& variant, const KeptGradedStart& kept);
+std::optional<KeptGradedStart> parseKeptGradedStart(QByteArrayView text, const BoardVariant& variant);
 
 }  // namespace tessolo

@@ -1,11 +1,15 @@
 #pragma once
 // The one record every screen reads and writes: the player's options, the
-// size and level of the next game, and the nine fastest-times tables.
+// size and level of the next game, the nine fastest-times tables and the
+// graded puzzles' tables.
 // Plain data: the screens change the fields in place.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace tessolo {
 
@@ -31,6 +35,39 @@ struct FastestTimes {
     std::array<std::array<QString, kSlots>, kTables> bestname{};
 };
 
+// One entry of a table of fastest times: a solve's seconds and the name typed for it.
+struct TimeEntry {
+    int16_t seconds = 0;
+    QString name;
+    friend bool operator==(const TimeEntry&, const TimeEntry&) = default;
+};
+
+// Graded puzzles' fastest times (storage/graded_times.h keeps them in a file
+// of their own): a table by board size and grade, made when its first time
+// enters it, of at most five entries, fastest first. Unlike a level's table,
+// every entry is a time, 0 seconds included.
+inline constexpr int kGradedPlaces = 5;
+using GradedTime = TimeEntry;
+
+// A grade's key as the rules name it: a short word of small letters.
+bool isGradeKey(QByteArrayView key);
+
+struct GradedTable {
+    int boardsize = 0;
+    QByteArray grade;               // the grade's key ("gentle")
+    std::vector<GradedTime> times;  // fastest first, at most kGradedPlaces
+    friend bool operator==(const GradedTable&, const GradedTable&) = default;
+};
+
+struct GradedTimes {
+    std::vector<GradedTable> tables;  // in the order their first times came
+    friend bool operator==(const GradedTimes&, const GradedTimes&) = default;
+    const GradedTable* find(int boardsize, QByteArrayView grade) const;
+    GradedTable* find(int boardsize, QByteArrayView grade);
+    // The table, made empty at the end when there is none yet.
+    GradedTable& tableOf(int boardsize, QByteArrayView grade);
+};
+
 struct GameState {
     int16_t soundon = 0;      // Play Sound: sounds only when 1
     int16_t timerson = 0;     // Timers On: clock, "Fastest Times", fastest-time check when 1
@@ -42,6 +79,9 @@ struct GameState {
     // enters into the file only what changed since.
     FastestTimes timesOnDisk;
     int16_t newrank = 0;      // slot where the latest fastest time came to rest
+    // The graded puzzles' tables, and as the game last read or wrote them.
+    GradedTimes graded;
+    GradedTimes gradedOnDisk;
     int16_t loadfailed = 0;   // 1 when the saved files could not be read whole
 };
 

@@ -63,6 +63,12 @@ inline constexpr std::string_view kTimes = "Label9";          // the same
 inline constexpr std::string_view kNameBoxes = "Text1";       // by level
 inline constexpr std::string_view kPrompt = "Label1";
 inline constexpr std::string_view kCapture = "Timer1";        // takes in the name being typed
+// A board's graded puzzles' tables, shown in place of the levels' frames.
+inline constexpr std::string_view kGradedFrames = "GradedFrame";      // by grade
+inline constexpr std::string_view kGradedHeadings = "GradedHeading";  // by grade
+inline constexpr std::string_view kGradedNames = "GradedName";        // by kRanks * grade + rank
+inline constexpr std::string_view kGradedTimes = "GradedTime";        // the same
+inline constexpr std::string_view kGradedNameBoxes = "GradedNameBox"; // by grade
 }  // namespace fastest
 
 namespace board {

@@ -70,6 +70,11 @@ QString pausedWords()
     return boardWords(QT_TRANSLATE_NOOP("Board", "Paused — click or press a key to go on"));
 }
 
+QString dealingWords(const QString& grade)
+{
+    return boardWords(QT_TRANSLATE_NOOP("Board", "Dealing a %1 puzzle…")).arg(grade);
+}
+
 QString goingOnSentence()
 {
     return spokenWords(QT_TRANSLATE_NOOP("Spoken", "Going on"));

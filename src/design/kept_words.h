@@ -25,5 +25,8 @@ QString continuedSentence(const KeptPuzzle& puzzle);
 QString pauseItemWords();
 QString pausedWords();
 QString goingOnSentence();
+// The same cover while a graded puzzle of grade `grade` (its name) is being
+// made, the moment a board waits for one: "Dealing a Fiendish puzzle…".
+QString dealingWords(const QString& grade);
 
 }  // namespace tessolo

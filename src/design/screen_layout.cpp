@@ -208,6 +208,53 @@ ScreenLayout makeFastestTimes()
     return s;
 }
 
+ScreenLayout makeFastestGraded(const BoardVariant& v)
+{
+    // The levels' frames' rows, styles and margins, in a frame a grade.
+    const ScreenLayout& levels = fastestTimesLayout();
+    const ElementPlace& levelFrame = levels.at(names::fastest::kFrames, 0);
+    const ElementPlace& levelHeading = levels.at(names::fastest::kLevelHeadings, 0);
+    const ElementPlace& levelName = levels.at(names::fastest::kNames, 0);
+    const ElementPlace& levelTime = levels.at(names::fastest::kTimes, 0);
+    const ElementPlace& levelBox = levels.at(names::fastest::kNameBoxes, 0);
+    const int gap = levels.at(names::fastest::kFrames, 1).rect.left - levelFrame.rect.left - levelFrame.rect.width;
+    const int first = levelFrame.rect.left;
+    const int room = levels.at(names::fastest::kFrames, kLevels - 1).rect.left + levelFrame.rect.width - first;
+    const int count = static_cast<int>(v.grades.size());
+    // Whole pixels, so that every place stays a whole number of pixels.
+    const int width = std::min(levelFrame.rect.width,
+                               (room - gap * (count - 1)) / count / kTwipsPerPixel * kTwipsPerPixel);
+    const int used = count * width + (count - 1) * gap;
+    const int left = first + (room - used) / 2 / kTwipsPerPixel * kTwipsPerPixel;
+    // Inside a frame, the time keeps its distance from the frame's right edge.
+    const int timeLeft = width - (levelFrame.rect.width - levelTime.rect.left);
+    const int nameWidth = timeLeft - levelName.rect.left;
+
+    ScreenLayout s{levels.screen, levels.width, levels.height, {}, levels.background};
+    auto& e = s.elements;
+    for (int g = 0; g < count; ++g) {
+        const std::string frame = indexed(names::fastest::kGradedFrames, g);
+        e.push_back({frame, ElementKind::Frame, {left + g * (width + gap), levelFrame.rect.top, width, levelFrame.rect.height}, "",
+                     levelFrame.style});
+        e.push_back({indexed(names::fastest::kGradedHeadings, g), ElementKind::Caption,
+                     {levelHeading.rect.left, levelHeading.rect.top, width + (levelHeading.rect.width - levelFrame.rect.width),
+                      levelHeading.rect.height},
+                     "", levelHeading.style, frame});
+        for (int r = 0; r < FastestTimes::kRanks; ++r) {
+            const int k = FastestTimes::kRanks * g + r;
+            const int top = levels.at(names::fastest::kNames, r).rect.top;
+            e.push_back({indexed(names::fastest::kGradedNames, k), ElementKind::Caption, {levelName.rect.left, top, nameWidth, levelName.rect.height},
+                         levelName.text, levelName.style, frame});
+            e.push_back({indexed(names::fastest::kGradedTimes, k), ElementKind::Caption, {timeLeft, top, levelTime.rect.width, levelTime.rect.height},
+                         levelTime.text, levelTime.style, frame});
+        }
+        e.push_back({indexed(names::fastest::kGradedNameBoxes, g), ElementKind::NameBox,
+                     {levelBox.rect.left, levelBox.rect.top, nameWidth - (levelName.rect.width - levelBox.rect.width), levelBox.rect.height},
+                     "", levelBox.style, frame});
+    }
+    return s;
+}
+
 std::string indexed(std::string_view array, int index)
 {
     return std::string(array) + "_" + std::to_string(index);
@@ -329,6 +376,17 @@ const ScreenLayout& fastestTimesLayout()
 {
     static const ScreenLayout layout = makeFastestTimes();
     return layout;
+}
+
+const ScreenLayout& fastestGradedLayout(int boardsize)
+{
+    static const std::vector<ScreenLayout> layouts = [] {
+        std::vector<ScreenLayout> made;
+        for (int size = 0; size < kBoardSizes; ++size)
+            made.push_back(makeFastestGraded(boardVariant(size)));
+        return made;
+    }();
+    return layouts[static_cast<std::size_t>(boardVariant(boardsize).boardsize)];
 }
 
 QPoint centredOrigin(const QRect& screen, const QSize& window)

@@ -71,6 +71,11 @@ const ScreenLayout& titleLayout();         // Titlefrm
 const ScreenLayout& startLayout();         // Startplay2
 const ScreenLayout& rulesLayout();         // Fandlerules
 const ScreenLayout& fastestTimesLayout();  // highscores, as it shows the 4x4 tables
+// The Fastest Times panel's frames for the graded puzzles of a board, one a
+// grade (its heading is the grade's name, filled by the panel), laid out as
+// the levels' frames and narrowed to fit where a board has more grades than
+// three; each row and name box as in a level's frame.
+const ScreenLayout& fastestGradedLayout(int boardsize);
 // The colour of a Fastest Times row once the tables fill it; it shows silver
 // as designed until then.
 inline constexpr RgbColour kFastestRowFilled = kYellow;

@@ -311,46 +311,97 @@ QString secondsPhrase(int seconds)
                         : QCoreApplication::translate("Spoken", "%n seconds", nullptr, seconds);
 }
 
-QString namePromptSentence(int seconds, int rank, int boardsize, int level)
+namespace {
+
+// "second", "third" ... of a rank below the first (0-based), in the player's language.
+QString ordinalWords(int rank)
 {
     static const std::array<const char*, 5> ordinals{"", QT_TRANSLATE_NOOP("Spoken", "second "),
                                                      QT_TRANSLATE_NOOP("Spoken", "third "),
                                                      QT_TRANSLATE_NOOP("Spoken", "fourth "),
                                                      QT_TRANSLATE_NOOP("Spoken", "fifth ")};
+    return rank > 0 && rank < static_cast<int>(ordinals.size())
+               ? spoken(ordinals[static_cast<std::size_t>(rank)]).trimmed()
+               : QString::number(rank + 1);
+}
+
+// One table's lines: its heading, with how many times it holds and how many
+// places are free, then its rows. The three headings are whole sentences
+// for the translators, `%1` the table's name or number.
+struct TableHeadings {
+    const char* empty;    // "Level %1: no times yet"
+    const char* full;     // "Level %1: %2"
+    const char* partly;   // "Level %1: %2; %3"
+};
+
+void appendTable(QStringList& lines, const TableHeadings& headings, const QString& table, const QStringList& filled,
+                 int ranks)
+{
+    const auto times = static_cast<int>(filled.size());
+    const int free = std::max(0, ranks - times);
+    // Counted in the player's language; in English "1 time", "2 places free".
+    const QString timesWords = times == 1 ? QCoreApplication::translate("Spoken", "%n time", nullptr, times)
+                                          : QCoreApplication::translate("Spoken", "%n times", nullptr, times);
+    const QString freeWords = free == 1 ? QCoreApplication::translate("Spoken", "%n place free", nullptr, free)
+                                        : QCoreApplication::translate("Spoken", "%n places free", nullptr, free);
+    if (times == 0)
+        lines << spoken(headings.empty).arg(table);
+    else if (free == 0)
+        lines << spoken(headings.full).arg(table, timesWords);
+    else
+        lines << spoken(headings.partly).arg(table, timesWords, freeWords);
+    lines << filled;
+}
+
+}  // namespace
+
+QString namePromptSentence(int seconds, int rank, int boardsize, int level)
+{
     if (rank == 0)
         return spoken(QT_TRANSLATE_NOOP("Spoken", "%1, fastest of %2 level %3: type your name"))
             .arg(secondsPhrase(seconds), sizeName(boardsize))
             .arg(level + 1);
-    const QString ordinal = rank > 0 && rank < static_cast<int>(ordinals.size())
-                                ? spoken(ordinals[static_cast<std::size_t>(rank)]).trimmed()
-                                : QString::number(rank + 1);
     return spoken(QT_TRANSLATE_NOOP("Spoken", "%1, %2 fastest of %3 level %4: type your name"))
-        .arg(secondsPhrase(seconds), ordinal, sizeName(boardsize))
+        .arg(secondsPhrase(seconds), ordinalWords(rank), sizeName(boardsize))
         .arg(level + 1);
 }
 
-QString tablesReading(int boardsize, std::span<const QStringList> filled, int ranks)
+QString gradedNamePromptSentence(int seconds, int rank, int boardsize, const QString& grade)
 {
+    if (rank == 0)
+        return spoken(QT_TRANSLATE_NOOP("Spoken", "%1, fastest of %2 %3 graded puzzles: type your name"))
+            .arg(secondsPhrase(seconds), sizeName(boardsize), grade);
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "%1, %2 fastest of %3 %4 graded puzzles: type your name"))
+        .arg(secondsPhrase(seconds), ordinalWords(rank), sizeName(boardsize), grade);
+}
+
+QString tablesReading(int boardsize, std::span<const QStringList> filled, int ranks, bool gradedToo)
+{
+    static constexpr TableHeadings levels{QT_TRANSLATE_NOOP("Spoken", "Level %1: no times yet"),
+                                          QT_TRANSLATE_NOOP("Spoken", "Level %1: %2"),
+                                          QT_TRANSLATE_NOOP("Spoken", "Level %1: %2; %3")};
     QStringList lines;
     lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Fastest times of the %1 board")).arg(sizeName(boardsize));
-    for (std::size_t level = 0; level < filled.size(); ++level) {
-        const auto times = static_cast<int>(filled[level].size());
-        const int free = std::max(0, ranks - times);
-        // Counted in the player's language; in English "1 time", "2 places free".
-        const QString timesWords = times == 1 ? QCoreApplication::translate("Spoken", "%n time", nullptr, times)
-                                              : QCoreApplication::translate("Spoken", "%n times", nullptr, times);
-        const QString freeWords = free == 1
-                                      ? QCoreApplication::translate("Spoken", "%n place free", nullptr, free)
-                                      : QCoreApplication::translate("Spoken", "%n places free", nullptr, free);
-        const int number = static_cast<int>(level) + 1;
-        if (times == 0)
-            lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Level %1: no times yet")).arg(number);
-        else if (free == 0)
-            lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Level %1: %2")).arg(number).arg(timesWords);
-        else
-            lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Level %1: %2; %3")).arg(number).arg(timesWords, freeWords);
-        lines << filled[level];
-    }
+    for (std::size_t level = 0; level < filled.size(); ++level)
+        appendTable(lines, levels, QString::number(level + 1), filled[level], ranks);
+    if (gradedToo)
+        lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Page Down shows the graded puzzles' times"));
+    lines << spoken(QT_TRANSLATE_NOOP("Spoken", "R reads the times again"));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString gradedTablesReading(int boardsize, std::span<const QString> grades, std::span<const QStringList> filled,
+                            int ranks)
+{
+    static constexpr TableHeadings named{QT_TRANSLATE_NOOP("Spoken", "%1: no times yet"),
+                                         QT_TRANSLATE_NOOP("Spoken", "%1: %2"),
+                                         QT_TRANSLATE_NOOP("Spoken", "%1: %2; %3")};
+    QStringList lines;
+    lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Fastest times of graded puzzles on the %1 board"))
+                 .arg(sizeName(boardsize));
+    for (std::size_t grade = 0; grade < filled.size() && grade < grades.size(); ++grade)
+        appendTable(lines, named, grades[grade], filled[grade], ranks);
+    lines << spoken(QT_TRANSLATE_NOOP("Spoken", "Page Up shows the levels' times"));
     lines << spoken(QT_TRANSLATE_NOOP("Spoken", "R reads the times again"));
     return lines.join(QLatin1Char('\n'));
 }

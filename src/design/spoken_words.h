@@ -90,8 +90,16 @@ QString namePromptSentence(int seconds, int rank, int boardsize, int level);
 // with how many times it holds and how many places are free ("Level 1: 3
 // times; 2 places free"), then its rows ("1. Ann, 42 seconds"), and last the
 // key that reads them again. `filled` holds each level's filled rows, in
-// level order; a table has `ranks` places.
-QString tablesReading(int boardsize, std::span<const QStringList> filled, int ranks);
+// level order; a table has `ranks` places. With `gradedToo` (the board has
+// a graded puzzle's table), the key to those tables before it.
+QString tablesReading(int boardsize, std::span<const QStringList> filled, int ranks, bool gradedToo = false);
+// The same of a board's graded puzzles: "42 seconds, fastest of 5x5 Tricky
+// graded puzzles: type your name"; each table headed by its grade's name
+// ("Gentle: 2 times; 3 places free"), `grades` and `filled` in grade order,
+// and the key back to the levels' tables.
+QString gradedNamePromptSentence(int seconds, int rank, int boardsize, const QString& grade);
+QString gradedTablesReading(int boardsize, std::span<const QString> grades, std::span<const QStringList> filled,
+                            int ranks);
 // What Return in the name box kept: "Your name is kept: Kim".
 QString nameKeptSentence(const QString& name);
 

@@ -1,5 +1,6 @@
 #include "fastest/fastest_insert.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tessolo {
@@ -27,6 +28,23 @@ bool insertFastestTime(FastestTimes& times, int table, int16_t t, int16_t& newra
         bestname[slot] = QString();
     }
     return found;
+}
+
+int enterGradedTime(GradedTimes& times, int boardsize, QByteArrayView grade, int16_t seconds)
+{
+    if (!isBoardSize(boardsize) || !isGradeKey(grade) || seconds < 0)
+        return -1;
+    // A table is made only for a time that enters it: a full one is there.
+    GradedTable& table = times.tableOf(boardsize, grade);
+    const auto at = std::find_if(table.times.begin(), table.times.end(),
+                                 [&](const GradedTime& kept) { return kept.seconds >= seconds; });
+    const auto place = static_cast<int>(at - table.times.begin());
+    if (place >= kGradedPlaces)
+        return -1;
+    table.times.insert(at, {seconds, {}});
+    if (table.times.size() > static_cast<std::size_t>(kGradedPlaces))
+        table.times.pop_back();
+    return place;
 }
 
 }  // namespace tessolo

@@ -20,4 +20,8 @@ namespace tessolo {
 // Slots past rank 5 are left as they are in `now`.
 FastestTimes mergeFastestTimes(const FastestTimes& onDisk, const FastestTimes& lastSaved, const FastestTimes& now);
 
+// The same for graded puzzles' tables (entered by enterGradedTime); a table
+// this run made enters the tables on disk whole, time by time.
+GradedTimes mergeGradedTimes(const GradedTimes& onDisk, const GradedTimes& lastSaved, const GradedTimes& now);
+
 }  // namespace tessolo

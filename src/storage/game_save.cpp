@@ -1,5 +1,6 @@
 #include "storage/game_save.h"
 
+#include "storage/graded_times.h"
 #include "storage/saved_files.h"
 
 #include <QDeadlineTimer>
@@ -76,9 +77,9 @@ SaveLock::~SaveLock()
     ::close(fd_);
 }
 
-KeptFileResult saveGame(GameState& state, TablesMerge merge, const QString& folder, int lockWaitMilliseconds)
+KeptFileResult saveGame(GameState& state, TimesMerge merge, const QString& folder, int lockWaitMilliseconds)
 {
-    // One folder descriptor for the lock, the read and both writes: a game
+    // One folder descriptor for the lock, the reads and the writes: a game
     // with no folder of its own opens none and writes nothing.
     KeptFolder kept(folder);
     if (!kept.opened())
@@ -87,14 +88,25 @@ KeptFileResult saveGame(GameState& state, TablesMerge merge, const QString& fold
 
     GameState saved = state;
     FastestTimes onDisk;
-    if (merge && readFastestTimes(onDisk, kept))
-        saved.times = merge(onDisk, state.timesOnDisk, state.times);
+    if (merge.levels && readFastestTimes(onDisk, kept))
+        saved.times = merge.levels(onDisk, state.timesOnDisk, state.times);
     const KeptFileResult written = writeSavedFiles(saved, kept);
     if (!written)
         return written;
     state.times = saved.times;
     state.timesOnDisk = saved.times;
-    return written;
+
+    if (state.graded == state.gradedOnDisk)
+        return written;
+    if (merge.graded)
+        if (const std::optional<GradedTimes> gradedOnDisk = readGradedTimes(kept))
+            saved.graded = merge.graded(*gradedOnDisk, state.gradedOnDisk, state.graded);
+    const KeptFileResult gradedWritten = writeGradedTimes(saved.graded, kept);
+    if (!gradedWritten)
+        return gradedWritten;
+    state.graded = saved.graded;
+    state.gradedOnDisk = saved.graded;
+    return gradedWritten;
 }
 
 }  // namespace tessolo

@@ -54,17 +54,29 @@ private:
 // rule that entered the times in memory).
 using TablesMerge = FastestTimes (*)(const FastestTimes& onDisk, const FastestTimes& lastSaved,
                                      const FastestTimes& now);
+using GradedTablesMerge = GradedTimes (*)(const GradedTimes& onDisk, const GradedTimes& lastSaved,
+                                          const GradedTimes& now);
+// The levels' merge, and the graded puzzles' (without it, their tables in
+// memory are saved as they are).
+struct TimesMerge {
+    TimesMerge(TablesMerge levelTables, GradedTablesMerge gradedTables = nullptr)  // NOLINT: a merge is a TimesMerge
+        : levels(levelTables), graded(gradedTables) {}
+    TablesMerge levels;
+    GradedTablesMerge graded;
+};
 
 // Saves `state` into `folder` under the lock: "lastgame.inf" from the options
 // in memory, "highscore.inf" from the tables on disk with the times this run
 // recorded entered into them by `merge`; where the tables on disk cannot be
 // read (missing or damaged), from the tables in memory. Once both are
-// written, memory holds the tables saved. Without the lock (see SaveLock)
-// the save goes ahead all the same, `lockWaitMilliseconds` at the latest. A
-// game that plays with no folder of its own (core/game_folder.h,
-// savedFilesKept) saves nothing into the working folder. Says why when
-// either file was not written.
-KeptFileResult saveGame(GameState& state, TablesMerge merge, const QString& folder = QString(),
+// written, memory holds the tables saved. Then, only when this run changed
+// a graded puzzle's table since it last read or wrote them, "gradedtimes.inf"
+// (storage/graded_times.h) the same way: a game that never timed a graded
+// puzzle writes no such file. Without the lock (see SaveLock) the save goes
+// ahead all the same, `lockWaitMilliseconds` at the latest. A game that
+// plays with no folder of its own (core/game_folder.h, savedFilesKept) saves
+// nothing into the working folder. Says why when a file was not written.
+KeptFileResult saveGame(GameState& state, TimesMerge merge, const QString& folder = QString(),
               int lockWaitMilliseconds = kSaveLockWaitMilliseconds);
 
 }  // namespace tessolo

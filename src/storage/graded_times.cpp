@@ -12,50 +12,6 @@
 
 namespace tessolo {
 
-namespace {
-
-// A grade's key as the rules name it: a short word of small letters.
-bool isGradeKey(QByteArrayView value)
-{
-    return !value.isEmpty() && value.size() <= 16
-           && std::all_of(value.begin(), value.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
-}
-
-GradedTable& tableOf(GradedTimes& times, int boardsize, QByteArrayView grade)
-{
-    for (GradedTable& table : times.tables)
-        if (table.boardsize == boardsize && table.grade == grade)
-            return table;
-    times.tables.push_back({boardsize, grade.toByteArray(), {}});
-    return times.tables.back();
-}
-
-}  // namespace
-
-const GradedTable* GradedTimes::find(int boardsize, QByteArrayView grade) const
-{
-    for (const GradedTable& table : tables)
-        if (table.boardsize == boardsize && table.grade == grade)
-            return &table;
-    return nullptr;
-}
-
-int enterGradedTime(GradedTimes& times, int boardsize, QByteArrayView grade, int16_t seconds)
-{
-    if (!isBoardSize(boardsize) || !isGradeKey(grade) || seconds < 0)
-        return -1;
-    GradedTable& table = tableOf(times, boardsize, grade);
-    const auto at = std::find_if(table.times.begin(), table.times.end(),
-                                 [&](const GradedTime& kept) { return kept.seconds >= seconds; });
-    const auto place = static_cast<int>(at - table.times.begin());
-    if (place >= kGradedPlaces)
-        return -1;
-    table.times.insert(at, {seconds, {}});
-    if (table.times.size() > static_cast<std::size_t>(kGradedPlaces))
-        table.times.pop_back();
-    return place;
-}
-
 QByteArray gradedTimesText(const GradedTimes& times)
 {
     QByteArray text;
@@ -83,7 +39,7 @@ GradedTimes parseGradedTimes(QByteArrayView text)
             continue;
         const qsizetype nameAt = fields[0].size() + fields[1].size() + fields[2].size() + 3;
         const QString name = cleanPlayerName(QString::fromUtf8(line.mid(nameAt)));
-        GradedTable& table = tableOf(times, boardsize, fields[1]);
+        GradedTable& table = times.tableOf(boardsize, fields[1]);
         if (table.times.size() >= static_cast<std::size_t>(kGradedPlaces))
             continue;
         // Kept fastest first whatever order the lines came in.
@@ -93,6 +49,25 @@ GradedTimes parseGradedTimes(QByteArrayView text)
     }
     std::erase_if(times.tables, [](const GradedTable& table) { return table.times.empty(); });
     return times;
+}
+
+std::optional<GradedTimes> readGradedTimes(KeptFolder& folder)
+{
+    const std::optional<QByteArray> bytes =
+        folder.read(QString::fromLatin1(kGradedTimesFile), maxGameFileSize(GameFileKind::Saved));
+    if (!bytes)
+        return std::nullopt;
+    return parseGradedTimes(*bytes);
+}
+
+KeptFileResult writeGradedTimes(const GradedTimes& times, KeptFolder& folder)
+{
+    const QString name = QString::fromLatin1(kGradedTimesFile);
+    // A file there that does not read is kept beside it, as a saved file is.
+    bool isFile = false;
+    const bool read = folder.read(name, maxGameFileSize(GameFileKind::Saved), &isFile).has_value();
+    return folder.write(name, gradedTimesText(times),
+                        !read && isFile ? KeptFolder::OldFile::KeepAside : KeptFolder::OldFile::Replace);
 }
 
 GradedTimes readGradedTimes(const QString& folder)

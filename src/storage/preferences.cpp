@@ -1,6 +1,7 @@
 #include "storage/preferences.h"
 
 #include "core/game_file_check.h"
+#include "core/game_state.h"
 #include "storage/kept_file.h"
 
 #include <QDir>
@@ -37,13 +38,6 @@ constexpr TickKey kTicks[] = {
 };
 
 constexpr QByteArrayView kGradedPrefix = "graded-";
-
-// A grade's key as the rules name it: a short word of small letters.
-bool isGradeKey(QByteArrayView value)
-{
-    return !value.isEmpty() && value.size() <= 16
-           && std::all_of(value.begin(), value.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
-}
 
 QString pathIn(const QString& folder)
 {

@@ -23,6 +23,8 @@
 
 #include "storage/saved_files.h"
 
+#include "storage/graded_times.h"
+
 #include "core/game_file_check.h"
 #include "storage/kept_file.h"
 
@@ -269,6 +271,9 @@ void readSavedFiles(GameState& state, const QString& folder)
     const bool tables = readHighScores(state.times, folder);
     state.loadfailed = options && tables ? 0 : 1;
     state.timesOnDisk = state.times;
+    // The graded puzzles' tables, in their own file: none there is none yet.
+    state.graded = readGradedTimes(folder);
+    state.gradedOnDisk = state.graded;
 }
 
 bool readFastestTimes(FastestTimes& times, const QString& folder)

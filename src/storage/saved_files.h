@@ -18,7 +18,9 @@ inline constexpr char kHighScoreFile[] = "highscore.inf";
 // it is read. A failure stops the reading of that file: loadfailed = 1 and
 // every field of it keeps what it held then; the tables are read even when
 // the options failed. Reading both whole sets loadfailed = 0. timesOnDisk
-// then holds the tables as read.
+// then holds the tables as read. The graded puzzles' tables are read from
+// their own file beside them (storage/graded_times.h), which never changes
+// loadfailed: a game that never timed one has no such file.
 void readSavedFiles(GameState& state, const QString& folder = QString());
 
 // Reads the tables of "highscore.inf" in `folder` into `times` when the file

@@ -29,9 +29,8 @@ const QString& folderOf(const QString& folder)
     return folder.isEmpty() ? setFolder() : folder;
 }
 
-QString pathIn(int boardsize, const QString& folder)
+QString pathIn(const QString& file, const QString& folder)
 {
-    const QString file = unfinishedFileName(boardsize);
     const QString& in = folderOf(folder);
     return in.isEmpty() ? file : QDir(in).filePath(file);
 }
@@ -67,6 +66,55 @@ void setAside(const QString& path)
     }
 }
 
+// "tessolo-unfinished-4x4.ini" for `what` "unfinished" and board size 0.
+QString keptName(const char* what, int boardsize)
+{
+    constexpr std::array<const char*, 3> sizes = {"4x4", "5x5", "6x6"};
+    return QStringLiteral("tessolo-%1-%2.ini")
+        .arg(QLatin1String(what), QLatin1String(sizes.at(static_cast<std::size_t>(boardsize))));
+}
+
+bool exists(const QString& file, const QString& folder)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(pathIn(file, folder)).constData(), &info) == 0;
+}
+
+std::optional<QByteArray> read(const QString& file, const std::function<bool(QByteArrayView)>& readable,
+                               const QString& folder)
+{
+    const QString path = pathIn(file, folder);
+    if (!keepsFiles(folder) || !exists(file, folder))
+        return std::nullopt;
+    QFile opened;
+    std::optional<QByteArray> text;
+    if (openGameFile(opened, path, GameFileKind::Saved)) {
+        const qint64 limit = maxGameFileSize(GameFileKind::Saved);
+        QByteArray bytes = opened.read(limit + 1);
+        if (opened.error() == QFileDevice::NoError && bytes.size() <= limit && readable(bytes))
+            text = std::move(bytes);
+        opened.close();
+    }
+    if (!text)
+        setAside(path);
+    return text;
+}
+
+bool write(const QString& file, const QByteArray& text, const QString& folder)
+{
+    if (!keepsFiles(folder) || text.size() > maxGameFileSize(GameFileKind::Saved))
+        return false;
+    return writeKeptFile(folderOf(folder), file, text).ok();
+}
+
+bool remove(const QString& file, const QString& folder)
+{
+    if (!keepsFiles(folder))
+        return false;
+    const QByteArray name = QFile::encodeName(pathIn(file, folder));
+    return ::unlink(name.constData()) == 0 || errno == ENOENT;
+}
+
 }  // namespace
 
 void setUnfinishedFolder(const QString& folder)
@@ -76,50 +124,49 @@ void setUnfinishedFolder(const QString& folder)
 
 QString unfinishedFileName(int boardsize)
 {
-    constexpr std::array<const char*, 3> names = {"tessolo-unfinished-4x4.ini", "tessolo-unfinished-5x5.ini",
-                                                 "tessolo-unfinished-6x6.ini"};
-    return QString::fromLatin1(names.at(static_cast<std::size_t>(boardsize)));
+    return keptName("unfinished", boardsize);
+}
+
+QString nextGradedFileName(int boardsize)
+{
+    return keptName("graded-next", boardsize);
 }
 
 bool unfinishedExists(int boardsize, const QString& folder)
 {
-    struct stat info {};
-    return ::lstat(QFile::encodeName(pathIn(boardsize, folder)).constData(), &info) == 0;
+    return exists(unfinishedFileName(boardsize), folder);
 }
 
 std::optional<QByteArray> readUnfinished(int boardsize, const std::function<bool(QByteArrayView)>& readable,
                                          const QString& folder)
 {
-    const QString path = pathIn(boardsize, folder);
-    if (!keepsFiles(folder) || !unfinishedExists(boardsize, folder))
-        return std::nullopt;
-    QFile file;
-    std::optional<QByteArray> text;
-    if (openGameFile(file, path, GameFileKind::Saved)) {
-        const qint64 limit = maxGameFileSize(GameFileKind::Saved);
-        QByteArray bytes = file.read(limit + 1);
-        if (file.error() == QFileDevice::NoError && bytes.size() <= limit && readable(bytes))
-            text = std::move(bytes);
-        file.close();
-    }
-    if (!text)
-        setAside(path);
-    return text;
+    return read(unfinishedFileName(boardsize), readable, folder);
 }
 
 bool writeUnfinished(int boardsize, const QByteArray& text, const QString& folder)
 {
-    if (!keepsFiles(folder) || text.size() > maxGameFileSize(GameFileKind::Saved))
-        return false;
-    return writeKeptFile(folderOf(folder), unfinishedFileName(boardsize), text).ok();
+    return write(unfinishedFileName(boardsize), text, folder);
 }
 
 bool removeUnfinished(int boardsize, const QString& folder)
 {
-    if (!keepsFiles(folder))
-        return false;
-    const QByteArray name = QFile::encodeName(pathIn(boardsize, folder));
-    return ::unlink(name.constData()) == 0 || errno == ENOENT;
+    return remove(unfinishedFileName(boardsize), folder);
+}
+
+std::optional<QByteArray> readNextGraded(int boardsize, const std::function<bool(QByteArrayView)>& readable,
+                                         const QString& folder)
+{
+    return read(nextGradedFileName(boardsize), readable, folder);
+}
+
+bool writeNextGraded(int boardsize, const QByteArray& text, const QString& folder)
+{
+    return write(nextGradedFileName(boardsize), text, folder);
+}
+
+bool removeNextGraded(int boardsize, const QString& folder)
+{
+    return remove(nextGradedFileName(boardsize), folder);
 }
 
 }  // namespace tessolo

@@ -44,4 +44,14 @@ bool unfinishedExists(int boardsize, const QString& folder = {});
 bool writeUnfinished(int boardsize, const QByteArray& text, const QString& folder = {});
 bool removeUnfinished(int boardsize, const QString& folder = {});
 
+// The same for a board size's graded start made ready and not yet laid out
+// ("tessolo-graded-next-4x4.ini"), whose text is the rules' too; a start of
+// the grade chosen, kept so that the board's first visit of a later run
+// lays it out at once.
+QString nextGradedFileName(int boardsize);
+std::optional<QByteArray> readNextGraded(int boardsize, const std::function<bool(QByteArrayView)>& readable,
+                                         const QString& folder = {});
+bool writeNextGraded(int boardsize, const QByteArray& text, const QString& folder = {});
+bool removeNextGraded(int boardsize, const QString& folder = {});
+
 }  // namespace tessolo

@@ -113,7 +113,7 @@ const QPixmap& PictureElement::picture() const
     return picture_;
 }
 
-void PictureElement::paintEvent(QPaintEvent*)
+void PictureElement::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QPixmap& shown = picture();
@@ -124,11 +124,14 @@ void PictureElement::paintEvent(QPaintEvent*)
         painter.drawPixmap(rect(), shown);
     if (framed_)
         drawFrame(painter, rect());
+    paintOver(painter, event->rect());
     if (showsFocusFrame(this)) {
         // Yellow over any picture, with the frame's black line inside it for a yellow one.
         drawFocusFrame(painter, rect(), QColor(255, 255, 0));
     }
 }
+
+void PictureElement::paintOver(QPainter&, const QRect&) {}
 
 void ClickTracker::press(QMouseEvent* event)
 {

@@ -28,6 +28,8 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
+
 namespace tessolo {
 
 // The pixel rectangle of a rectangle in twips.
@@ -79,6 +81,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // What an element draws over its picture and frame, within `exposed`
+    // (its part being painted), with the same painter.
+    virtual void paintOver(QPainter& painter, const QRect& exposed);
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -157,6 +157,26 @@ TEST_P(PendingCheck, ArmedByAFullGridCancelledByANewPosition)
     }
 }
 
+// The same moves on a graded puzzle: its solve's time is its grade's, by the
+// same rules (once a solve, none after a shown solution); a New Puzzle or a
+// picture choice lays out a level's puzzle again, whose time is the level's.
+TEST_P(PendingCheck, AGradedPuzzleEntersItsTimeByTheSameRules)
+{
+    const CheckCase& t = GetParam();
+    SeededRandom random(7);
+    for (int size = 0; size < kBoardSizes; ++size) {
+        SCOPED_TRACE(size);
+        Play p(size);
+        p.play->dealGraded(0, makeGradedStart(p.v(), random, 0));
+        for (Op op : t.steps)
+            run(p, op);
+        const PlayEffects fx = p.play->checkDue();
+        const bool graded = p.play->grade().has_value();
+        EXPECT_EQ(fx.gradedTime.has_value(), t.recorded && graded);
+        EXPECT_EQ(fx.fastestTime.has_value(), t.recorded && !graded);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Moves, PendingCheck,
     ::testing::Values(

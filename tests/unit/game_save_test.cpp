@@ -6,6 +6,7 @@
 
 #include "fastest/fastest_insert.h"
 #include "fastest/fastest_merge.h"
+#include "storage/graded_times.h"
 #include "storage/saved_files.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,78 @@ TEST_F(GameSave, NameChangedAfterASaveIsRenamedOnDisk)
     EXPECT_EQ(saved.times.bestname[0][0], QStringLiteral("Alice"));
     EXPECT_EQ(saved.times.besttime[0][1], 40);
     EXPECT_EQ(saved.times.besttime[0][2], 0);
+}
+
+// Graded puzzles' times enter their own file at Exit as a level's enter
+// "highscore.inf": merged with what another copy saved, a name changed since
+// the last save renamed rather than entered twice, and "highscore.inf" left
+// byte for byte as the levels' tables make it.
+TEST_F(GameSave, GradedTimesAreMergedIntoTheirOwnFile)
+{
+    const auto recordGraded = [](GameState& state, int boardsize, const char* grade, int16_t seconds,
+                                 const char* name) {
+        const int place = enterGradedTime(state.graded, boardsize, grade, seconds);
+        ASSERT_GE(place, 0);
+        state.graded.find(boardsize, grade)->times[static_cast<std::size_t>(place)].name = QString::fromUtf8(name);
+    };
+    const TimesMerge merges{mergeFastestTimes, mergeGradedTimes};
+    GameState a = started();
+    GameState b = started();
+    const QByteArray levels = bytes("highscore.inf");
+    recordGraded(a, 1, "tricky", 70, "Ali");
+    recordGraded(b, 1, "tricky", 50, "Bob");
+    recordGraded(b, 2, "gentle", 90, "Bob");
+    ASSERT_TRUE(saveGame(a, merges, dir.path()));
+    ASSERT_TRUE(saveGame(b, merges, dir.path()));
+    EXPECT_EQ(bytes("gradedtimes.inf"), QByteArray("1 tricky 50 Bob\n1 tricky 70 Ali\n2 gentle 90 Bob\n"));
+    EXPECT_EQ(b.graded, b.gradedOnDisk);
+    EXPECT_EQ(b.graded.find(1, "tricky")->times.size(), 2u);
+
+    // A's name typed after its save: renamed on disk, Bob's times kept.
+    a.graded.find(1, "tricky")->times[0].name = QStringLiteral("Alice");
+    ASSERT_TRUE(saveGame(a, merges, dir.path()));
+    EXPECT_EQ(bytes("gradedtimes.inf"), QByteArray("1 tricky 50 Bob\n1 tricky 70 Alice\n2 gentle 90 Bob\n"));
+    EXPECT_EQ(bytes("highscore.inf"), levels);
+
+    // Without a graded merge the tables in memory are written as they are.
+    GameState c = started();
+    c.graded = {};
+    recordGraded(c, 0, "gentle", 5, "Cy");
+    ASSERT_TRUE(saveGame(c, mergeFastestTimes, dir.path()));
+    EXPECT_EQ(bytes("gradedtimes.inf"), QByteArray("0 gentle 5 Cy\n"));
+}
+
+// A copy that timed no graded puzzle writes no file for them, and leaves
+// one another copy wrote as it is, even one that does not read.
+TEST_F(GameSave, NoGradedTimeNoGradedFile)
+{
+    GameState a = started();
+    record(a, 0, 30, "Alice");
+    ASSERT_TRUE(saveGame(a, {mergeFastestTimes, mergeGradedTimes}, dir.path()));
+    EXPECT_EQ(bytes("gradedtimes.inf"), QByteArray("<missing>"));
+
+    const QByteArray other("2 fiendish 300 Kai\n");
+    QFile file(dir.filePath("gradedtimes.inf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(other);
+    file.close();
+    GameState b = started();
+    EXPECT_EQ(b.graded.find(2, "fiendish")->times, (std::vector<GradedTime>{{300, QStringLiteral("Kai")}}));
+    record(b, 0, 20, "Bob");
+    ASSERT_TRUE(saveGame(b, {mergeFastestTimes, mergeGradedTimes}, dir.path()));
+    EXPECT_EQ(bytes("gradedtimes.inf"), other);
+
+    // A file too large to be one the game wrote is kept aside when replaced.
+    const QByteArray huge(static_cast<qsizetype>(kMaxSavedFileSize + 1), 'x');
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(huge);
+    file.close();
+    GameState c = started();
+    EXPECT_EQ(c.graded, GradedTimes{});
+    ASSERT_EQ(enterGradedTime(c.graded, 0, "gentle", 12), 0);
+    ASSERT_TRUE(saveGame(c, {mergeFastestTimes, mergeGradedTimes}, dir.path()));
+    EXPECT_EQ(bytes("gradedtimes.inf"), QByteArray("0 gentle 12 \n"));
+    EXPECT_EQ(bytes("gradedtimes.inf.damaged"), huge);
 }
 
 TEST_F(GameSave, TablesThatDoNotReadAreWrittenFromMemory)

@@ -2,6 +2,7 @@
 // their own that reads back, and never beside the levels' tables.
 
 #include "storage/graded_times.h"
+#include "fastest/fastest_insert.h"
 #include "storage/saved_files.h"
 
 #include <gtest/gtest.h>

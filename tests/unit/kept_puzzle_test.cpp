@@ -616,5 +616,71 @@ TEST_F(KeptFile, AGameThatKeepsNoSavedFilesKeepsNoPuzzle)
     EXPECT_FALSE(exists(path(1) + ".damaged"));
 }
 
+// ---------------------------------------------------------------- a graded start made ready
+
+// Every board's hardest grade: written and read back whole, from its own
+// file beside the unfinished puzzle's; a text that is not a start of its
+// grade is refused, and its file set aside.
+TEST(KeptGradedStart, EveryBoardsHardestGradeReadsBackFromItsFile)
+{
+    QTemporaryDir dir;
+    for (int boardsize = 0; boardsize < kBoardSizes; ++boardsize) {
+        const BoardVariant& v = boardVariant(boardsize);
+        SeededRandom random(11u + static_cast<std::uint32_t>(boardsize));
+        const int grade = static_cast<int>(boardGrades(v).size()) - 1;
+        const KeptGradedStart kept{grade, makeGradedStart(v, random, grade)};
+        const QByteArray text = keptGradedStartText(v, kept);
+        ASSERT_TRUE(writeNextGraded(boardsize, text, dir.path())) << boardsize;
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(nextGradedFileName(boardsize))));
+        const auto readable = [&v](QByteArrayView t) { return parseKeptGradedStart(t, v).has_value(); };
+        const std::optional<QByteArray> back = readNextGraded(boardsize, readable, dir.path());
+        ASSERT_EQ(back, text) << boardsize;
+        const std::optional<KeptGradedStart> read = parseKeptGradedStart(*back, v);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->grade, grade);
+        EXPECT_EQ(read->start.solution, kept.start.solution);
+        EXPECT_EQ(read->start.givens, kept.start.givens);
+        EXPECT_EQ(read->start.hardest, kept.start.hardest);
+        // Another board's text, or the unfinished puzzle's, is not this one.
+        EXPECT_FALSE(parseKeptGradedStart(text, boardVariant((boardsize + 1) % kBoardSizes)));
+        EXPECT_FALSE(parseKeptPuzzle(text, v));
+        ASSERT_TRUE(removeNextGraded(boardsize, dir.path()));
+        EXPECT_FALSE(readNextGraded(boardsize, readable, dir.path()));
+    }
+    EXPECT_EQ(nextGradedFileName(1), "tessolo-graded-next-5x5.ini");
+}
+
+TEST(KeptGradedStart, AStartNotOfItsGradeIsRefusedAndSetAside)
+{
+    const BoardVariant& v = boardVariant(1);
+    SeededRandom random(5u);
+    const int hardest = static_cast<int>(boardGrades(v).size()) - 1;
+    const KeptGradedStart kept{hardest, makeGradedStart(v, random, hardest)};
+    const QByteArray text = keptGradedStartText(v, kept);
+    ASSERT_TRUE(parseKeptGradedStart(text, v));
+    QByteArray allGiven = "11111 11111 11111 11111 11111";
+    QByteArray noneGiven = "00000 00000 00000 00000 00000";
+    QByteArray swapped = lineOf(text, "solution");
+    std::swap(swapped[0], swapped[1]);
+    const std::pair<const char*, QByteArray> bad[] = {
+        {"every cell given: the grade below finishes it", withLine(text, "givens", allGiven)},
+        {"nothing given: many solutions", withLine(text, "givens", noneGiven)},
+        {"a grade the board lacks", withLine(text, "grade", "unheard")},
+        {"a grid that breaks the rules", withLine(text, "solution", swapped)},
+        {"another board", withLine(text, "board", "4x4")},
+        {"the gentlest grade named", withLine(text, "grade", "gentle")},
+    };
+    QTemporaryDir dir;
+    for (const auto& [name, badText] : bad) {
+        EXPECT_FALSE(parseKeptGradedStart(badText, v)) << name;
+        writeBytes(dir.filePath(nextGradedFileName(1)), badText);
+        EXPECT_FALSE(readNextGraded(1, [&v](QByteArrayView t) { return parseKeptGradedStart(t, v).has_value(); },
+                                    dir.path()))
+            << name;
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(nextGradedFileName(1)) + ".damaged")) << name;
+        QFile::remove(dir.filePath(nextGradedFileName(1)) + ".damaged");
+    }
+}
+
 }  // namespace
 }  // namespace tessolo

@@ -2,8 +2,8 @@
 // made or drawn until a mark exists; a Ctrl-drop and Shift with a digit (by
 // its key's place, or by its text where the platform gives no place) mark
 // the picture, the pencil tick makes a plain drop or digit do the same; the
-// miniatures lie in their picture's slot at device pixels, under the pieces,
-// with the cell's region colour showing; a placed piece takes them away; the
+// miniatures lie in their picture's slot at device pixels, drawn by their
+// cells under the pieces, with the cell's region colour showing; a placed piece takes them away; the
 // picked-out picture's pieces and marks get a black and white frame. The same
 // tests run at scale 2 (the PencilMarksAtScale2 test of CMakeLists.txt).
 
@@ -74,7 +74,7 @@ TEST_P(PencilMarks, NothingIsMadeUntilAMarkAndClearingLeavesEveryPixelAsBefore)
 {
     openActive(GetParam());
     const QImage plain = look();
-    EXPECT_EQ(board->pencilLayer(), nullptr);
+    EXPECT_EQ(board->pencilDrawing(), nullptr);
     const auto [cell, k] = emptyCellAndPiece();
     ASSERT_GE(cell, 0);
     ctrlDrop(k, cell);
@@ -83,8 +83,7 @@ TEST_P(PencilMarks, NothingIsMadeUntilAMarkAndClearingLeavesEveryPixelAsBefore)
     EXPECT_TRUE(board->play().isHome(k));
     EXPECT_FALSE(board->play().pieceInCell(cell));
     EXPECT_TRUE(board->play().marks().has(cell, p));
-    ASSERT_NE(board->pencilLayer(), nullptr);
-    EXPECT_TRUE(board->pencilLayer()->isVisible());
+    ASSERT_NE(board->pencilDrawing(), nullptr);
     EXPECT_TRUE(said().contains(QStringLiteral("marked in row %1, column %2")
                                     .arg(cell / variant().n + 1)
                                     .arg(cell % variant().n + 1)))
@@ -92,7 +91,10 @@ TEST_P(PencilMarks, NothingIsMadeUntilAMarkAndClearingLeavesEveryPixelAsBefore)
     EXPECT_NE(look(), plain);
     // Undone (from the menu, so that no key shows the cursor), the mark goes
     // and the grid looks exactly as before.
-    const QRect grid = device(board->pencilLayer()->geometry());
+    QRect cells;
+    for (int c = 0; c < variant().cellCount(); ++c)
+        cells = cells.united(toPixelRect(variant().cellRect(c)));
+    const QRect grid = device(cells);
     board->playKey({BoardKey::Undo});
     EXPECT_TRUE(board->play().marks().none());
     EXPECT_EQ(look().copy(grid), plain.copy(grid));
@@ -163,10 +165,10 @@ TEST_P(PencilDrawing, MiniaturesLieInTheirSlotsUnderThePiecesWithTheRegionShowin
     const QImage plain = look();
     const BoardVariant& v = variant();
     board->fillMarks();
-    ASSERT_NE(board->pencilLayer(), nullptr);
-    const PencilLayer& layer = *board->pencilLayer();
+    ASSERT_NE(board->pencilDrawing(), nullptr);
+    const tessolo::PencilDrawing& drawing = *board->pencilDrawing();
     const QImage marked = look();
-    const QSize grid = PencilLayer::slotGrid(v.n);
+    const QSize grid = tessolo::PencilDrawing::slotGrid(v.n);
     ASSERT_GE(grid.width() * grid.height(), v.n);
     int checked = 0;
     for (int cell = 0; cell < v.cellCount(); ++cell) {
@@ -175,7 +177,7 @@ TEST_P(PencilDrawing, MiniaturesLieInTheirSlotsUnderThePiecesWithTheRegionShowin
         ASSERT_NE(board->play().marks().at(cell), 0u) << cell;
         const QRect cellRect = device(toPixelRect(v.cellRect(cell)));
         for (int p = 1; p <= v.n; ++p) {
-            const QRect slot = device(layer.slotRect(cell, p).translated(layer.pos()));
+            const QRect slot = device(drawing.slotRect(cell, p));
             // Readable: at least 16 device pixels a side at scale 1, twice that at scale 2.
             EXPECT_GE(slot.width(), static_cast<int>(16 * ratio())) << "cell " << cell;
             EXPECT_TRUE(cellRect.contains(slot)) << "cell " << cell << " picture " << p;
@@ -197,12 +199,6 @@ TEST_P(PencilDrawing, MiniaturesLieInTheirSlotsUnderThePiecesWithTheRegionShowin
     EXPECT_GT(checked, 0);
 
     // Under every piece: a piece held over a marked cell covers its marks.
-    const PieceElement* lowest = nullptr;
-    for (QObject* child : board->window()->children())
-        if ((lowest = qobject_cast<PieceElement*>(child)))
-            break;
-    ASSERT_NE(lowest, nullptr);
-    EXPECT_LT(board->window()->children().indexOf(&layer), board->window()->children().indexOf(lowest));
     int cell = 0;
     while (board->play().pieceInCell(cell))
         ++cell;
@@ -223,9 +219,9 @@ TEST_P(PencilDrawing, MiniaturesLieInTheirSlotsUnderThePiecesWithTheRegionShowin
     // (where the game folder has the pictures: a piece without one hides nothing).
     board->clearMarks();
     EXPECT_TRUE(board->play().marks().none());
-    EXPECT_FALSE(layer.isVisible());
-    if (piece->hasPicture())
+    if (piece->hasPicture()) {
         EXPECT_EQ(look().copy(held), over);
+    }
     QTest::mouseRelease(w, Qt::LeftButton, {}, to);
     ASSERT_EQ(board->play().pieceInCell(cell), k);
     // A piece placed takes its cell's marks away.
@@ -296,10 +292,10 @@ TEST_P(PencilMarks, PointingAtAPieceFramesEveryPieceAndMarkOfItsPicture)
             << cell;
     }
     // ... and around each of its marks.
-    const PencilLayer& layer = *board->pencilLayer();
+    const tessolo::PencilDrawing& drawing = *board->pencilDrawing();
     int marks = 0;
     for (int cell = 0; cell < v.cellCount(); ++cell) {
-        const QRect slot = layer.slotRect(cell, p).translated(layer.pos());
+        const QRect slot = drawing.slotRect(cell, p);
         if (board->play().pieceInCell(cell))
             continue;
         if (!board->play().marks().has(cell, p)) {

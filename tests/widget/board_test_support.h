@@ -25,12 +25,17 @@ namespace tessolo::testing {
 class FakeHost final : public BoardHost {
 public:
     void closeFastestTimes() override { calls.append(QStringLiteral("closeFastestTimes")); }
-    void showFastestTimes(const QColor& background) override
+    void showFastestTimes(const QColor& background, std::optional<int> gradedBoard) override
     {
-        calls.append(QStringLiteral("showFastestTimes"));
+        calls.append(gradedBoard ? QStringLiteral("showFastestTimes graded %1").arg(*gradedBoard)
+                                 : QStringLiteral("showFastestTimes"));
         fastestBackground = background;
     }
     void askForName() override { calls.append(QStringLiteral("askForName")); }
+    void askForGradedName(int boardsize, int grade, int place) override
+    {
+        calls.append(QStringLiteral("askForGradedName %1 %2 %3").arg(boardsize).arg(grade).arg(place));
+    }
     void showStartScreen() override { calls.append(QStringLiteral("showStartScreen")); }
     void tell(const QString& sentence) override { told.append(sentence); }
 

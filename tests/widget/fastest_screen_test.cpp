@@ -3,6 +3,9 @@
 
 #include "front_test_support.h"
 
+#include "board/graded_puzzle.h"
+#include "design/hint_words.h"
+#include "screens/board/board_elements.h"
 #include "screens/board/board_screen.h"
 #include "fastest/fastest_insert.h"
 #include "screens/fastest/fastest_times_screen.h"
@@ -110,7 +113,7 @@ TEST_F(FastestTest, ViewModeTakesTheBoardsColourAndNoName)
     state.times.besttime[0][0] = 12;
     state.times.bestname[0][0] = QStringLiteral("Ann");
     const QColor magenta(255, 0, 255);
-    registry->showFastestTimes(magenta);
+    registry->showFastestTimes(magenta, std::nullopt);
 
     EXPECT_TRUE(onView(panel()));
     for (int i = 0; i < 3; ++i) {
@@ -233,7 +236,7 @@ TEST_F(FastestTest, AnOpenPanelGetsTheNameBoxWithoutReloading)
     state.times.besttime[0][0] = 30;
     state.times.bestname[0][0] = QStringLiteral("Dee");
     const QColor blue(0, 0, 255);
-    registry->showFastestTimes(blue);
+    registry->showFastestTimes(blue, std::nullopt);
     QWidget* opened = panel().window();
 
     newTime(0, 0, 12);  // Dee moves to rank 2
@@ -245,6 +248,121 @@ TEST_F(FastestTest, AnOpenPanelGetsTheNameBoxWithoutReloading)
     EXPECT_EQ(element<QFrame>(panel(), QStringLiteral("Frame1_0"))->palette().color(QPalette::Window), blue);
     EXPECT_TRUE(box(0)->isVisible());
     EXPECT_TRUE(capture()->isActive());
+}
+
+// A graded puzzle's solve: its time enters its grade's own table (never a
+// level's), the panel shows the board's graded tables, a frame a grade,
+// with the name box over the new row, and the name typed is kept there. The
+// board's "Fastest Times" shows the same tables while a graded puzzle is
+// played, and the levels' tables again once "By level" is chosen.
+TEST_F(FastestTest, AGradedSolveIsNamedInItsGradesTable)
+{
+    GameState& state = gameState();
+    state.timerson = 1;
+    state.boardsize = 1;
+    state.level = 2;
+    BoardScreen& board = registry->board(1);
+    board.show();
+    const BoardVariant& v = board.variant();
+    const int grade = 1;
+    board.chooseGrade(grade);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !board.gradedDealPending() && board.play().grade() == grade; }, 60000));
+    enterGradedTime(state.graded, 1, boardGrades(v)[grade].key.data(), 5);  // a faster time, from before
+    board.play().setSeconds(41);
+    for (int r = 0; r < v.n; ++r)
+        for (int c = 0; c < v.n; ++c)
+            if (!board.play().isGiven(r * v.n + c))
+                board.dropPieceAt(v.pieceFor(board.play().solution().grid.at(c, r), r), v.cellRect(r * v.n + c).topLeft());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel().isLoaded() && panel().inNameEntry(); }, 5000));
+    const int16_t seconds = board.play().clockFace();
+    EXPECT_EQ(state.times.besttime, FastestTimes{}.besttime);  // no level's table took it
+
+    EXPECT_EQ(panel().gradedBoard(), 1);
+    EXPECT_EQ(panel().window()->findChild<QFrame*>(QStringLiteral("Frame1_0")), nullptr);
+    const int grades = static_cast<int>(boardGrades(v).size());
+    for (int g = 0; g < grades; ++g) {
+        EXPECT_EQ(element<CaptionLabel>(panel(), QStringLiteral("GradedHeading_%1").arg(g))->text(),
+                  gradeName(boardGrades(v)[static_cast<std::size_t>(g)].key));
+        EXPECT_EQ(element<QLineEdit>(panel(), QStringLiteral("GradedNameBox_%1").arg(g))->isVisible(), g == grade);
+    }
+    // Four grades side by side within the panel.
+    const QFrame* last = element<QFrame>(panel(), QStringLiteral("GradedFrame_%1").arg(grades - 1));
+    EXPECT_LE(last->geometry().right(), panel().window()->width());
+    QLineEdit* entry = element<QLineEdit>(panel(), QStringLiteral("GradedNameBox_%1").arg(grade));
+    const CaptionLabel* row = element<CaptionLabel>(panel(), QStringLiteral("GradedName_%1").arg(5 * grade + 1));
+    EXPECT_EQ(entry->y(), row->y() - 4);
+    EXPECT_EQ(element<CaptionLabel>(panel(), QStringLiteral("GradedTime_%1").arg(5 * grade + 1))->text(),
+              QString::number(seconds));
+    EXPECT_EQ(entry->accessibleName(),
+              QStringLiteral("%1 seconds, second fastest of 5x5 Tricky graded puzzles: type your name").arg(seconds));
+    QTest::keyClicks(entry, QStringLiteral("Bea"));
+    const GradedTable* table = state.graded.find(1, boardGrades(v)[grade].key.data());
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table->times[1].name == QStringLiteral("Bea"); }, 2000));
+    panel().continueClicked();
+    EXPECT_EQ(table->times, (std::vector<GradedTime>{{5, {}}, {seconds, QStringLiteral("Bea")}}));
+
+    // The board's command while the graded puzzle is on it.
+    board.commandClicked(kFastestTimes);
+    ASSERT_TRUE(panel().isLoaded());
+    EXPECT_FALSE(panel().inNameEntry());
+    EXPECT_EQ(element<CaptionLabel>(panel(), QStringLiteral("GradedName_%1").arg(5 * grade + 1))->text(),
+              QStringLiteral("Bea"));
+    EXPECT_FALSE(element<CaptionLabel>(panel(), QStringLiteral("GradedTime_%1").arg(5 * grade + 2))->isVisible());
+    const QStringList reading = panel().tablesSentence().split(QLatin1Char('\n'));
+    EXPECT_EQ(reading.mid(0, 6), (QStringList{"Fastest times of graded puzzles on the 5x5 board",
+                                              "Gentle: no times yet", "Tricky: 2 times; 3 places free",
+                                              "1. 5 seconds", QStringLiteral("2. Bea, %1 seconds").arg(seconds),
+                                              "Fiendish: no times yet"}));
+    EXPECT_EQ(element<QFrame>(panel(), QStringLiteral("GradedFrame_1"))->accessibleName(), QStringLiteral("Tricky"));
+
+    // By level again: the levels' tables as they always were.
+    board.chooseGrade(std::nullopt);
+    board.commandClicked(kFastestTimes);
+    ASSERT_TRUE(panel().isLoaded());
+    EXPECT_NE(panel().window()->findChild<QFrame*>(QStringLiteral("Frame1_0")), nullptr);
+    EXPECT_EQ(panel().window()->findChild<QFrame*>(QStringLiteral("GradedFrame_0")), nullptr);
+    EXPECT_TRUE(panel().tablesSentence().startsWith(QStringLiteral("Fastest times of the 5x5 board\nLevel 1")));
+}
+
+// In view mode Page Down turns from the levels' tables to the graded
+// puzzles' of the chosen size, in the panel's colour, and Page Up back; the
+// levels' reading names the key once a graded table exists.
+TEST_F(FastestTest, PageDownTurnsToTheGradedTablesAndPageUpBack)
+{
+    GameState& state = gameState();
+    state.boardsize = 2;
+    const QColor magenta(255, 0, 255);
+    registry->showFastestTimes(magenta, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel().window()));
+    EXPECT_FALSE(panel().tablesSentence().contains(QStringLiteral("Page Down")));
+    ASSERT_EQ(enterGradedTime(state.graded, 2, "tricky", 77), 0);
+    state.graded.find(2, "tricky")->times[0].name = QStringLiteral("Kai");
+    const auto turned = [this](std::optional<int> board) {
+        return QTest::qWaitFor([&] { return panel().isLoaded() && panel().gradedBoard() == board
+                                            && panel().window()->isVisible(); }, 3000);
+    };
+    EXPECT_TRUE(panel().tablesSentence().contains(QStringLiteral("\nPage Down shows the graded puzzles' times\n")));
+
+    QTest::keyClick(panel().window(), Qt::Key_PageDown);
+    ASSERT_TRUE(turned(2));
+    EXPECT_EQ(element<CaptionLabel>(panel(), QStringLiteral("GradedName_5"))->text(), QStringLiteral("Kai"));
+    EXPECT_EQ(element<QFrame>(panel(), QStringLiteral("GradedFrame_2"))->palette().color(QPalette::Window), magenta);
+    EXPECT_TRUE(panel().tablesSentence().startsWith(QStringLiteral(
+        "Fastest times of graded puzzles on the 6x6 board\nGentle: no times yet\nTricky: 1 time; 4 places free\n"
+        "1. Kai, 77 seconds\nFiendish: no times yet\nPage Up shows the levels' times")));
+    QTest::keyClick(panel().window(), Qt::Key_PageDown);  // already there
+    QTest::keyClick(panel().window(), Qt::Key_PageUp);
+    ASSERT_TRUE(turned(std::nullopt));
+    EXPECT_EQ(element<QFrame>(panel(), QStringLiteral("Frame1_0"))->palette().color(QPalette::Window), magenta);
+
+    // Name entry turns no page: the name box takes the keys.
+    newTime(2, 0, 30);
+    registry->askForName();
+    QTest::keyClick(panel().window(), Qt::Key_PageDown);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panel().gradedBoard().has_value());
+    EXPECT_TRUE(panel().inNameEntry());
 }
 
 TEST_F(FastestTest, CloseFromTheWindowSystemIsContinue)

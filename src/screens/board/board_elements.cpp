@@ -62,7 +62,8 @@ void setupBoardElements(BoardElements& ui, const BoardVariant& v, const QPixmap&
         new ShapeElement(window, elementName(e), e.rect, designColour(e.style.fill.value_or(kBlack)));
     }
     for (int k = 0; k < v.cellCount(); ++k) {
-        ui.cells.push_back(makePicture(window, design.at(names::board::kCells, k), true));
+        const ElementPlace& e = design.at(names::board::kCells, k);
+        ui.cells.push_back(new CellElement(window, k, elementName(e), e.rect));
         ui.cells.back()->setReading(Reading::Place);
     }
 

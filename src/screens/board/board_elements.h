@@ -23,6 +23,7 @@ namespace tessolo {
 
 class BoardWindow;
 class CaptionLabel;
+class CellElement;
 class KeyCursorElement;
 class PictureElement;
 class PieceElement;
@@ -32,7 +33,7 @@ enum BoardCommandLabel { kExit = 0, kStartAgain, kNewPuzzle, kFastestTimes, kSho
 
 struct BoardElements {
     BoardWindow* window = nullptr;
-    std::vector<PictureElement*> cells;
+    std::vector<CellElement*> cells;
     std::vector<PieceElement*> pieces;
     std::vector<PictureElement*> homeSlots;
     std::vector<PictureElement*> thumbnails;  // by picture set; on 4x4 the banner is the last

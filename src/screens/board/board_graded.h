@@ -27,6 +27,8 @@ public:
     void prepare(int grade);
     // The start of `grade` made ready, taken; the next one is begun at once.
     std::optional<GradedStart> take(int grade);
+    // The start of `grade` made ready, still kept here; none when there is none.
+    const GradedStart* ready(int grade) const { return ready_ && ready_->first == grade ? &ready_->second : nullptr; }
     // Called on the window's thread when a start of a grade is ready.
     std::function<void(int grade)> onReady;
 

@@ -1,6 +1,5 @@
 #include "screens/board/board_pause.h"
 
-#include "design/kept_words.h"
 #include "screens/board/board_elements.h"
 #include "screens/board/board_window.h"
 #include "ui/elements.h"
@@ -18,7 +17,7 @@ namespace tessolo {
 
 BoardPause::BoardPause(const BoardVariant& variant) : variant_(variant) {}
 
-void BoardPause::start(BoardElements& ui, const QColor& background)
+void BoardPause::start(BoardElements& ui, const QColor& background, const QString& words)
 {
     if (paused_)
         return;
@@ -49,14 +48,15 @@ void BoardPause::start(BoardElements& ui, const QColor& background)
         style.text = Qt::black;
         style.alignment = Qt::AlignCenter;
         style.border = true;
-        panel_ = new CaptionLabel(ui.window, QStringLiteral("PausePanel"), cover, pausedWords(), style);
+        panel_ = new CaptionLabel(ui.window, QStringLiteral("PausePanel"), cover, words, style);
     }
+    panel_->setText(words);
     QRegion shape(QRect(QPoint(0, 0), panel_->size()));
     if (ui.ruleText)
         shape -= QRegion(ui.ruleText->geometry().translated(-panel_->pos()));
     panel_->setMask(shape);
     panel_->setBackground(background);
-    panel_->setAccessibleName(pausedWords());
+    panel_->setAccessibleName(words);
     panel_->raise();
     panel_->show();
     // The key cursor's frame reaches past the grid: it goes with the pieces.

@@ -25,8 +25,9 @@ public:
     explicit BoardPause(const BoardVariant& variant);
 
     bool paused() const { return paused_; }
-    // Covers the board of `ui` in the level's colour `background`.
-    void start(BoardElements& ui, const QColor& background);
+    // Covers the board of `ui` in the level's colour `background`, with
+    // `words` on the cover (the pause's own, or a graded puzzle being dealt).
+    void start(BoardElements& ui, const QColor& background, const QString& words);
     // Takes the cover away; false when there was no pause.
     bool end();
 

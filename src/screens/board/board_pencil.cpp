@@ -1,25 +1,18 @@
 #include "screens/board/board_pencil.h"
 
+#include "screens/board/board_window.h"
 #include "ui/elements.h"
 
-#include <QPaintEvent>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tessolo {
 
 namespace {
-
-// The grid with the region rectangles around it: the cells' area.
-QRect cellsArea(const BoardVariant& v)
-{
-    QRect area;
-    for (int k = 0; k < v.cellCount(); ++k)
-        area = area.united(toPixelRect(v.cellRect(k)));
-    return area;
-}
 
 QRect toDevice(const QRect& r, qreal ratio)
 {
@@ -30,19 +23,25 @@ QRect toDevice(const QRect& r, qreal ratio)
     return {left, top, right - left, bottom - top};
 }
 
-}  // namespace
-
-PencilLayer::PencilLayer(QWidget* window, const BoardVariant& variant) : QWidget(window), variant_(variant)
+// The frame around a picked-out mark, just outside its miniature.
+QRect aroundMark(const QRect& mark)
 {
-    setObjectName(QStringLiteral("PencilMarks"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(cellsArea(variant));
-    hide();
+    return mark.adjusted(-2, -2, 2, 2);
 }
 
-QRect PencilLayer::deviceSlot(int cell, int picture, qreal ratio) const
+}  // namespace
+
+PencilDrawing::PencilDrawing(QWidget* window, const BoardVariant& variant, const std::vector<CellElement*>& cells)
+    : QObject(window), variant_(variant), cells_(cells), marks_(variant.cellCount()), placed_(cells.size())
 {
-    const QRect at = toDevice(toPixelRect(variant_.cellRect(cell)).translated(-pos()), ratio);
+    setObjectName(QStringLiteral("PencilMarks"));
+    for (CellElement* cell : cells_)
+        cell->onPaint = [this](int k, QPainter& painter, const QRect& exposed) { paintCell(k, painter, exposed); };
+}
+
+QRect PencilDrawing::deviceSlot(int cell, int picture, qreal ratio) const
+{
+    const QRect at = toDevice(toPixelRect(variant_.cellRect(cell)), ratio);
     const QSize grid = slotGrid(variant_.n);
     const int col = (picture - 1) % grid.width();
     const int row = (picture - 1) / grid.width();
@@ -56,113 +55,107 @@ QRect PencilLayer::deviceSlot(int cell, int picture, qreal ratio) const
     return {at.left() + col * w + (w - inner) / 2, at.top() + row * h + (h - inner) / 2, inner, inner};
 }
 
-QRect PencilLayer::slotRect(int cell, int picture) const
+QRect PencilDrawing::slotRect(int cell, int picture) const
 {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = cells_.front()->devicePixelRatioF();
     const QRect d = deviceSlot(cell, picture, ratio);
     return QRectF(d.left() / ratio, d.top() / ratio, d.width() / ratio, d.height() / ratio).toAlignedRect();
 }
 
-void PencilLayer::showMarks(const PencilMarks& marks, const std::vector<QPixmap>& pictures)
+void PencilDrawing::showMarks(const PencilMarks& marks, const std::vector<QPixmap>& pictures)
 {
     std::vector<qint64> keys;
+    keys.reserve(pictures.size());
     for (const QPixmap& p : pictures)
         keys.push_back(p.cacheKey());
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = cells_.front()->devicePixelRatioF();
     const bool samePictures = keys == pictureKeys_ && drawnRatio_ == ratio;
-    if (marks == marks_ && samePictures && drawnRatio_ == ratio)
+    if (marks == marks_ && samePictures)
         return;
     if (!samePictures) {
         pictures_ = pictures;
         pictureKeys_ = std::move(keys);
-        miniatures_.clear();
+        scaleMiniatures(ratio);
+        drawnRatio_ = ratio;
     }
-    marks_ = marks;
-    drawPixmap();
-    drawnRatio_ = ratio;
-    shapeToMarks();
-    setVisible(!marks_.none());
-    update();
+    for (int k = 0; k < variant_.cellCount(); ++k) {
+        if (samePictures && marks.at(k) == marks_.at(k))
+            continue;
+        // Painted where its marks were and where they are now.
+        const bool had = marks_.at(k) != 0;
+        marks_.set(k, marks.at(k));
+        placeMarks(k, ratio);
+        if (had || marks_.at(k) != 0)
+            repaint(k);
+    }
 }
 
-void PencilLayer::setPickedOut(int picture)
+void PencilDrawing::setPickedOut(int picture)
 {
     if (picture == pickedOut_)
         return;
-    pickedOut_ = picture;
-    shapeToMarks();
-    update();
+    const int was = std::exchange(pickedOut_, picture);
+    for (int k = 0; k < variant_.cellCount(); ++k)
+        if ((was > 0 && marks_.has(k, was)) || (picture > 0 && marks_.has(k, picture)))
+            repaint(k);
 }
 
-void PencilLayer::shapeToMarks()
+void PencilDrawing::scaleMiniatures(qreal ratio)
 {
-    // The layer is only where its marks are (and their frames): a piece
-    // moving over the rest of the grid never makes it paint.
-    // One rectangle a marked cell, around its marks, keeps the shape simple.
-    QRegion shape;
-    QRect cell;
-    int cellOf = -1;
-    for (const PlacedMark& mark : placed_) {
-        const QRect at = mark.picture == pickedOut_ ? mark.rect.adjusted(-2, -2, 2, 2) : mark.rect;
-        if (mark.cell != cellOf && !cell.isNull()) {
-            shape += cell;
-            cell = QRect();
+    // Scaled once a picture set and ratio, from the pieces' own pictures,
+    // opaque, with a thin dark edge that keeps a light miniature apart from a
+    // light region: drawn, each is a plain copy of its pixels.
+    miniatures_.clear();
+    const QSize side = deviceSlot(0, 1, ratio).size();
+    for (const QPixmap& picture : pictures_) {
+        QImage mini(side, QImage::Format_RGB32);
+        mini.fill(QColor(32, 32, 32));
+        if (!picture.isNull()) {
+            QPainter painter(&mini);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(QRect(1, 1, side.width() - 2, side.height() - 2), picture);
         }
-        cellOf = mark.cell;
-        cell = cell.united(at);
+        QPixmap drawn = QPixmap::fromImage(mini);
+        drawn.setDevicePixelRatio(ratio);
+        miniatures_.push_back(drawn);
     }
-    if (!cell.isNull())
-        shape += cell;
-    if (shape.isEmpty())
-        clearMask();
-    else
-        setMask(shape);
-}
-
-void PencilLayer::drawPixmap()
-{
-    const qreal ratio = devicePixelRatioF();
-    if (miniatures_.empty() && !pictures_.empty()) {
-        // Scaled once a picture set and ratio, from the pieces' own pictures,
-        // opaque, with a thin dark edge that keeps a light miniature apart
-        // from a light region: drawn, each is a plain copy of its pixels.
-        const QSize side = deviceSlot(0, 1, ratio).size();
-        for (const QPixmap& picture : pictures_) {
-            QImage mini(side, QImage::Format_RGB32);
-            mini.fill(QColor(32, 32, 32));
-            if (!picture.isNull()) {
-                QPainter painter(&mini);
-                painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                painter.drawPixmap(QRect(1, 1, side.width() - 2, side.height() - 2), picture);
-            }
-            QPixmap drawn = QPixmap::fromImage(mini);
-            drawn.setDevicePixelRatio(ratio);
-            miniatures_.push_back(drawn);
+    for (int k = 0; k < variant_.cellCount(); ++k)
+        if (marks_.at(k) != 0) {
+            placeMarks(k, ratio);
+            repaint(k);
         }
-    }
-    // Where each mark lies, in the layer's pixels: painting walks these.
-    placed_.clear();
-    for (int k = 0; k < marks_.cellCount(); ++k)
-        for (int p = 1; p <= variant_.n && p <= static_cast<int>(miniatures_.size()); ++p)
-            if (marks_.has(k, p)) {
-                const QRect d = deviceSlot(k, p, ratio);
-                placed_.push_back({QPointF(d.left() / ratio, d.top() / ratio), slotRect(k, p), k, p});
-            }
 }
 
-void PencilLayer::paintEvent(QPaintEvent* event)
+void PencilDrawing::placeMarks(int cell, qreal ratio)
 {
-    QPainter painter(this);
+    std::vector<PlacedMark>& placed = placed_[static_cast<std::size_t>(cell)];
+    placed.clear();
+    const QPoint origin = toPixelRect(variant_.cellRect(cell)).topLeft();
+    for (int p = 1; p <= variant_.n && p <= static_cast<int>(miniatures_.size()); ++p)
+        if (marks_.has(cell, p)) {
+            const QRect d = deviceSlot(cell, p, ratio);
+            placed.push_back({QPointF(d.left() / ratio - origin.x(), d.top() / ratio - origin.y()),
+                              slotRect(cell, p).translated(-origin), p});
+        }
+}
+
+void PencilDrawing::repaint(int cell)
+{
+    cells_[static_cast<std::size_t>(cell)]->update();
+}
+
+void PencilDrawing::paintCell(int cell, QPainter& painter, const QRect& exposed) const
+{
     // Only the marks the exposed part holds: a piece moving over the grid
     // uncovers a strip of a cell or two.
-    const QRegion& exposed = event->region();
-    for (const PlacedMark& mark : placed_)
-        if (exposed.intersects(mark.rect))
-            painter.drawPixmap(mark.corner, miniatures_[static_cast<std::size_t>(mark.picture - 1)]);
-    if (pickedOut_ > 0)
-        for (const PlacedMark& mark : placed_)
-            if (mark.picture == pickedOut_)
-                drawPickedOutFrame(painter, mark.rect.adjusted(-2, -2, 2, 2), 1);
+    for (const PlacedMark& mark : placed_[static_cast<std::size_t>(cell)]) {
+        const bool framed = mark.picture == pickedOut_;
+        if (!exposed.intersects(framed ? aroundMark(mark.rect) : mark.rect))
+            continue;
+        painter.drawPixmap(mark.corner, miniatures_[static_cast<std::size_t>(mark.picture - 1)]);
+        if (framed)
+            drawPickedOutFrame(painter, aroundMark(mark.rect), 1);
+    }
 }
 
 void drawPickedOutFrame(QPainter& painter, const QRect& at, int width)

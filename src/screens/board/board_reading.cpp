@@ -74,6 +74,7 @@ void BoardReading::newVisit()
 {
     trayTold_ = false;
     regionCell_ = -1;
+    named_.reset();  // the window's elements are new
 }
 
 QString BoardReading::afterKey(const KeyCommand& key, const KeyReply& reply, const BeforeKey& before,
@@ -242,6 +243,13 @@ QString BoardReading::summary(BoardSummary what, const GameState& game)
 
 void BoardReading::nameElements(BoardElements& ui, bool showMistakes) const
 {
+    Named now{{play_.piecePositions().begin(), play_.piecePositions().end()}, {}, play_.pictureSet(), play_.marks(),
+              showMistakes};
+    for (int k = 0; k < variant_.cellCount(); ++k)
+        now.locked.push_back(play_.isLocked(k));
+    if (named_ == now)
+        return;
+    named_ = std::move(now);
     // The words a screen reader says for every piece and cell, as they lie now.
     const BoardWords words = boardWords(play_);
     auto rename = [](QWidget* element, const std::string& name) {

@@ -82,6 +82,17 @@ private:
     std::size_t regionTurn_ = 0;
     QPointer<PictureElement> focused_;  // the cursor's place, as a screen reader has the focus
     bool focusStale_ = false;           // the window's own focus told since
+    // What the names were made from, this visit: a key that only moves the
+    // cursor, or a drag still in the air, leaves every name as it was.
+    struct Named {
+        std::vector<TwipPoint> pieces;
+        std::vector<bool> locked;
+        int pictureSet = -1;
+        PencilMarks marks;
+        bool showMistakes = false;
+        bool operator==(const Named&) const = default;
+    };
+    mutable std::optional<Named> named_;
 };
 
 }  // namespace tessolo

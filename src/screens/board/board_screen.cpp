@@ -1,23 +1,18 @@
 #include "screens/board/board_screen.h"
 
-#include "board/graded_puzzle.h"
 #include "board/picture_catalogue.h"
 #include "core/game_state.h"
 #include "design/hint_words.h"
 #include "design/kept_words.h"
-#include "design/picture_words.h"
 #include "design/screen_layout.h"
 #include "design/save_words.h"
-#include "design/spoken_words.h"
 #include "fastest/fastest_insert.h"
 #include "fastest/fastest_merge.h"
-#include "screens/board/board_help.h"
 #include "screens/board/board_window.h"
 #include "storage/game_save.h"
 #include "ui/elements.h"
 #include "ui/sound_player.h"
 #include "ui/spoken_notices.h"
-#include "ui/told_line.h"
 #include "ui/window_placement.h"
 
 #include <QGuiApplication>
@@ -162,6 +157,8 @@ void BoardScreen::apply(const PlayEffects& fx)
         playSound(gameState(), sound);
     if (fx.fastestTime)
         enterFastestTime(*fx.fastestTime);
+    if (fx.gradedTime)
+        enterGradedTime(*fx.gradedTime);
     keeping_.settled(play_.verdict() && play_.verdict()->correct());
 }
 
@@ -296,7 +293,7 @@ void BoardScreen::commandClicked(int index)
             apply(play_.command(BoardCommand::NewPuzzle));
         break;
     case kFastestTimes:
-        host_.showFastestTimes(background_);
+        host_.showFastestTimes(background_, play_.grade() ? std::optional<int>(variant_.boardsize) : std::nullopt);
         break;
     case kShowSolution:
         apply(play_.command(BoardCommand::ShowSolution));
@@ -387,7 +384,7 @@ void BoardScreen::exitBoard()
 {
     GameState& game = gameState();
     // The player goes back all the same; a failed save is told there.
-    const KeptFileResult saved = saveGame(game, mergeFastestTimes);
+    const KeptFileResult saved = saveGame(game, {mergeFastestTimes, mergeGradedTimes});
     host_.showStartScreen();
     if (const QString told = notKeptOnce(KeptThing::TimesAndOptions, saved); !told.isEmpty())
         host_.tell(told);
@@ -423,306 +420,6 @@ void BoardScreen::commandHovered()
 {
     if (isLoaded())
         ui_->window->setCursor(handCursor());
-}
-
-// ---------------------------------------------------------------- the board menu
-
-void BoardScreen::openMenu(const QPoint& globalPos, bool fromKeys)
-{
-    if (!isLoaded())
-        return;
-    menu_.open(*this, ui_->window, globalPos, fromKeys);
-}
-
-void BoardScreen::setTick(bool Preferences::*tick, bool on)
-{
-    tellPlayer(isLoaded() ? ui_->window : nullptr, notKeptOnce(KeptThing::BoardOptions, menu_.setTick(tick, on)));
-    play_.setTidyMarks(menu_.ticks().tidyMarks);
-    if (!menu_.ticks().pickOutSame)
-        pickOut(0);
-    if (isLoaded()) {
-        drawHelp();
-        reading_.nameElements(*ui_, menu_.ticks().showMistakes);
-    }
-}
-
-std::optional<int> BoardScreen::chosenGrade() const
-{
-    const QByteArray& key = preferences().gradedPuzzles[static_cast<std::size_t>(variant_.boardsize)];
-    const std::span<const Grade> grades = boardGrades(variant_);
-    for (std::size_t i = 0; i < grades.size(); ++i)
-        if (key.toStdString() == grades[i].key)
-            return static_cast<int>(i);
-    return std::nullopt;
-}
-
-void BoardScreen::chooseGrade(std::optional<int> grade)
-{
-    const QByteArray key =
-        grade ? QByteArray::fromStdString(std::string(boardGrades(variant_)[static_cast<std::size_t>(*grade)].key))
-              : QByteArray();
-    tellPlayer(isLoaded() ? ui_->window : nullptr,
-               notKeptOnce(KeptThing::BoardOptions, menu_.setGrade(variant_.boardsize, key)));
-    if (!isLoaded())
-        return;
-    if (grade) {
-        dealGraded();
-        if (!gradedPending_)
-            say(reading_.afterCommand(kNewPuzzle));
-    } else {
-        gradedPending_ = false;
-        // Back to the levels: a level's puzzle in place of a graded one.
-        if (play_.grade()) {
-            apply(play_.command(BoardCommand::NewPuzzle));
-            say(reading_.afterCommand(kNewPuzzle));
-        }
-    }
-}
-
-void BoardScreen::dealGraded()
-{
-    const std::optional<int> grade = chosenGrade();
-    if (!grade || !isLoaded())
-        return;
-    if (std::optional<GradedStart> start = dealer_.take(*grade)) {
-        gradedPending_ = false;
-        apply(play_.dealGraded(*grade, *start));
-    } else {
-        gradedPending_ = true;
-    }
-}
-
-void BoardScreen::gradedReady(int grade)
-{
-    const std::optional<int> chosen = chosenGrade();
-    if (chosen != grade) {
-        // Made for a grade chosen before: the one chosen now is made next.
-        if (chosen)
-            dealer_.prepare(*chosen);
-        return;
-    }
-    if (gradedPending_ && isLoaded()) {
-        dealGraded();
-        say(reading_.afterCommand(kNewPuzzle));
-    }
-}
-
-void BoardScreen::drawHelp()
-{
-    if (!helpLayer_ && !menu_.ticks().showMistakes && !menu_.ticks().outlineRegions && pickedOut_ == 0)
-        return;
-    BoardHelpLayer& layer = help();
-    layer.showTicks(menu_.ticks(), play_.placed());
-    // In front of the pieces again, since a drag raises the piece it moves;
-    // the key cursor and a lifted piece stay in front of it.
-    if (layer.isVisible())
-        layer.raise();
-    if (const std::optional<int> lifted = keys_.lifted())
-        ui_->pieces[static_cast<std::size_t>(*lifted)]->raise();
-    if (ui_->keyCursor->isVisible())
-        ui_->keyCursor->raise();
-}
-
-BoardHelpLayer& BoardScreen::help()
-{
-    if (!helpLayer_)
-        helpLayer_ = new BoardHelpLayer(ui_->window, variant_);
-    return *helpLayer_;
-}
-
-// ---------------------------------------------------------------- pencil marks
-
-void BoardScreen::drawPencil()
-{
-    if (!pencil_ && play_.marks().none())
-        return;
-    if (!pencil_) {
-        pencil_ = new PencilLayer(ui_->window, variant_);
-        // Over the cells, under every piece: just under the lowest piece.
-        for (QObject* child : ui_->window->children())
-            if (auto* piece = qobject_cast<PieceElement*>(child)) {
-                pencil_->stackUnder(piece);
-                break;
-            }
-    }
-    pencil_->showMarks(play_.marks(), pictures_.piecePictures());
-}
-
-void BoardScreen::markKey(int picture)
-{
-    if (!isLoaded())
-        return;
-    if (!ui_->keyCursor->isVisible())
-        drawKeys();
-    const KeyPlace at = keys_.cursor();
-    if (at.kind != KeyPlace::Kind::Cell)
-        return;
-    if (!play_.toggleMark(at.index, picture)) {
-        // A cell that holds a piece takes no marks.
-        if (play_.isGiven(at.index))
-            say(givenCellSentence({at.index % variant_.n, at.index / variant_.n}));
-        return;
-    }
-    apply({});
-    sayMark(at.index, picture);
-}
-
-void BoardScreen::sayMark(int cell, int picture)
-{
-    const std::string_view name = pictureName(picturesOnView(variant_, play_), picture);
-    const Cell at{cell % variant_.n, cell / variant_.n};
-    say(play_.marks().has(cell, picture) ? markedSentence(name, at) : unmarkedSentence(name, at));
-}
-
-void BoardScreen::fillMarks()
-{
-    if (!isLoaded() || !play_.fillMarks())
-        return;
-    apply({});
-    say(marksFilledSentence());
-}
-
-void BoardScreen::clearMarks()
-{
-    if (!isLoaded() || !play_.clearMarks())
-        return;
-    apply({});
-    say(marksClearedSentence());
-}
-
-int BoardScreen::pictureUnderCursor() const
-{
-    const KeyPlace at = keys_.cursor();
-    if (at.kind == KeyPlace::Kind::Cell) {
-        const std::optional<int> k = play_.pieceInCell(at.index);
-        return k ? variant_.pictureOf(*k) : 0;
-    }
-    return play_.isHome(at.index) ? variant_.pictureOf(at.index) : 0;
-}
-
-void BoardScreen::pickOut(int picture)
-{
-    if (picture == pickedOut_)
-        return;
-    pickedOut_ = picture;
-    if (isLoaded()) {
-        drawPickedOut();
-        drawHelp();
-    }
-}
-
-void BoardScreen::drawPickedOut()
-{
-    if (pencil_)
-        pencil_->setPickedOut(pickedOut_);
-    if (!helpLayer_ && pickedOut_ == 0)
-        return;
-    std::vector<int> cells;
-    if (pickedOut_ != 0) {
-        const std::vector<int16_t> placed = play_.placed();
-        for (int k = 0; k < variant_.cellCount(); ++k)
-            if (placed[static_cast<std::size_t>(k)] == pickedOut_)
-                cells.push_back(k);
-    }
-    help().setPickedOut(std::move(cells));
-}
-
-// ---------------------------------------------------------------- the hint
-
-void BoardScreen::hintAsked()
-{
-    if (!isLoaded() || play_.chooserOpen())
-        return;
-    switch (hints_.next()) {
-    case HintStage::Nothing:
-        say(nothingToHintSentence());  // a full grid, correct
-        return;
-    case HintStage::WhereToLook:
-    case HintStage::Reason:
-        hints_.show(*ui_, help());
-        drawKeys();
-        return;
-    case HintStage::Place: {
-        const Hint hint = *hints_.current();
-        // A piece the keys carry goes back first, as the mouse would make it.
-        dropLifted();
-        apply(play_.followHint(hint));
-        dropHint();
-        say(hintDoneSentence(picturesOnView(variant_, play_), hint));
-        return;
-    }
-    }
-}
-
-void BoardScreen::dropHint()
-{
-    hints_.drop(*ui_, helpLayer_);
-}
-
-// ---------------------------------------------------------------- continuing later and pausing
-
-std::optional<KeptPuzzle> BoardScreen::puzzleToContinue() const
-{
-    if (keeping_.keptIsOther())
-        return keeping_.keptPuzzle();
-    return replaced_;
-}
-
-void BoardScreen::continueKept()
-{
-    if (!isLoaded())
-        return;
-    const bool fromFile = keeping_.keptIsOther();
-    const std::optional<KeptPuzzle> kept = puzzleToContinue();
-    if (!kept)
-        return;
-    goOn();
-    host_.closeFastestTimes();
-    // The puzzle it replaces is kept in its turn, so that choosing again
-    // brings it back: a played one in the file (a change still waiting is
-    // written first), one laid out and never played here, while the file
-    // keeps the puzzle being continued.
-    keeping_.keepNow();
-    std::optional<KeptPuzzle> replaced;
-    if (!keeping_.played())
-        replaced = play_.kept();
-    // The level box, the background and the fastest times follow the puzzle's level.
-    gameState().level = static_cast<int16_t>(kept->level);
-    apply(play_.continueFrom(*kept));
-    drawLevel();
-    if (fromFile)
-        keeping_.continued(replaced.has_value());
-    else
-        keeping_.startVisit();  // the puzzle laid out on opening, not played yet
-    replaced_ = fromFile ? replaced : std::nullopt;
-    say(continuedSentence(*kept));
-}
-
-void BoardScreen::pause()
-{
-    if (!isLoaded() || pause_.paused())
-        return;
-    menu_.close();
-    // A piece carried by the mouse is let go first, as a release there would
-    // drop it, so that none is left stranded under the panel.
-    if (const std::optional<int> carried = play_.pressedPiece())
-        pieceReleased(*carried);
-    ui_->clockTimer->stop();
-    ui_->checkTimer->stop();
-    pause_.start(*ui_, background_);
-    say(pausedWords());
-}
-
-void BoardScreen::goOn()
-{
-    if (!pause_.end() || !isLoaded())
-        return;
-    // The clock's next second is a whole second away: paused time never counts.
-    if (play_.clockRunning())
-        ui_->clockTimer->start();
-    if (play_.checkPending())
-        ui_->checkTimer->start();
-    say(goingOnSentence());
 }
 
 }  // namespace tessolo

@@ -10,6 +10,13 @@
 // says to a screen reader (board_reading.h), the pictures it shows
 // (board_pictures.h), the board menu (board_menu.h) and the hint's stages
 // (board_hint.h).
+//
+// The class's own work is in six files by what each does: board_screen.cpp
+// wires the input to the play and draws the result; board_screen_help.cpp
+// the board menu and the help it draws over the grid, the hint among it;
+// board_screen_marks.cpp the pencil marks and the same picture picked out;
+// board_screen_graded.cpp graded puzzles; board_screen_kept.cpp continuing a
+// kept puzzle; board_screen_pause.cpp the pause.
 
 #include "board/board_keys.h"
 #include "board/board_play.h"
@@ -104,8 +111,8 @@ public:
     BoardHelpLayer* helpLayer() const { return helpLayer_; }
 
     // ---- pencil marks and the same picture picked out (board_pencil.h)
-    // The pencil marks drawn on the grid; null until a mark first existed.
-    PencilLayer* pencilLayer() const { return pencil_; }
+    // The pencil marks drawn in the grid's cells; null until a mark first existed.
+    PencilDrawing* pencilDrawing() const { return pencil_; }
     // Toggles picture's mark in the cell under the key cursor, and says so.
     void markKey(int picture);
     void fillMarks();
@@ -152,6 +159,8 @@ private:
     // Says `sentence` through the board window's screen reader.
     void say(const QString& sentence);
     void enterFastestTime(int16_t time);
+    // A graded puzzle's solve: into its grade's table, and the name asked for.
+    void enterGradedTime(int16_t time);
     void exitBoard();
     void dropHint();
     BoardHelpLayer& help();
@@ -177,7 +186,7 @@ private:
     GradedDealer dealer_{variant_};
     bool gradedPending_ = false;
     QPointer<BoardHelpLayer> helpLayer_;
-    QPointer<PencilLayer> pencil_;
+    QPointer<PencilDrawing> pencil_;
     int pickedOut_ = 0;
 
     // An unfinished puzzle kept to continue later, and the pause.

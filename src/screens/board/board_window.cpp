@@ -54,6 +54,8 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
     // pressed and let go in one place, opens the board menu once the release
     // has done what it always did; a right-button drag still only raises the
     // piece it holds.
+    if (watched == windowHandle() && event->type() == QEvent::MouseMove && onPointerMove)
+        onPointerMove(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (watched == windowHandle() && (event->type() == QEvent::MouseButtonPress ||
                                       event->type() == QEvent::MouseButtonRelease)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -118,6 +120,17 @@ ShapeElement::ShapeElement(QWidget* parent, const QString& name, const TwipRect&
     pal.setColor(QPalette::Window, colour);
     setPalette(pal);
     placeAt(this, rect);
+}
+
+CellElement::CellElement(QWidget* parent, int index, const QString& name, const TwipRect& rect)
+    : PictureElement(parent, name, rect, true), index_(index)
+{
+}
+
+void CellElement::paintOver(QPainter& painter, const QRect& exposed)
+{
+    if (onPaint)
+        onPaint(index_, painter, exposed);
 }
 
 PieceElement::PieceElement(QWidget* parent, int index, const QString& name, const TwipRect& rect)

@@ -22,6 +22,10 @@ public:
     BoardWindow();
 
     std::function<void()> onBackgroundMove;
+    // Every pointer move over the window, on whichever element it lies (a
+    // given piece lets the pointer through to its cell): where, in the
+    // window's pixels. Seen before the element under the pointer sees it.
+    std::function<void(QPoint at)> onPointerMove;
     // A key that no element took; true when the board played it. Keys it
     // leaves go on to the window's own (Escape: the way out).
     std::function<bool(QKeyEvent* event)> onKey;
@@ -67,6 +71,24 @@ class ShapeElement final : public QWidget {
     Q_OBJECT
 public:
     ShapeElement(QWidget* parent, const QString& name, const TwipRect& rect, const QColor& colour);
+};
+
+// A cell of the grid: a framed place that also draws, when the board gives
+// it a way to, what the player wrote in it (the pencil marks), so that
+// writing in a cell adds no layer that every move over the grid repaints.
+class CellElement final : public PictureElement {
+    Q_OBJECT
+public:
+    CellElement(QWidget* parent, int index, const QString& name, const TwipRect& rect);
+
+    // Draws over the cell's frame within `exposed`, in the cell's pixels.
+    std::function<void(int index, QPainter& painter, const QRect& exposed)> onPaint;
+
+protected:
+    void paintOver(QPainter& painter, const QRect& exposed) override;
+
+private:
+    int index_;
 };
 
 class PieceElement final : public PictureElement {

@@ -1,6 +1,8 @@
 #include "screens/fastest/fastest_times_screen.h"
 
+#include "board/graded_puzzle.h"
 #include "design/element_names.h"
+#include "design/hint_words.h"
 #include "design/screen_layout.h"
 #include "design/spoken_words.h"
 #include "core/game_state.h"
@@ -25,6 +27,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
+#include <span>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 
@@ -49,11 +55,12 @@ void setFill(QWidget* widget, const QColor& colour)
 
 bool validIndex(int value, int count) { return value >= 0 && value < count; }
 
-// A row as a screen reader says it: "1. Ann, 42 seconds".
-QString rowReading(int rank, const QString& name, int seconds)
+// A row as a screen reader says it: "1. Ann, 42 seconds"; no seconds, an empty row.
+QString rowReading(int rank, const QString& name, std::optional<int> entered)
 {
-    if (seconds <= 0)
+    if (!entered)
         return QCoreApplication::translate("Reading", "%1. Empty").arg(rank + 1);
+    const int seconds = *entered;
     // Counted in the player's language; in English "1 second", "2 seconds".
     const QString time = seconds == 1 ? QCoreApplication::translate("Reading", "%n second", nullptr, seconds)
                                       : QCoreApplication::translate("Reading", "%n seconds", nullptr, seconds);
@@ -142,6 +149,39 @@ private:
     int graphemes_;
 };
 
+// The graded table of `boardsize` and its grade `grade` (an index into its
+// grades); none until a time enters it.
+GradedTable* gradedTable(int boardsize, int grade)
+{
+    const std::string_view key = boardGrades(boardVariant(boardsize))[static_cast<std::size_t>(grade)].key;
+    return gameState().graded.find(boardsize, QByteArrayView(key.data(), static_cast<qsizetype>(key.size())));
+}
+
+QFrame* makeFrame(QWidget* window, const ElementPlace& place, const ScreenLayout& design, const QString& reading)
+{
+    auto* frame = new QFrame(window);
+    frame->setObjectName(elementName(place));
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setFill(frame, designColour(place.style.fill.value_or(design.background)));
+    frame->setAccessibleName(reading);
+    placeAt(frame, place.rect);
+    return frame;
+}
+
+// A row's name and time, hidden until the tables fill them.
+std::pair<CaptionLabel*, CaptionLabel*> makeRow(QWidget* frame, const ElementPlace& namePlace,
+                                                const ElementPlace& timePlace)
+{
+    auto* name = new NameCaption(frame, elementName(namePlace), namePlace.rect, elementText(namePlace),
+                                 captionStyle(namePlace));
+    auto* time = makeCaption(frame, timePlace);
+    // The time is read in its row, with the rank and the name.
+    time->setReading(Reading::Folded);
+    name->hide();
+    time->hide();
+    return {name, time};
+}
+
 }  // namespace
 
 FastestTimesScreen::FastestTimesScreen(QObject* parent)
@@ -173,52 +213,21 @@ QWidget* FastestTimesScreen::createWindow()
     CaptionLabel* proceed = makeCommand(ui.window, design.at(names::fastest::kContinue));
     connect(proceed, &CaptionLabel::clicked, this, &FastestTimesScreen::continueClicked);
 
-    for (int i = 0; i < kLevels; ++i) {
-        const ElementPlace& framePlace = design.at(names::fastest::kFrames, i);
-        auto* frame = new QFrame(ui.window);
-        frame->setObjectName(elementName(framePlace));
-        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        setFill(frame, designColour(framePlace.style.fill.value_or(design.background)));
-        frame->setAccessibleName(QCoreApplication::translate("Reading", "Level %1").arg(i + 1));
-        placeAt(frame, framePlace.rect);
-        ui.frames[static_cast<std::size_t>(i)] = frame;
-
-        makeCaption(frame, design.at(names::fastest::kLevelHeadings, i));
-
-        for (int r = 0; r < FastestTimes::kRanks; ++r) {
-            const int k = FastestTimes::kRanks * i + r;
-            const ElementPlace& namePlace = design.at(names::fastest::kNames, k);
-            auto* name = new NameCaption(frame, elementName(namePlace), namePlace.rect, elementText(namePlace),
-                                         captionStyle(namePlace));
-            auto* time = makeCaption(frame, design.at(names::fastest::kTimes, k));
-            // The time is read in its row, with the rank and the name.
-            time->setReading(Reading::Folded);
-            name->hide();
-            time->hide();
-            ui.names[static_cast<std::size_t>(k)] = name;
-            ui.times[static_cast<std::size_t>(k)] = time;
+    if (gradedBoard_) {
+        makeGradedTables(*gradedBoard_);
+    } else {
+        for (int i = 0; i < kLevels; ++i) {
+            QFrame* frame = makeFrame(ui.window, design.at(names::fastest::kFrames, i), design,
+                                      QCoreApplication::translate("Reading", "Level %1").arg(i + 1));
+            ui.frames[static_cast<std::size_t>(i)] = frame;
+            makeCaption(frame, design.at(names::fastest::kLevelHeadings, i));
+            for (int r = 0; r < FastestTimes::kRanks; ++r) {
+                const int k = FastestTimes::kRanks * i + r;
+                std::tie(ui.names[static_cast<std::size_t>(k)], ui.times[static_cast<std::size_t>(k)]) =
+                    makeRow(frame, design.at(names::fastest::kNames, k), design.at(names::fastest::kTimes, k));
+            }
+            ui.nameBoxes[static_cast<std::size_t>(i)] = makeNameBox(frame, design.at(names::fastest::kNameBoxes, i));
         }
-
-        const ElementPlace& boxPlace = design.at(names::fastest::kNameBoxes, i);
-        auto* box = new QLineEdit(frame);
-        box->setObjectName(elementName(boxPlace));
-        box->setFont(elementFont(boxPlace));
-        // The limit counts what a player sees; a character may take several
-        // code units (an emoji two, a flag four), which the box's own limit counts.
-        box->setValidator(new NameLengthValidator(kNameLength, box));
-        box->setAccessibleName(QCoreApplication::translate("Reading", "Your name"));
-        // Return in the name box does what "Continue" does, and the board
-        // says the name was kept.
-        connect(box, &QLineEdit::returnPressed, this, [this, box] {
-            const QString kept = cleanPlayerName(box->text());
-            const QPointer<QWidget> board = owner_;
-            continueClicked();
-            if (board)
-                SpokenNotices::of(board->window()).say(nameKeptSentence(kept));
-        });
-        placeAt(box, boxPlace.rect);
-        box->hide();
-        ui.nameBoxes[static_cast<std::size_t>(i)] = box;
     }
 
     ui.prompt = makeCaption(ui.window, design.at(names::fastest::kPrompt));
@@ -237,6 +246,70 @@ QWidget* FastestTimesScreen::createWindow()
     return ui.window;
 }
 
+QLineEdit* FastestTimesScreen::makeNameBox(QWidget* frame, const ElementPlace& boxPlace)
+{
+    auto* box = new QLineEdit(frame);
+    box->setObjectName(elementName(boxPlace));
+    box->setFont(elementFont(boxPlace));
+    // The limit counts what a player sees; a character may take several
+    // code units (an emoji two, a flag four), which the box's own limit counts.
+    box->setValidator(new NameLengthValidator(kNameLength, box));
+    box->setAccessibleName(QCoreApplication::translate("Reading", "Your name"));
+    // Return in the name box does what "Continue" does, and the board
+    // says the name was kept.
+    connect(box, &QLineEdit::returnPressed, this, [this, box] {
+        const QString kept = cleanPlayerName(box->text());
+        const QPointer<QWidget> board = owner_;
+        continueClicked();
+        if (board)
+            SpokenNotices::of(board->window()).say(nameKeptSentence(kept));
+    });
+    placeAt(box, boxPlace.rect);
+    box->hide();
+    return box;
+}
+
+void FastestTimesScreen::makeGradedTables(int boardsize)
+{
+    const ScreenLayout& design = fastestGradedLayout(boardsize);
+    const std::span<const Grade> grades = boardGrades(boardVariant(boardsize));
+    for (int g = 0; g < static_cast<int>(grades.size()); ++g) {
+        const QString name = gradeName(grades[static_cast<std::size_t>(g)].key);
+        QFrame* frame = makeFrame(ui_->window, design.at(names::fastest::kGradedFrames, g), design, name);
+        ui_->gradedFrames.push_back(frame);
+        makeCaption(frame, design.at(names::fastest::kGradedHeadings, g))->setText(name);
+        for (int r = 0; r < FastestTimes::kRanks; ++r) {
+            const int k = FastestTimes::kRanks * g + r;
+            const auto [rowName, rowTime] =
+                makeRow(frame, design.at(names::fastest::kGradedNames, k), design.at(names::fastest::kGradedTimes, k));
+            ui_->gradedNames.push_back(rowName);
+            ui_->gradedTimes.push_back(rowTime);
+        }
+        ui_->gradedBoxes.push_back(makeNameBox(frame, design.at(names::fastest::kGradedNameBoxes, g)));
+    }
+}
+
+void FastestTimesScreen::fillGradedTables(int boardsize)
+{
+    const std::span<const Grade> grades = boardGrades(boardVariant(boardsize));
+    for (std::size_t g = 0; g < grades.size(); ++g) {
+        const GradedTable* table = gradedTable(boardsize, static_cast<int>(g));
+        for (std::size_t r = 0; r < static_cast<std::size_t>(FastestTimes::kRanks); ++r) {
+            const std::size_t k = FastestTimes::kRanks * g + r;
+            const bool entered = table && r < table->times.size();
+            CaptionLabel* name = ui_->gradedNames[k];
+            CaptionLabel* time = ui_->gradedTimes[k];
+            name->setText(entered ? table->times[r].name : QString());
+            time->setText(entered ? QString::number(table->times[r].seconds) : QString());
+            name->setAccessibleName(rowReading(static_cast<int>(r), name->text(),
+                                               entered ? std::optional<int>(table->times[r].seconds) : std::nullopt));
+            name->show();
+            // Every entry shows its time, a solve under a second too.
+            time->setVisible(entered);
+        }
+    }
+}
+
 void FastestTimesScreen::formLoad()
 {
     // Over the top edge of the centred board, one pixel below it.
@@ -247,8 +320,11 @@ void FastestTimesScreen::formLoad()
         ui_->window->move(fastestTimesOrigin(screen->geometry()));
 
     const GameState& state = gameState();
-    const int s = state.boardsize;
-    if (isBoardSize(s)) {
+    const int s = gradedBoard_.value_or(state.boardsize);
+    if (gradedBoard_) {
+        ui_->title->setText(boardText(kFastestTimesTitleTemplate, s));
+        fillGradedTables(s);
+    } else if (isBoardSize(s)) {
         ui_->title->setText(boardText(kFastestTimesTitleTemplate, s));
         for (int r = 0; r < FastestTimes::kRanks; ++r) {
             for (int l = 0; l < kLevels; ++l) {
@@ -257,12 +333,19 @@ void FastestTimesScreen::formLoad()
                 const auto slot = static_cast<std::size_t>(r);
                 ui_->names[k]->setText(state.times.bestname[static_cast<std::size_t>(table)][slot]);
                 ui_->times[k]->setText(QString::number(state.times.besttime[static_cast<std::size_t>(table)][slot]));
+                const int seconds = state.times.besttime[static_cast<std::size_t>(table)][slot];
                 ui_->names[k]->setAccessibleName(
-                    rowReading(r, ui_->names[k]->text(), state.times.besttime[static_cast<std::size_t>(table)][slot]));
+                    rowReading(r, ui_->names[k]->text(), seconds > 0 ? std::optional<int>(seconds) : std::nullopt));
             }
         }
     }
     const QColor filled = designColour(kFastestRowFilled);
+    for (CaptionLabel* row : ui_->gradedNames)
+        setTextColour(row, filled);
+    for (CaptionLabel* row : ui_->gradedTimes)
+        setTextColour(row, filled);
+    if (gradedBoard_)
+        return;
     for (std::size_t i = 0; i < ui_->names.size(); ++i) {
         setTextColour(ui_->names[i], filled);
         setTextColour(ui_->times[i], filled);
@@ -277,6 +360,19 @@ void FastestTimesScreen::formUnload()
     // Whatever was typed since the last tick is kept too.
     if (inNameEntry())
         captureName();
+    gradedEntry_.reset();
+}
+
+void FastestTimesScreen::showGradedTables(std::optional<int> boardsize)
+{
+    if (boardsize && !isBoardSize(*boardsize))
+        boardsize.reset();
+    if (boardsize == gradedBoard_)
+        return;
+    gradedBoard_ = boardsize;
+    // Made afresh with the other tables; the caller shows it again.
+    if (isLoaded())
+        unload();
 }
 
 void FastestTimesScreen::setBackground(const QColor& colour)
@@ -288,6 +384,9 @@ void FastestTimesScreen::setBackground(const QColor& colour)
             SpokenNotices::of(ui_->window).say(tablesSentence());
     });
     for (QFrame* frame : ui_->frames)
+        if (frame)
+            setFill(frame, colour);
+    for (QFrame* frame : ui_->gradedFrames)
         setFill(frame, colour);
     ui_->window->setBackground(colour);
 }
@@ -295,6 +394,18 @@ void FastestTimesScreen::setBackground(const QColor& colour)
 QString FastestTimesScreen::tablesSentence() const
 {
     const GameState& state = gameState();
+    if (isLoaded() && gradedBoard_) {
+        const std::span<const Grade> grades = boardGrades(boardVariant(*gradedBoard_));
+        std::vector<QString> headings;
+        std::vector<QStringList> filled(grades.size());
+        for (std::size_t g = 0; g < grades.size(); ++g) {
+            headings.push_back(gradeName(grades[g].key));
+            for (std::size_t r = 0; r < static_cast<std::size_t>(FastestTimes::kRanks); ++r)
+                if (ui_->gradedTimes[FastestTimes::kRanks * g + r]->isVisibleTo(ui_->window))
+                    filled[g] << ui_->gradedNames[FastestTimes::kRanks * g + r]->accessibleName();
+        }
+        return gradedTablesReading(*gradedBoard_, headings, filled, FastestTimes::kRanks);
+    }
     if (!isLoaded() || !isBoardSize(state.boardsize))
         return {};
     std::array<QStringList, kLevels> filled;
@@ -305,7 +416,10 @@ QString FastestTimesScreen::tablesSentence() const
                 filled[static_cast<std::size_t>(l)]
                     << ui_->names[static_cast<std::size_t>(FastestTimes::kRanks * l + r)]->accessibleName();
     }
-    return tablesReading(state.boardsize, filled, FastestTimes::kRanks);
+    const bool gradedToo = std::any_of(state.graded.tables.begin(), state.graded.tables.end(), [&](const GradedTable& t) {
+        return t.boardsize == state.boardsize && !t.times.empty();
+    });
+    return tablesReading(state.boardsize, filled, FastestTimes::kRanks, gradedToo);
 }
 
 bool FastestTimesScreen::eventFilter(QObject* watched, QEvent* event)
@@ -317,30 +431,76 @@ bool FastestTimesScreen::eventFilter(QObject* watched, QEvent* event)
             SpokenNotices::of(ui_->window).say(tablesSentence());
             return true;
         }
+        // The other tables, once this event is done with the window it turns away.
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat();
+        if (plain && !inNameEntry() && key->key() == Qt::Key_PageDown && !gradedBoard_
+            && isBoardSize(gameState().boardsize)) {
+            QTimer::singleShot(0, this, [this] { turnPage(gameState().boardsize); });
+            return true;
+        }
+        if (plain && !inNameEntry() && key->key() == Qt::Key_PageUp && gradedBoard_) {
+            QTimer::singleShot(0, this, [this] { turnPage(std::nullopt); });
+            return true;
+        }
     }
     return ScreenWith::eventFilter(watched, event);
+}
+
+void FastestTimesScreen::turnPage(std::optional<int> gradedBoard)
+{
+    if (!isLoaded() || inNameEntry())
+        return;
+    const QColor colour = ui_->window->palette().color(QPalette::Window);
+    showGradedTables(gradedBoard);
+    setBackground(colour);
+    show();
 }
 
 void FastestTimesScreen::openNameEntry(int level, int rank)
 {
     window();
-    if (!isLevel(level) || !validIndex(rank, FastestTimes::kRanks))
+    if (gradedBoard_ || !isLevel(level) || !validIndex(rank, FastestTimes::kRanks))
         return;
-    QLineEdit* box = ui_->nameBoxes[static_cast<std::size_t>(level)];
-    const CaptionLabel* row = ui_->names[static_cast<std::size_t>(FastestTimes::kRanks * level + rank)];
-    // Over the row's own name, a little higher so the box's frame surrounds it.
-    box->move(box->x(), row->y() - toPixels(60));
     // The box says the time and the rank it asks a name for.
+    QString prompt;
     const GameState& state = gameState();
     if (isBoardSize(state.boardsize)) {
         const int table = FastestTimes::tableIndex(state.boardsize, level);
         const int seconds = state.times.besttime[static_cast<std::size_t>(table)][static_cast<std::size_t>(rank)];
-        box->setAccessibleName(namePromptSentence(seconds, rank, state.boardsize, level));
+        prompt = namePromptSentence(seconds, rank, state.boardsize, level);
     }
-    // The prompt names its level: the level's frame around the box, which a
+    putNameBox(ui_->nameBoxes[static_cast<std::size_t>(level)],
+               ui_->names[static_cast<std::size_t>(FastestTimes::kRanks * level + rank)],
+               ui_->frames[static_cast<std::size_t>(level)], prompt);
+}
+
+void FastestTimesScreen::openGradedNameEntry(int grade, int place)
+{
+    window();
+    if (!gradedBoard_ || !validIndex(grade, static_cast<int>(ui_->gradedBoxes.size()))
+        || !validIndex(place, kGradedPlaces))
+        return;
+    const GradedTable* table = gradedTable(*gradedBoard_, grade);
+    if (!table || place >= static_cast<int>(table->times.size()))
+        return;
+    gradedEntry_.emplace(grade, place);
+    putNameBox(ui_->gradedBoxes[static_cast<std::size_t>(grade)],
+               ui_->gradedNames[static_cast<std::size_t>(FastestTimes::kRanks * grade + place)],
+               ui_->gradedFrames[static_cast<std::size_t>(grade)],
+               gradedNamePromptSentence(table->times[static_cast<std::size_t>(place)].seconds, place, *gradedBoard_,
+                                        gradeName(boardGrades(boardVariant(*gradedBoard_))[static_cast<std::size_t>(grade)].key)));
+}
+
+void FastestTimesScreen::putNameBox(QLineEdit* box, const QWidget* row, QWidget* frame, const QString& prompt)
+{
+    // Over the row's own name, a little higher so the box's frame surrounds it.
+    box->move(box->x(), row->y() - toPixels(60));
+    if (!prompt.isEmpty())
+        box->setAccessibleName(prompt);
+    // The prompt names its table: the table's frame around the box, which a
     // reader says before what gets the focus, would say it first on its own.
     // The panel is made afresh on each visit, so its frames read as before.
-    ui_->frames[static_cast<std::size_t>(level)]->setAccessibleName(QString());
+    frame->setAccessibleName(QString());
     box->show();
     box->raise();
     box->setFocus();
@@ -358,6 +518,16 @@ void FastestTimesScreen::captureName()
     if (!isLoaded())
         return;
     GameState& state = gameState();
+    if (gradedBoard_) {
+        if (!gradedEntry_)
+            return;
+        const auto [grade, place] = *gradedEntry_;
+        GradedTable* table = gradedTable(*gradedBoard_, grade);
+        if (table && place < static_cast<int>(table->times.size()))
+            table->times[static_cast<std::size_t>(place)].name =
+                cleanPlayerName(ui_->gradedBoxes[static_cast<std::size_t>(grade)]->text());
+        return;
+    }
     const int s = state.boardsize;
     const int l = state.level;
     const int rank = state.newrank;
