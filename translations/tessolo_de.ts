@@ -1175,28 +1175,28 @@ das %1 ist, und sonst Englisch.</translation>
         <translation>die Festplatte ist voll</translation>
     </message>
     <message>
-        <source>the game folder may not be written</source>
-        <translation>in den Spielordner darf nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>something that is not the game&apos;s file stands in its place</source>
-        <translation>an ihrer Stelle steht etwas, das nicht die Datei des Spiels ist</translation>
-    </message>
-    <message>
         <source>the game folder is gone</source>
-        <translation>der Spielordner ist nicht mehr da</translation>
+        <translation>der Spielordner fehlt</translation>
     </message>
     <message>
-        <source>the system said: %1</source>
-        <translation>das System meldet: %1</translation>
+        <source>the folder may not be written</source>
+        <translation>der Ordner ist schreibgeschützt</translation>
     </message>
     <message>
-        <source>The fastest times and options could not be kept: %1.</source>
-        <translation>Die Bestzeiten und Einstellungen konnten nicht gespeichert werden: %1.</translation>
+        <source>the file&apos;s name is taken</source>
+        <translation>der Dateiname ist belegt</translation>
     </message>
     <message>
-        <source>The board options could not be kept: %1.</source>
-        <translation>Die Einstellungen des Spielbretts konnten nicht gespeichert werden: %1.</translation>
+        <source>Fastest times and options not kept: %1.</source>
+        <translation>Bestzeiten und Optionen nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept, fastest times not: %1.</source>
+        <translation>Optionen gespeichert, Bestzeiten nicht: %1.</translation>
+    </message>
+    <message>
+        <source>Board options not kept: %1.</source>
+        <translation>Brettoptionen nicht gespeichert: %1.</translation>
     </message>
 </context>
 <context>

@@ -1174,28 +1174,28 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
         <translation>el disco está lleno</translation>
     </message>
     <message>
-        <source>the game folder may not be written</source>
-        <translation>no se puede escribir en la carpeta del juego</translation>
-    </message>
-    <message>
-        <source>something that is not the game&apos;s file stands in its place</source>
-        <translation>en su lugar hay algo que no es el archivo del juego</translation>
-    </message>
-    <message>
         <source>the game folder is gone</source>
         <translation>la carpeta del juego ya no existe</translation>
     </message>
     <message>
-        <source>the system said: %1</source>
-        <translation>el sistema indica: %1</translation>
+        <source>the folder may not be written</source>
+        <translation>la carpeta es de solo lectura</translation>
     </message>
     <message>
-        <source>The fastest times and options could not be kept: %1.</source>
-        <translation>No se pudieron guardar los mejores tiempos ni las opciones: %1.</translation>
+        <source>the file&apos;s name is taken</source>
+        <translation>el nombre está ocupado</translation>
     </message>
     <message>
-        <source>The board options could not be kept: %1.</source>
-        <translation>No se pudieron guardar las opciones del tablero: %1.</translation>
+        <source>Fastest times and options not kept: %1.</source>
+        <translation>Mejores tiempos y opciones sin guardar: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept, fastest times not: %1.</source>
+        <translation>Opciones guardadas, mejores tiempos no: %1.</translation>
+    </message>
+    <message>
+        <source>Board options not kept: %1.</source>
+        <translation>Opciones del tablero sin guardar: %1.</translation>
     </message>
 </context>
 <context>

@@ -1174,28 +1174,28 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
         <translation>le disque est plein</translation>
     </message>
     <message>
-        <source>the game folder may not be written</source>
-        <translation>le dossier du jeu ne peut pas être modifié</translation>
-    </message>
-    <message>
-        <source>something that is not the game&apos;s file stands in its place</source>
-        <translation>quelque chose qui n&apos;est pas le fichier du jeu se trouve à sa place</translation>
-    </message>
-    <message>
         <source>the game folder is gone</source>
         <translation>le dossier du jeu a disparu</translation>
     </message>
     <message>
-        <source>the system said: %1</source>
-        <translation>le système indique : %1</translation>
+        <source>the folder may not be written</source>
+        <translation>le dossier est en lecture seule</translation>
     </message>
     <message>
-        <source>The fastest times and options could not be kept: %1.</source>
-        <translation>Les meilleurs temps et les options n&apos;ont pas pu être enregistrés : %1.</translation>
+        <source>the file&apos;s name is taken</source>
+        <translation>le nom du fichier est pris</translation>
     </message>
     <message>
-        <source>The board options could not be kept: %1.</source>
-        <translation>Les options du plateau n&apos;ont pas pu être enregistrées : %1.</translation>
+        <source>Fastest times and options not kept: %1.</source>
+        <translation>Meilleurs temps et options non enregistrés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept, fastest times not: %1.</source>
+        <translation>Options enregistrées, meilleurs temps non&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Board options not kept: %1.</source>
+        <translation>Options du plateau non enregistrées&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

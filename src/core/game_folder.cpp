@@ -9,6 +9,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #ifndef TESSOLO_DATA_FROM_BIN
 #define TESSOLO_DATA_FROM_BIN "../share/games/tessolo"
@@ -90,14 +93,85 @@ bool readableFolder(const QString& folder)
            && ownerMay(info, QFile::ReadOwner | QFile::ExeOwner);
 }
 
-// Makes `folder`, and the folders above it that are missing, when the
-// nearest one that exists may be written.
-bool makeSaveFolder(const QString& folder)
+// A folder of the player's own that no one else may write: whatever stands
+// in it was put there by the player.
+bool ownedAlone(const struct stat& info)
 {
-    if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink())
-        return usableSaveFolder(folder);
-    const QString above = nearestExisting(folder);
-    return !above.isEmpty() && usableSaveFolder(above) && QDir().mkpath(folder) && usableSaveFolder(folder);
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool ownedAlone(int fd)
+{
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && ownedAlone(info);
+}
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+// Opens the folder `name` in the open folder `above`, making it (as mkdir
+// does) when it is missing. Where `above` is not the player's alone, another
+// user may have put a link or a folder of theirs at that name, even between
+// the look and the making: a link there is not followed, and the folder must
+// be the player's alone. -1 when it cannot be had.
+int openOrMakeIn(int above, const QByteArray& name)
+{
+    const bool trusted = ownedAlone(above);
+    const int flags = kFolderFlags | (trusted ? 0 : O_NOFOLLOW);
+    int fd = ::openat(above, name.constData(), flags);
+    if (fd < 0 && errno == ENOENT && (::mkdirat(above, name.constData(), 0777) == 0 || errno == EEXIST))
+        fd = ::openat(above, name.constData(), flags);
+    if (fd >= 0 && !trusted && !ownedAlone(fd)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The save folder `folder`, open: the folder above it as named, and the
+// folder itself opened from there (see openOrMakeIn). A missing one is made,
+// with the folders above it that are missing too, when the nearest one that
+// exists may be written; each is made and opened from the one above it, so
+// that no link another user puts on the way is followed into a folder the
+// game never chose. -1 when it cannot be had for keeping files.
+int openSaveFolder(const QString& folder)
+{
+    const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString parent = slash <= 0 ? QStringLiteral("/") : path.left(slash);
+    const QString existing = nearestExisting(path);
+    if (slash < 0 || path == parent || existing.isEmpty() || (existing != path && !usableSaveFolder(existing)))
+        return -1;
+    const QString start = existing == path ? parent : existing;
+    int fd = ::open(QFile::encodeName(start).constData(), kFolderFlags);
+    const QStringList names = path.mid(start.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& name : names) {
+        if (fd < 0)
+            return -1;
+        const int inner = openOrMakeIn(fd, QFile::encodeName(name));
+        ::close(fd);
+        fd = inner;
+    }
+    if (fd >= 0 && !usableSaveFolder(QStringLiteral("/proc/self/fd/%1").arg(fd))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Makes the save folder of `folder` the working folder: a game folder as it
+// is, else the save folder opened (and made when missing) as above and
+// entered through that very descriptor.
+bool enterSaveFolder(const GameFolder& folder)
+{
+    if (folder.kind == GameFolder::Kind::Nowhere || folder.saveFolder.isEmpty())
+        return false;
+    if (folder.saveFolder == folder.dataFolder)
+        return QDir::setCurrent(folder.saveFolder);
+    const int fd = openSaveFolder(folder.saveFolder);
+    const bool entered = fd >= 0 && ::fchdir(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return entered;
 }
 
 bool copyIfAbsent(const QString& from, const QString& folder, const QString& name, SeedWriter seed)
@@ -206,25 +280,14 @@ NamedFolderRefusal readyNamedFolder(const QString& folder)
     return {};
 }
 
-bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles, SeedWriter seed)
-{
-    if (folder.kind == GameFolder::Kind::Nowhere || folder.saveFolder.isEmpty())
-        return false;
-    if (folder.saveFolder == folder.dataFolder)
-        return true;  // a game folder: as it is
-    if (!makeSaveFolder(folder.saveFolder))
-        return false;
-    if (folder.dataFolder.isEmpty())
-        return true;
-    for (const QString& name : savedFiles)
-        copyIfAbsent(resolveGameFile(name, folder.dataFolder), folder.saveFolder, name, seed);
-    return true;
-}
-
 bool enterGameFolder(const GameFolder& folder, const QStringList& savedFiles, SeedWriter seed)
 {
-    if (prepareGameFolder(folder, savedFiles, seed) && QDir::setCurrent(folder.saveFolder)) {
+    if (enterSaveFolder(folder)) {
         setSavedFilesKept(true);
+        // The player's folder gets each default it lacks; a game folder is as it is.
+        if (folder.saveFolder != folder.dataFolder && !folder.dataFolder.isEmpty())
+            for (const QString& name : savedFiles)
+                copyIfAbsent(resolveGameFile(name, folder.dataFolder), QString(), name, seed);
         // In a game folder the pictures are read from the working folder, as always.
         setGameDataFolder(folder.dataFolder == folder.saveFolder ? QString() : folder.dataFolder);
         return true;

@@ -117,15 +117,15 @@ NamedFolderRefusal readyNamedFolder(const QString& folder);
 // every kept file (storage/kept_file.h, seedKeptFile) is the one to pass.
 using SeedWriter = bool (*)(const QString& folder, const QString& name, const QByteArray& bytes);
 
-// Makes the save folder when it is missing and copies into it, from the data
-// folder, each of `savedFiles` it lacks, through `seed`; a file already there
-// is never touched. Does nothing in a game folder. False when the folder
-// cannot be had for keeping files (see usableSaveFolder), or cannot be made.
-bool prepareGameFolder(const GameFolder& folder, const QStringList& savedFiles, SeedWriter seed);
-
-// Plays in `folder`: prepares it, makes its save folder the working folder
-// (so the saved files are read and written there) and points the pictures,
-// pointer and sounds at its data. Where the save folder cannot be had, or for
+// Plays in `folder`: makes its save folder the working folder (so the saved
+// files are read and written there) and points the pictures, pointer and
+// sounds at its data. A save folder that is no game folder (the player's
+// own) is made when missing and opened folder by folder from the one above
+// it, then entered through its descriptor; where the folder above may be
+// written by another user, a link at its name is not followed and the folder
+// must be the player's alone. It gets from the data folder each of
+// `savedFiles` it lacks, through `seed`; a file already there is never
+// touched. Where the save folder cannot be had, or for
 // Nowhere, it plays from the data folder with the saved files not kept (see
 // savedFilesKept) and returns false; the folder it was started from is never
 // written.

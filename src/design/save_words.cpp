@@ -20,20 +20,24 @@ QString reasonOf(const KeptFileResult& why)
 {
     switch (why.failure) {
     case KeptFileFailure::DiskFull: return saving(QT_TRANSLATE_NOOP("Saving", "the disk is full"));
-    case KeptFileFailure::NotAllowed: return saving(QT_TRANSLATE_NOOP("Saving", "the game folder may not be written"));
-    case KeptFileFailure::NotAFile:
-        return saving(QT_TRANSLATE_NOOP("Saving", "something that is not the game's file stands in its place"));
+    case KeptFileFailure::NotAllowed: return saving(QT_TRANSLATE_NOOP("Saving", "the folder may not be written"));
+    // Something else than a plain file stands at the file's name.
+    case KeptFileFailure::NotAFile: return saving(QT_TRANSLATE_NOOP("Saving", "the file's name is taken"));
     case KeptFileFailure::NoFolder: return saving(QT_TRANSLATE_NOOP("Saving", "the game folder is gone"));
     case KeptFileFailure::None:
     case KeptFileFailure::NothingKept:
     case KeptFileFailure::Failed: break;
     }
     // The system's own words, which come in the player's language too.
-    return saving(QT_TRANSLATE_NOOP("Saving", "the system said: %1"))
-        .arg(QString::fromLocal8Bit(std::strerror(why.error != 0 ? why.error : EIO)));
+    return QString::fromLocal8Bit(std::strerror(why.error != 0 ? why.error : EIO));
 }
 
 }  // namespace
+
+KeptThing notKeptAtExit(const SavedFilesResult& saved)
+{
+    return saved.optionsWritten ? KeptThing::FastestTimes : KeptThing::TimesAndOptions;
+}
 
 QString notKeptOnce(KeptThing what, const KeptFileResult& why)
 {
@@ -45,10 +49,12 @@ QString notKeptOnce(KeptThing what, const KeptFileResult& why)
 
 QString notKeptSentence(KeptThing what, const KeptFileResult& why)
 {
-    const QString sentence = what == KeptThing::TimesAndOptions
-                                 ? saving(QT_TRANSLATE_NOOP("Saving", "The fastest times and options could not be kept: %1."))
-                                 : saving(QT_TRANSLATE_NOOP("Saving", "The board options could not be kept: %1."));
-    return sentence.arg(reasonOf(why));
+    const char* sentence = QT_TRANSLATE_NOOP("Saving", "Fastest times and options not kept: %1.");
+    if (what == KeptThing::FastestTimes)
+        sentence = QT_TRANSLATE_NOOP("Saving", "Options kept, fastest times not: %1.");
+    else if (what == KeptThing::BoardOptions)
+        sentence = QT_TRANSLATE_NOOP("Saving", "Board options not kept: %1.");
+    return saving(sentence).arg(reasonOf(why));
 }
 
 }  // namespace tessolo

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -60,6 +61,12 @@ std::string levelHeading(int index)
         QT_TRANSLATE_NOOP("Design", "Level 1"), QT_TRANSLATE_NOOP("Design", "Level 2"),
         QT_TRANSLATE_NOOP("Design", "Level 3")};
     return headings[static_cast<std::size_t>(index)];
+}
+
+// The band across the whole window from `top` down to `bottom`.
+TwipRect bandBetween(const ScreenLayout& screen, int top, int bottom)
+{
+    return {0, top, screen.width, bottom - top};
 }
 
 std::string indexed(std::string_view array, int index);
@@ -137,6 +144,9 @@ ScreenLayout makeStart()
     // The board sizes, one below the other after the heading.
     addBoardOptions(s, 3, {1200, 2295, 1815, 840}, 885,
                     [](int size) { return ElementPlace{{}, ElementKind::Option, {}, sizeCaption(size), kSizeOption}; });
+    // A failed save is told between the level buttons and the web link.
+    const TwipRect levels = s.at(names::start::kLevels, 0).rect;
+    s.toldLine = bandBetween(s, levels.top + levels.height, s.at(names::start::kWebLink).rect.top);
     return s;
 }
 
@@ -324,6 +334,11 @@ ScreenLayout makeBoard(const BoardVariant& v)
         e.push_back({indexed(names::board::kPieces, k), ElementKind::Picture, v.trayRect(k), ""});
     for (int k = 0; k < v.cellCount(); ++k)
         e.push_back({indexed(names::board::kHomeSlots, k), ElementKind::Picture, v.trayRect(k), ""});
+    // A failed save is told below every element, at the window's foot.
+    int lowest = 0;
+    for (const ElementPlace& element : e)
+        lowest = std::max(lowest, element.rect.top + element.rect.height);
+    s.toldLine = bandBetween(s, lowest, s.height);
     return s;
 }
 
@@ -415,6 +430,17 @@ const ScreenLayout& boardLayout(int boardsize)
         return made;
     }();
     return layouts[static_cast<std::size_t>(boardVariant(boardsize).boardsize)];
+}
+
+const ScreenLayout* screenLayoutNamed(std::string_view screen)
+{
+    for (const ScreenLayout* layout : {&titleLayout(), &startLayout(), &rulesLayout(), &fastestTimesLayout()})
+        if (layout->screen == screen)
+            return layout;
+    for (int size = 0; size < kBoardSizes; ++size)
+        if (boardLayout(size).screen == screen)
+            return &boardLayout(size);
+    return nullptr;
 }
 
 RulePictures rulePictures(int boardsize)

@@ -57,6 +57,10 @@ struct ScreenLayout {
     int height;
     std::vector<ElementPlace> elements;
     RgbColour background = kWhite;  // a board's follows its level
+    // Where a line telling the player of a failed save lies (ui/told_line.h):
+    // a band across the window that no element lies in, so that the line
+    // hides nothing. Empty on a screen that is told nothing.
+    TwipRect toldLine = {};
 
     // The element of that name; a name the design lacks is a fault of the
     // caller and aborts.
@@ -85,6 +89,8 @@ inline constexpr RgbColour kFastestRowFilled = kYellow;
 // verdict, the chooser's thumbnails and the banner, with the captions a board
 // opens with (the level box reads level 1) and the banner's picture.
 const ScreenLayout& boardLayout(int boardsize);
+// The design of the screen whose window has that objectName; null for none.
+const ScreenLayout* screenLayoutNamed(std::string_view screen);
 
 // The captions of a board that follow its play: the chooser's command and
 // rule line while the chooser is open, and the verdict of a check.

@@ -77,20 +77,20 @@ SaveLock::~SaveLock()
     ::close(fd_);
 }
 
-KeptFileResult saveGame(GameState& state, TimesMerge merge, const QString& folder, int lockWaitMilliseconds)
+SavedFilesResult saveGame(GameState& state, TimesMerge merge, const QString& folder, int lockWaitMilliseconds)
 {
     // One folder descriptor for the lock, the reads and the writes: a game
     // with no folder of its own opens none and writes nothing.
     KeptFolder kept(folder);
     if (!kept.opened())
-        return kept.opened();
+        return {kept.opened()};
     const SaveLock lock(kept, lockWaitMilliseconds);
 
     GameState saved = state;
     FastestTimes onDisk;
     if (merge.levels && readFastestTimes(onDisk, kept))
         saved.times = merge.levels(onDisk, state.timesOnDisk, state.times);
-    const KeptFileResult written = writeSavedFiles(saved, kept);
+    const SavedFilesResult written = writeSavedFiles(saved, kept);
     if (!written)
         return written;
     state.times = saved.times;
@@ -103,10 +103,10 @@ KeptFileResult saveGame(GameState& state, TimesMerge merge, const QString& folde
             saved.graded = merge.graded(*gradedOnDisk, state.gradedOnDisk, state.graded);
     const KeptFileResult gradedWritten = writeGradedTimes(saved.graded, kept);
     if (!gradedWritten)
-        return gradedWritten;
+        return {gradedWritten, true};
     state.graded = saved.graded;
     state.gradedOnDisk = saved.graded;
-    return gradedWritten;
+    return written;
 }
 
 }  // namespace tessolo

@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "storage/kept_file.h"
+#include "storage/saved_files.h"
 
 #include <QString>
 
@@ -75,8 +76,9 @@ struct TimesMerge {
 // puzzle writes no such file. Without the lock (see SaveLock) the save goes
 // ahead all the same, `lockWaitMilliseconds` at the latest. A game that
 // plays with no folder of its own (core/game_folder.h, savedFilesKept) saves
-// nothing into the working folder. Says why when a file was not written.
-KeptFileResult saveGame(GameState& state, TimesMerge merge, const QString& folder = QString(),
-              int lockWaitMilliseconds = kSaveLockWaitMilliseconds);
+// nothing into the working folder. Says why when a file was not written,
+// and whether the options were.
+SavedFilesResult saveGame(GameState& state, TimesMerge merge, const QString& folder = QString(),
+                          int lockWaitMilliseconds = kSaveLockWaitMilliseconds);
 
 }  // namespace tessolo

@@ -295,7 +295,7 @@ bool readFastestTimes(FastestTimes& times, KeptFolder& folder)
     return true;
 }
 
-KeptFileResult writeSavedFiles(const GameState& state, KeptFolder& folder)
+SavedFilesResult writeSavedFiles(const GameState& state, KeptFolder& folder)
 {
     const auto old = [&folder](const char* name) {
         return isDamaged(folder, name) ? KeptFolder::OldFile::KeepAside : KeptFolder::OldFile::Replace;
@@ -303,10 +303,9 @@ KeptFileResult writeSavedFiles(const GameState& state, KeptFolder& folder)
     QByteArray options;
     for (const int16_t value : {state.soundon, state.timerson, state.hidedesktop, state.boardsize})
         appendNumber(options, value);
-    const KeptFileResult written =
-        folder.write(QString::fromLatin1(kLastGameFile), options, old(kLastGameFile));
-    if (!written)
-        return written;
+    const SavedFilesResult lastGame{folder.write(QString::fromLatin1(kLastGameFile), options, old(kLastGameFile))};
+    if (!lastGame)
+        return lastGame;
 
     QByteArray scores;
     for (std::size_t slot = 0; slot < FastestTimes::kRanks; ++slot) {
@@ -315,10 +314,10 @@ KeptFileResult writeSavedFiles(const GameState& state, KeptFolder& folder)
         for (const auto& table : state.times.bestname)
             appendLine(scores, cleanPlayerName(table[slot]).toUtf8());
     }
-    return folder.write(QString::fromLatin1(kHighScoreFile), scores, old(kHighScoreFile));
+    return {folder.write(QString::fromLatin1(kHighScoreFile), scores, old(kHighScoreFile)), true};
 }
 
-KeptFileResult writeSavedFiles(const GameState& state, const QString& folder)
+SavedFilesResult writeSavedFiles(const GameState& state, const QString& folder)
 {
     KeptFolder kept(folder);
     return writeSavedFiles(state, kept);

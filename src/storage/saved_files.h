@@ -29,6 +29,13 @@ bool readFastestTimes(FastestTimes& times, const QString& folder = QString());
 // The same, read through a save's folder descriptor (storage/kept_file.h).
 bool readFastestTimes(FastestTimes& times, KeptFolder& folder);
 
+// What a save of both files came to: why either was not written, and
+// whether "lastgame.inf" was (a failed "highscore.inf" still keeps the
+// options, and the player is told only the fastest times were lost).
+struct SavedFilesResult : KeptFileResult {
+    bool optionsWritten = false;
+};
+
 // Writes both files into `folder` from `state` exactly, each replaced whole
 // or not at all. The first failure stops the writing (a failed
 // "lastgame.inf" skips "highscore.inf"). A saved file that is there but does
@@ -37,8 +44,8 @@ bool readFastestTimes(FastestTimes& times, KeptFolder& folder);
 // after it) before it is replaced; a symbolic link in a saved
 // file's place is never written through or replaced. Says why when either
 // was not written.
-KeptFileResult writeSavedFiles(const GameState& state, const QString& folder = QString());
-KeptFileResult writeSavedFiles(const GameState& state, KeptFolder& folder);
+SavedFilesResult writeSavedFiles(const GameState& state, const QString& folder = QString());
+SavedFilesResult writeSavedFiles(const GameState& state, KeptFolder& folder);
 
 // A player's name as the tables keep it: without control characters or line
 // breaks (which would break the one-name-a-line file) and at most

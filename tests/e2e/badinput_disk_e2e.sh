@@ -92,13 +92,42 @@ start_on_disk() {
             TESSOLO_FULL_DISK_FILES="$refused"
     fi
 }
-# Ticks Play Sound, opens the 4x4 board and leaves it with "Exit".
+# Where the start screen tells a failed save: the band between the level
+# buttons and the web link, across the window; and the elements around it,
+# which the line must leave whole.
+read -r -a start_window <<<"$(rect_of start)"
+read -r -a level_place <<<"$(rect_of start Label1_0)"
+read -r -a link_place <<<"$(rect_of start Label2_12)"
+told_band="${start_window[2]}x$((link_place[1] - level_place[1] - level_place[3]))+${start_window[0]}+$((level_place[1] + level_place[3]))"
+around_band="$(area Label2_12 start) $(area Label3_0 start) $(area Label5 start) $(area Label1_0 start) $(area Label1_1 start) $(area Label1_2 start)"
+
+# Ticks Play Sound, opens the 4x4 board and leaves it with "Exit"; what the
+# start screen showed before the board opened is kept for check_told.
 change_and_save() {
     open_start_screen
     check_start_screen 0 1 0
     toggle_box sound
+    shot
+    band_before=$(shot_digest "$told_band")
+    around_before=$(shot_digest "$around_band")
     open_board 0 0
     exit_board
+}
+# A line in the band while the web link, "Exit", the publishers' line and the
+# level buttons are whole, all in one picture; then the band empty again.
+told_shown() { shot && [ "$(shot_digest "$told_band")" != "$band_before" ]; }
+check_told() {
+    until_true "the failed save told" told_shown || fail "nothing was told in the band between the level buttons and the link"
+    [ "$(shot_digest "$around_band")" = "$around_before" ] ||
+        fail "while the failed save is told, the web link, Exit, the publishers' line or a level button is not whole"
+    until_true "the told line gone" band_is_back || fail "the told line did not go"
+}
+band_is_back() { [ "$(area_digest "$told_band")" = "$band_before" ]; }
+# Nothing told: the band and its neighbours as before the board.
+check_not_told() {
+    shot
+    [ "$(shot_digest "$told_band")" = "$band_before" ] || fail "something was told after a save that went through"
+    [ "$(shot_digest "$around_band")" = "$around_before" ] || fail "the start screen changed around the band"
 }
 check_same() {
     cmp -s "$folder/$1" "$2" || fail "$1 is not as it was: $(wc -c <"$folder/$1") bytes"
@@ -106,11 +135,13 @@ check_same() {
 
 # ------------------------------------------------------------ a full disk
 # Neither file can be written: both stay whole, nothing is left behind, and
-# with room again the next start reads every time and saves it.
+# the start screen tells it on a line that hides nothing; with room again the
+# next start reads every time and saves it, and tells nothing.
 case_name="full disk"
 disk_folder full 0
 start_on_disk
 change_and_save
+check_told
 check_same lastgame.inf "$work/full.lastgame"
 check_same highscore.inf "$work/long.inf"
 [ "$(entries)" = "$(cat "$work/full.entries")" ] || fail "the save left files behind: $(entries | tr '\n' ' ')"
@@ -119,20 +150,20 @@ leave_game
 case_name="full disk, room again"
 if [ "$mode" = tmpfs ]; then rm "$work/disk_full/filler"; fi
 start_game
-open_start_screen
-check_start_screen 0 1 0
-open_board 0 0
-exit_board
-check_options 0,1,1,0
+change_and_save
+check_not_told
+check_options 1,1,1,0
 check_same highscore.inf "$work/long.inf"
 leave_game
 
 # ------------------------------------------------------------ room for the options only
-# The options are saved; the tables do not fit and stay as they were.
+# The options are saved; the tables do not fit and stay as they were, and
+# the start screen tells that only they were lost.
 case_name="room for the options only"
 disk_folder options 2
 start_on_disk
 change_and_save
+check_told
 check_options 1,1,1,0
 check_same highscore.inf "$work/long.inf"
 [ "$(entries)" = "$(cat "$work/options.entries")" ] || fail "the save left files behind: $(entries | tr '\n' ' ')"
@@ -154,6 +185,7 @@ chown 65534:65534 "$work/home"
 start_game setpriv --reuid=65534 --regid=65534 --clear-groups \
     env HOME="$work/home" XDG_RUNTIME_DIR="$work/home"
 change_and_save
+check_not_told
 check_options 1,1,1,0
 check_same highscore.inf "$work/long.inf"
 [ "$(entries)" = "$(cat "$work/locked.entries")" ] || fail "files appeared in the folder: $(entries | tr '\n' ' ')"

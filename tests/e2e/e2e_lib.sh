@@ -352,7 +352,10 @@ wait_for_not() { wait_screen "$4" "$1 $2 !$3"; }
 
 # A digest of what areas of the screen show: area_digest "WxH+X+Y..."
 area_digest() {
-    shot || return 1
+    shot && shot_digest "$1"
+}
+# The same digest of the last shot.
+shot_digest() {
     local area
     for area in $1; do
         convert -size "${screen_width}x$(($(stat -c %s "$work/shot.rgb") / 3 / screen_width))" -depth 8 \
@@ -462,7 +465,7 @@ screen_layout() {
     use_layout "$@" || fail "the game's layout for a ${1:-1024x768} screen is not there: build first"
     front_corner=$(point window title 5 6)            # white inside the title and start windows
     title_ok=$(point Label5 title 81 19)              # black on the title ("OK"/"Cancel"), white on the start screen
-    start_gap=$(point window start 185 491)           # between the level buttons and the web link
+    start_gap=$(point window start 185 333)           # between the size options and the tick boxes
     board_floor=$(point window 4x4 5 760)             # a board's background: the level colour
     board_exit_corner=$(point Label3_0 4x4 4 33)      # inside the board's "Exit": black
     panel_floor=$(point window fastest 3 261)         # the Fastest Times panel: red in name entry, else the board's colour

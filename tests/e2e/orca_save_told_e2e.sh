@@ -5,7 +5,8 @@
 # start screen says once, in the game's words, that the fastest times and
 # options could not be kept because the disk is full (the line it shows is
 # the widget tests' to check); the second Exit says nothing more, and the
-# old files stay whole.
+# old files stay whole. A second game with room for the options only is told
+# that the fastest times alone were not kept.
 #   $1: the game folder, $2: the build folder.
 set -euo pipefail
 
@@ -19,7 +20,7 @@ folder=$(realpath "$folder")
 start_game env QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     LD_PRELOAD="$shim" TESSOLO_FULL_DISK_DIR="$folder"
 press() { xdotool key "$@"; }
-told='^The fastest times and options could not be kept: the disk is full\.'
+told='^Fastest times and options not kept: the disk is full\.'
 
 on_title "title screen"
 hear '^OK push button' "OK spoken on the title"
@@ -56,4 +57,31 @@ tab_to '^Exit push button'
 press Return
 wait_for_end
 ( cd "$folder" && sha256sum --quiet -c "$work/saved.sha256" ) || fail "a saved file changed on the full disk"
-echo "PASS: a save on a full disk told once through Orca, the old files whole"
+
+# Room for the options only: the next game is told that only the fastest
+# times were lost.
+set_mark
+start_game env QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    LD_PRELOAD="$shim" TESSOLO_FULL_DISK_DIR="$folder" TESSOLO_FULL_DISK_FILES=highscore.inf
+on_title "title screen (room for the options only)"
+hear '^OK push button' "OK spoken on the title (room for the options only)"
+set_mark
+press Return
+on_start "the start screen (room for the options only)"
+hear '^1 push button' "level 1 spoken on the start screen (room for the options only)"
+set_mark
+press Return
+on_board 0 "the 4x4 board (room for the options only)"
+hear '^Row [1-4], column [1-4], ' "the board's cursor (room for the options only)"
+set_mark
+press Escape
+on_start "the start screen after Escape (room for the options only)"
+hear '^Options kept, fastest times not: the disk is full\.' "only the fastest times told as lost"
+press Escape
+on_title "the title screen after the second game's start screen"
+tab_to '^Exit push button'
+press Return
+wait_for_end
+grep ' highscore.inf$' "$work/saved.sha256" | ( cd "$folder" && sha256sum --quiet -c - ) ||
+    fail "highscore.inf changed on a disk with room for the options only"
+echo "PASS: a save on a full disk told once through Orca, the old files whole; the tables alone lost, told so"

@@ -1,5 +1,6 @@
 #include "storage/saved_files.h"
 
+#include "storage/game_save.h"
 #include "storage/kept_file.h"
 
 #include <gtest/gtest.h>
@@ -564,6 +565,47 @@ TEST_F(SavedFiles, FailedWritingLeavesOldFilesAlone)
     ASSERT_TRUE(options.open(QIODevice::ReadOnly));
     EXPECT_EQ(options.readAll(), QByteArray("1\r\n0\r\n0\r\n0\r\n"));
     EXPECT_EQ(QDir(second.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+}
+
+// What a save says it wrote, for the words the player is told: whether the
+// options went to the disk even where the tables did not, by the file
+// write and by the whole save of a board's Exit alike.
+TEST_F(SavedFiles, SaysWhetherTheOptionsWereWritten)
+{
+    const struct {
+        const char* what;
+        const char* inTheWay;  // a folder of this name stands in the game folder; null: none
+        bool noFolder;         // the game folder itself is missing
+        KeptFileFailure failure;
+        bool optionsWritten;
+    } cases[] = {
+        {"both written", nullptr, false, KeptFileFailure::None, true},
+        {"lastgame.inf in the way", "lastgame.inf", false, KeptFileFailure::NotAFile, false},
+        {"highscore.inf in the way", "highscore.inf", false, KeptFileFailure::NotAFile, true},
+        {"no game folder", nullptr, true, KeptFileFailure::NoFolder, false},
+    };
+    GameState state;
+    state.soundon = 1;
+    for (const auto& c : cases) {
+        for (const bool wholeSave : {false, true}) {
+            QTemporaryDir here;
+            ASSERT_TRUE(here.isValid());
+            const QString folder = c.noFolder ? here.filePath(QStringLiteral("gone")) : here.path();
+            if (c.inTheWay) {
+                ASSERT_TRUE(QDir(here.path()).mkdir(QString::fromLatin1(c.inTheWay)));
+            }
+            GameState saved = state;
+            const SavedFilesResult result =
+                wholeSave ? saveGame(saved, nullptr, folder) : writeSavedFiles(saved, folder);
+            const std::string what = std::string(c.what) + (wholeSave ? ", whole save" : ", files alone");
+            EXPECT_EQ(result.failure, c.failure) << what;
+            EXPECT_EQ(result.optionsWritten, c.optionsWritten) << what;
+            QFile lastGame(QDir(folder).filePath(QStringLiteral("lastgame.inf")));
+            EXPECT_EQ(lastGame.open(QIODevice::ReadOnly) && lastGame.readAll() == options("1", "0", "0", "0"),
+                      c.optionsWritten)
+                << what;
+        }
+    }
 }
 
 // A saved file that is there but does not read to its end is kept beside

@@ -34,7 +34,7 @@ protected:
     std::optional<KeptGradedStart> keptNext() const
     {
         std::optional<KeptGradedStart> kept;
-        readNextGraded(GetParam(), [&](QByteArrayView text) {
+        readNextGraded(BoardSide{boardVariant(GetParam()).n}, [&](QByteArrayView text) {
             kept = parseKeptGradedStart(text, boardVariant(GetParam()));
             return kept.has_value();
         });
@@ -50,7 +50,7 @@ TEST_P(GradedFirstVisit, AKeptStartIsLaidOutBeforeTheFirstPaint)
     chooseBefore(GetParam(), grade);
     SeededRandom random(77u);
     const KeptGradedStart kept{grade, makeGradedStart(boardVariant(GetParam()), random, grade)};
-    ASSERT_TRUE(writeNextGraded(GetParam(), keptGradedStartText(boardVariant(GetParam()), kept)));
+    ASSERT_TRUE(writeNextGraded(BoardSide{boardVariant(GetParam()).n}, keptGradedStartText(boardVariant(GetParam()), kept)));
 
     openActive(GetParam());
     EXPECT_FALSE(board->gradedDealPending());
@@ -83,7 +83,7 @@ TEST_P(GradedFirstVisit, WithNoneKeptTheGentlestIsMadeAtOnceAndAHarderOneCoversT
     EXPECT_FALSE(covered());
     EXPECT_EQ(board->play().grade(), 0);
     board.reset();
-    ASSERT_TRUE(removeNextGraded(GetParam()));
+    ASSERT_TRUE(removeNextGraded(BoardSide{boardVariant(GetParam()).n}));
 
     const int grade = hardest(GetParam());
     if (grade == 0)
@@ -127,6 +127,34 @@ TEST_P(GradedFirstVisit, WithNoneKeptTheGentlestIsMadeAtOnceAndAHarderOneCoversT
         if (board->play().isGiven(cell))
             givens[static_cast<std::size_t>(cell)] = board->play().solution().grid.cells[static_cast<std::size_t>(cell)];
     EXPECT_TRUE(isOfGrade(variant(), givens, grade));
+}
+
+// The cover of a puzzle being dealt goes with the visit: the board left
+// and opened again while none is ready covers again (or lays out the one
+// made meanwhile), never a level's puzzle; "By level" chosen under the
+// cover lays out a level's puzzle in the open.
+TEST_P(GradedFirstVisit, TheDealingCoverGoesWithTheVisitAndWithByLevel)
+{
+    const int grade = hardest(GetParam());
+    if (grade == 0)
+        return;  // the 4x4 board has only its gentlest grade, made at once
+    chooseBefore(GetParam(), grade);
+    openActive(GetParam());
+    const auto coveredOrDealt = [&] { return covered() || board->play().grade() == grade; };
+    EXPECT_TRUE(coveredOrDealt());
+    board->commandClicked(kExit);
+    ASSERT_FALSE(board->isLoaded());
+    ASSERT_TRUE(removeNextGraded(BoardSide{boardVariant(GetParam()).n}));
+    board->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(board->window()));
+    EXPECT_TRUE(coveredOrDealt()) << "a level's puzzle on view on the board's next visit";
+    if (board->gradedDealPending()) {
+        board->chooseGrade(std::nullopt);
+        EXPECT_FALSE(covered());
+        EXPECT_FALSE(board->gradedDealPending());
+        EXPECT_FALSE(board->play().grade().has_value());
+        EXPECT_TRUE(timer(QStringLiteral("Timer1"))->isActive()) << "the clock of the level's puzzle";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBoard, GradedFirstVisit, ::testing::Values(0, 1, 2), boardName);

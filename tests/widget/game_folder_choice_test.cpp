@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessolo::testing {
 namespace {
@@ -101,6 +102,13 @@ protected:
 
     QString path(const QString& relative) const { return QDir::cleanPath(base + QLatin1Char('/') + relative); }
     QString path(const char* relative) const { return path(QString::fromLatin1(relative)); }
+
+    // A folder every user may write, as /tmp is (mode 1777).
+    static void shareFolder(const QString& folder)
+    {
+        QDir().mkpath(folder);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    }
 
     static void put(const QString& file, const QByteArray& bytes)
     {
@@ -295,6 +303,31 @@ TEST_F(GameFolderChoice, WithNoDataAnywhereThePlayerFolderIsStillUsed)
     EXPECT_FALSE(QFileInfo::exists(path("elsewhere/lastgame.inf")));
 }
 
+// In a data home every user may write, the player's folder is made for the
+// player and entered; in a data home of the player's own, a link the player
+// put at its name is followed as before.
+TEST_F(GameFolderChoice, ThePlayersFolderIsMadeAndEnteredFolderByFolder)
+{
+    shareFolder(path("shared"));
+    GameFolderPlaces p = places("elsewhere", "prefix/games");
+    p.player = path("shared/deeper/tessolo");
+    ASSERT_TRUE(enterGameFolder(chooseGameFolder(p), savedFiles(), seedKeptFile));
+    EXPECT_EQ(QDir::current(), QDir(path("shared/deeper/tessolo")));
+    struct stat made {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("shared/deeper/tessolo")).constData(), &made), 0);
+    EXPECT_EQ(made.st_uid, ::geteuid());
+    EXPECT_TRUE(QFileInfo::exists(path("shared/deeper/tessolo/lastgame.inf")));
+
+    leave();
+    QDir().mkpath(path("linked"));
+    QDir().mkpath(path("home/.local/share"));
+    ASSERT_TRUE(QFile::link(path("linked"), path("home/.local/share/tessolo")));
+    p.player = path("home/.local/share/tessolo");
+    ASSERT_TRUE(enterGameFolder(chooseGameFolder(p), savedFiles(), seedKeptFile));
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(path("linked")).canonicalPath());
+    EXPECT_TRUE(QFileInfo::exists(path("linked/lastgame.inf")));
+}
+
 TEST_F(GameFolderChoice, AFolderNeedsBothImagesAndWav)
 {
     QDir().mkpath(path("only-images/Images"));
@@ -343,6 +376,26 @@ TEST_F(GameFolderChoice, WithNoUsableFolderOfItsOwnTheGamePlaysAndKeepsNothing)
         {"the player's folder lies inside the installed data", "prefix/share/games/tessolo/Images", nullptr},
         {"... through a link", "data-link/tessolo",
          [this] { QFile::link(path("prefix/share/games"), path("data-link")); }},
+        // A data home every user may write (mode 1777, as /tmp): what stands
+        // at the player's folder's name may be another user's doing.
+        {"a link at the player's folder in a shared data home", "shared/tessolo",
+         [this] {
+             shareFolder(path("shared"));
+             QDir().mkpath(path("mine"));
+             QFile::link(path("mine"), path("shared/tessolo"));
+         }},
+        {"another user's folder at the player's folder in a shared data home", "shared/tessolo",
+         [this] {
+             shareFolder(path("shared"));
+             QDir().mkpath(path("shared/tessolo"));
+             ASSERT_EQ(::chown(QFile::encodeName(path("shared/tessolo")).constData(), 65534, 65534), 0);
+         }},
+        {"a folder others may write at the player's folder in a shared data home", "shared/tessolo",
+         [this] {
+             shareFolder(path("shared"));
+             QDir().mkpath(path("shared/tessolo"));
+             ::chmod(QFile::encodeName(path("shared/tessolo")).constData(), 0777);
+         }},
     };
     int n = 0;
     for (const Case& c : cases) {

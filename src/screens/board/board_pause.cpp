@@ -42,7 +42,8 @@ void BoardPause::start(BoardElements& ui, const QColor& background, const QStrin
                cell.height + variant_.shapeLead + variant_.shapeTrail});
         reach(variant_.trayRect(k));
     }
-    if (!panel_) {
+    // A panel of the visit's own window: an earlier window may not be gone yet.
+    if (!panel_ || panel_->parentWidget() != ui.window) {
         CaptionStyle style;
         style.font = gameFont(Face::Arial, 18, true);
         style.text = Qt::black;

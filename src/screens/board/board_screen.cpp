@@ -77,8 +77,11 @@ void BoardScreen::formUnload()
     ui_->checkTimer->stop();
     hints_.stopPointer();
     menu_.close();
-    // The pause ends with the visit, silently; its panel goes with the window.
+    // The pause ends with the visit, silently; its panel goes with the
+    // window, and so does the cover of a graded puzzle being dealt: the next
+    // visit deals again.
     pause_.end();
+    gradedPending_ = false;
     keeping_.leave();
     pictures_.forget();
 }
@@ -384,9 +387,9 @@ void BoardScreen::exitBoard()
 {
     GameState& game = gameState();
     // The player goes back all the same; a failed save is told there.
-    const KeptFileResult saved = saveGame(game, {mergeFastestTimes, mergeGradedTimes});
+    const SavedFilesResult saved = saveGame(game, {mergeFastestTimes, mergeGradedTimes});
     host_.showStartScreen();
-    if (const QString told = notKeptOnce(KeptThing::TimesAndOptions, saved); !told.isEmpty())
+    if (const QString told = notKeptOnce(notKeptAtExit(saved), saved); !told.isEmpty())
         host_.tell(told);
     host_.closeFastestTimes();
     unload();
