@@ -74,8 +74,8 @@ RuleExample makeRuleExample(int boardsize)
     FixedRandom random(20261218u + static_cast<std::uint32_t>(boardsize));
     RuleExample example;
     example.boardsize = boardsize;
-    tessolo::setsolution(variant, random, example.solution);
-    tessolo::setstartKeys(variant, random, example.solution, kExampleLevel, example.keys);
+    tessolo::makeSolution(variant, random, example.solution);
+    tessolo::makeStartKeys(variant, random, example.solution, kExampleLevel, example.keys);
     return example;
 }
 

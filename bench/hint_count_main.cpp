@@ -54,8 +54,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < puzzles; ++i) {
         SolutionState solution;
         StartKeys keys;
-        setsolution(variant, random, solution);
-        setstartKeys(variant, random, solution, level, keys);
+        makeSolution(variant, random, solution);
+        makeStartKeys(variant, random, solution, level, keys);
         const std::vector<int16_t> answer(solution.grid.cells.begin(), solution.grid.cells.begin() + variant.cellCount());
         std::vector<int16_t> placed(answer.size(), 0);
         for (std::size_t k = 0; k < placed.size(); ++k)

@@ -69,6 +69,6 @@ int main(int argc, char** argv)
         if (countWrite)
             CALLGRIND_TOGGLE_COLLECT;
     }
-    std::printf("moves %d checksum %ld kept %d\n", moves, checksum, unfinishedExists(boardsize) ? 1 : 0);
-    return unfinishedExists(boardsize) ? 0 : 1;
+    std::printf("moves %d checksum %ld kept %d\n", moves, checksum, unfinishedExists(BoardSide{variant.n}) ? 1 : 0);
+    return unfinishedExists(BoardSide{variant.n}) ? 0 : 1;
 }

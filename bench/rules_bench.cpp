@@ -23,8 +23,8 @@ void newPuzzleRules(benchmark::State& state)
     SolutionState solution;
     StartKeys keys;
     for (auto _ : state) {
-        setsolution(variant, random, solution);
-        setstartKeys(variant, random, solution, level, keys);
+        makeSolution(variant, random, solution);
+        makeStartKeys(variant, random, solution, level, keys);
         benchmark::DoNotOptimize(solution);
         benchmark::DoNotOptimize(keys);
     }
@@ -49,8 +49,8 @@ void newPuzzleRulesWithoutReseed(benchmark::State& state)
     SolutionState solution;
     StartKeys keys;
     for (auto _ : state) {
-        setsolution(variant, random, solution);
-        setstartKeys(variant, random, solution, 0, keys);
+        makeSolution(variant, random, solution);
+        makeStartKeys(variant, random, solution, 0, keys);
         benchmark::DoNotOptimize(solution);
         benchmark::DoNotOptimize(keys);
     }

@@ -1,10 +1,10 @@
 // Counts the instructions a new puzzle's rules take, under callgrind:
-// setsolution and the starting keys of setstart for one board size and level,
+// makeSolution and makeStartKeys for one board size and level,
 // called many times. The generator has a fixed seed, so the count is the same
 // on every run on any machine, busy or idle; only the two calls are counted.
 //   valgrind --tool=callgrind --collect-atstart=no tessolo_rules_count BOARDSIZE LEVEL CALLS
 // It prints the calls made and a checksum of the puzzles, so no call can be
-// left out by the compiler.
+// left out by the compiler, and the board's ceiling on the count per call.
 
 #include "board/board_variant.h"
 #include "board/solution.h"
@@ -30,8 +30,8 @@ std::uint32_t onePuzzle(const BoardVariant& variant, RandomSource& random, int l
     StartKeys keys;
     if (counted)
         CALLGRIND_TOGGLE_COLLECT;
-    setsolution(variant, random, solution);
-    setstartKeys(variant, random, solution, level, keys);
+    makeSolution(variant, random, solution);
+    makeStartKeys(variant, random, solution, level, keys);
     if (counted)
         CALLGRIND_TOGGLE_COLLECT;
     std::uint32_t sum = 0;
@@ -62,6 +62,6 @@ int main(int argc, char** argv)
     std::uint32_t checksum = onePuzzle(variant, random, level, false);
     for (int i = 0; i < calls; ++i)
         checksum ^= onePuzzle(variant, random, level, true) + static_cast<std::uint32_t>(i);
-    std::printf("calls %d checksum %08x\n", calls, checksum);
+    std::printf("calls %d checksum %08x\nceiling %.2f\n", calls, checksum, variant.rulesInstructionCeiling);
     return 0;
 }

@@ -55,7 +55,7 @@ PlayEffects BoardPlay::load()
     random_->reseed();
     // Kept to the board's sets here, once, whatever the draw.
     picset = static_cast<int16_t>(
-        std::clamp<int>(vbInt(random_->rnd() * static_cast<float>(variant_.pictureSetCount)), 0,
+        std::clamp<int>(roundDown(random_->rnd() * static_cast<float>(variant_.pictureSetCount)), 0,
                         variant_.pictureSetCount - 1));
     chooseron = 0;
 
@@ -78,8 +78,8 @@ PlayEffects BoardPlay::load()
         positions_[k] = homes_[k].topLeft();
         locked_[k] = false;
     }
-    setsolution();
-    setstart(fx);
+    makeSolution();
+    makeStart(fx);
     grade_.reset();
     fx.newPuzzle = true;
     fx.piecesLaidOut = true;
@@ -286,8 +286,8 @@ void BoardPlay::newPuzzle(PlayEffects& fx)
         positions_[k] = homes_[k].topLeft();
         locked_[k] = false;
     }
-    setsolution();
-    setstart(fx);
+    makeSolution();
+    makeStart(fx);
     grade_.reset();
     freshHistory();
     fx.newPuzzle = true;
@@ -295,14 +295,14 @@ void BoardPlay::newPuzzle(PlayEffects& fx)
     fx.sounds.push_back(GameSound::Space);
 }
 
-void BoardPlay::setsolution()
+void BoardPlay::makeSolution()
 {
-    tessolo::setsolution(variant_, *random_, soln);
+    tessolo::makeSolution(variant_, *random_, soln);
 }
 
-void BoardPlay::setstart(PlayEffects& fx)
+void BoardPlay::makeStart(PlayEffects& fx)
 {
-    setstartKeys(variant_, *random_, soln, game_.level, start);
+    makeStartKeys(variant_, *random_, soln, game_.level, start);
     layGivens(fx);
 }
 

@@ -248,8 +248,8 @@ public:
 private:
     // The board's fields.
     int16_t cellcount = 0;
-    SolutionState soln;   // setsolution's grid and symmetry
-    StartKeys start;      // setstart's keys and the given cells (fixed)
+    SolutionState soln;   // makeSolution's grid and symmetry
+    StartKeys start;      // makeStartKeys' keys and the given cells (fixed)
     int16_t secs = 0;     // the clock's count
     int16_t chooseron = 0;
     int16_t picset = 0;
@@ -258,8 +258,8 @@ private:
     PlayEffects putPiece(int k, TwipPoint corner);
     void settle(int filledCells);
     void newPuzzle(PlayEffects& fx);
-    void setsolution();
-    void setstart(PlayEffects& fx);
+    void makeSolution();
+    void makeStart(PlayEffects& fx);
     void layGivens(PlayEffects& fx);
     void showsoln();
     void startAgain();

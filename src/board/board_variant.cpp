@@ -201,6 +201,7 @@ std::vector<BoardVariant> makeVariants()
         .judgeRegions = judge4x4(),
         // Every 4x4 start is solved by hidden singles alone: searched whole.
         .grades = {{"gentle", Deduction::HiddenSingle}},
+        .rulesInstructionCeiling = 76541.74,
     };
 
     v[1] = BoardVariant{
@@ -236,6 +237,7 @@ std::vector<BoardVariant> makeVariants()
                    {"tricky", Deduction::Pair},
                    {"fiendish", Deduction::Fish},
                    {"diabolical", Deduction::Trial}},
+        .rulesInstructionCeiling = 114481.60,
     };
 
     v[2] = BoardVariant{
@@ -271,6 +273,7 @@ std::vector<BoardVariant> makeVariants()
         .grades = {{"gentle", Deduction::HiddenSingle},
                    {"tricky", Deduction::Fish},
                    {"fiendish", Deduction::Trial}},
+        .rulesInstructionCeiling = 158613.25,
     };
     for (BoardVariant& variant : v)
         derive(variant);

@@ -67,7 +67,7 @@ struct TrayRow {
     int top;
 };
 
-// How setsolution turns a size's grid after the mirror.
+// How makeSolution turns a size's grid after the mirror.
 enum class Turning : std::uint8_t {
     QuarterTurns,         // 1 to 4 quarter turns, from a draw of 0 to 3
     QuarterTurnsFromOne,  // 2 to 5 quarter turns, from a draw of 0 to 3 plus one
@@ -128,6 +128,11 @@ struct BoardVariant {
     // the board (make bench's survey): each grade's puzzles need a deduction
     // harder than the grade before allows, and none harder than its own.
     std::vector<Grade> grades;
+
+    // The instructions that makeSolution plus makeStartKeys may take per
+    // call (make bench counts them), as counted at bcad3eb: a new puzzle's
+    // rules may never cost more.
+    double rulesInstructionCeiling;
 
     // Derived from the above and from the picture catalogue when the table is made.
     int pictureSetCount = 0;            // the sets of the board's catalogue: 8, 8, 6

@@ -11,7 +11,7 @@ namespace {
 // A label position 1..n: the whole part of n times a draw, plus one.
 int drawPosition(RandomSource& random, int n)
 {
-    return vbInt(random.rnd() * static_cast<float>(n)) + 1;
+    return roundDown(random.rnd() * static_cast<float>(n)) + 1;
 }
 
 // grid(c, r) = S(r, N-1-c): the bottom-left cell goes to the top left.
@@ -26,7 +26,7 @@ void quarterTurn(SolutionGrid& grid)
 
 }  // namespace
 
-void setsolution(const BoardVariant& variant, RandomSource& random, SolutionState& state)
+void makeSolution(const BoardVariant& variant, RandomSource& random, SolutionState& state)
 {
     const int n = variant.n;
 
@@ -42,7 +42,7 @@ void setsolution(const BoardVariant& variant, RandomSource& random, SolutionStat
             std::swap(labels[k], labels[j]);
         }
     }
-    state.relabel = labels;
+    state.pictureOfLabel = labels;
 
     if (variant.reseedBeforePattern)
         random.reseed();
@@ -51,21 +51,21 @@ void setsolution(const BoardVariant& variant, RandomSource& random, SolutionStat
         // draw, plus one: the sum rounded in single precision reaches 3 for
         // the largest draw below 1.
         const float count = static_cast<float>(variant.basePatterns.size());
-        state.basepat = static_cast<int16_t>(vbInt(count * random.rnd()) + 1);
+        state.basePattern = static_cast<int16_t>(roundDown(count * random.rnd()) + 1);
     } else {
-        state.basepat = 1;
+        state.basePattern = 1;
     }
-    const std::vector<int>& pattern = variant.basePatterns[static_cast<std::size_t>(state.basepat - 1)];
+    const std::vector<int>& pattern = variant.basePatterns[static_cast<std::size_t>(state.basePattern - 1)];
 
     SolutionGrid& grid = state.grid;
     grid = SolutionGrid{};
     grid.n = n;
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c)
-            grid.at(c, r) = state.relabel[static_cast<std::size_t>(pattern[static_cast<std::size_t>(r * n + c)])];
+            grid.at(c, r) = state.pictureOfLabel[static_cast<std::size_t>(pattern[static_cast<std::size_t>(r * n + c)])];
 
     // The mirror image: on 5x5 the middle column stays.
-    state.mirrored = vbInt(2.0f * random.rnd());
+    state.mirrored = roundDown(2.0f * random.rnd());
     if (state.mirrored == 1) {
         for (int r = 0; r < n; ++r)
             for (int c = 0; c < n / 2; ++c)
@@ -74,13 +74,13 @@ void setsolution(const BoardVariant& variant, RandomSource& random, SolutionStat
 
     switch (variant.turning) {
     case Turning::QuarterTurns:
-        state.turns = vbInt(4.0f * random.rnd());
+        state.turnsDrawn = roundDown(4.0f * random.rnd());
         break;
     case Turning::QuarterTurnsFromOne:
-        state.turns = static_cast<int16_t>(vbInt(4.0f * random.rnd()) + 1);
+        state.turnsDrawn = static_cast<int16_t>(roundDown(4.0f * random.rnd()) + 1);
         break;
     case Turning::HalfTurn:
-        state.halfturn = vbInt(2.0f * random.rnd());
+        state.halfTurned = roundDown(2.0f * random.rnd());
         break;
     }
     for (int t = quarterTurnsApplied(variant, state); t > 0; --t)
@@ -88,14 +88,14 @@ void setsolution(const BoardVariant& variant, RandomSource& random, SolutionStat
 
     // Each neighbouring pair is drawn; a pair that straddles two blocks
     // (columns 2 and 3 of 6x6) is then never swapped.
-    state.colswap = {};
+    state.swappedColumns = {};
     if (variant.columnSwaps) {
         // One pass: the draws do not depend on the grid, so drawing, keeping
         // and swapping pair by pair gives the same grid as three passes.
         for (int k = 0; k + 1 < n; ++k) {
-            const int drawn = vbInt(2.0f * random.rnd());
+            const int drawn = roundDown(2.0f * random.rnd());
             const int swap = variant.columnsShareBlocks(k) ? drawn : 0;
-            state.colswap[static_cast<std::size_t>(k)] = static_cast<int16_t>(swap);
+            state.swappedColumns[static_cast<std::size_t>(k)] = static_cast<int16_t>(swap);
             if (swap != 1)
                 continue;
             for (int r = 0; r < n; ++r)
@@ -107,8 +107,8 @@ void setsolution(const BoardVariant& variant, RandomSource& random, SolutionStat
 int quarterTurnsApplied(const BoardVariant& variant, const SolutionState& state)
 {
     if (variant.turning == Turning::HalfTurn)
-        return state.halfturn == 1 ? 2 : 0;
-    return state.turns + 1;
+        return state.halfTurned == 1 ? 2 : 0;
+    return state.turnsDrawn + 1;
 }
 
 bool obeysEveryRule(const BoardVariant& variant, const SolutionGrid& grid)

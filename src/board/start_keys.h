@@ -1,5 +1,5 @@
 #pragma once
-// The key part of setstart: which cells of a new puzzle are given. Every cell
+// The starting keys: which cells of a new puzzle are given. Every cell
 // gets a key; a fixed pattern of cells gets the key 1, the others distinct
 // larger keys in random order, moved to follow the solution's symmetry; a
 // cell is given when its key does not exceed the level's threshold.
@@ -14,15 +14,16 @@
 namespace tessolo {
 
 struct StartKeys {
-    std::array<int16_t, kMaxN * kMaxN + 1> givenkey{};  // entries 1..N*N; K(a, b) is entry N*a + b + 1
-    int16_t givenpat = 0;
+    // Each cell's key, entries 1..N*N: the cell (c, r) holds entry N * c + r + 1.
+    std::array<int16_t, kMaxN * kMaxN + 1> cellKeys{};
+    int16_t givenPattern = 0;  // which of the board's patterns of given cells, from 0
     int16_t threshold = 0;
     // 1 when the cell (c, r) is given, indexed r * N + c like the cells.
     std::array<int16_t, kMaxN * kMaxN> fixed{};
 };
 
-// Draws the keys for `level` (0..2) after `solution` was made by setsolution.
-void setstartKeys(const BoardVariant& variant, RandomSource& random, const SolutionState& solution,
-                  int level, StartKeys& keys);
+// Draws the keys for `level` (0..2) after `solution` was made by makeSolution.
+void makeStartKeys(const BoardVariant& variant, RandomSource& random, const SolutionState& solution,
+                   int level, StartKeys& keys);
 
 }  // namespace tessolo

@@ -1,6 +1,6 @@
 #pragma once
 // The random draws of a board: rnd() is one uniform draw 0 <= r < 1 (single
-// precision), vbInt() rounds down. Each board owns one source; tests replace
+// precision), roundDown() its whole part. Each board owns one source; tests replace
 // it with a scripted one to replay exact draws.
 
 #include <array>
@@ -20,7 +20,7 @@ public:
 
 // The largest whole number not greater than x. Inline and without a
 // library call, since a new puzzle takes it some 4,000 times.
-inline int16_t vbInt(float x)
+inline int16_t roundDown(float x)
 {
     const int truncated = static_cast<int>(x);
     return static_cast<int16_t>(truncated - (static_cast<float>(truncated) > x ? 1 : 0));

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
@@ -66,12 +65,10 @@ void setAside(const QString& path)
     }
 }
 
-// "tessolo-unfinished-4x4.ini" for `what` "unfinished" and board size 0.
-QString keptName(const char* what, int boardsize)
+// "tessolo-unfinished-4x4.ini" for `what` "unfinished" and the board of side 4.
+QString keptName(const char* what, BoardSide board)
 {
-    constexpr std::array<const char*, 3> sizes = {"4x4", "5x5", "6x6"};
-    return QStringLiteral("tessolo-%1-%2.ini")
-        .arg(QLatin1String(what), QLatin1String(sizes.at(static_cast<std::size_t>(boardsize))));
+    return QStringLiteral("tessolo-%1-%2x%2.ini").arg(QLatin1String(what)).arg(board.n);
 }
 
 bool exists(const QString& file, const QString& folder)
@@ -122,51 +119,51 @@ void setUnfinishedFolder(const QString& folder)
     setFolder() = folder;
 }
 
-QString unfinishedFileName(int boardsize)
+QString unfinishedFileName(BoardSide board)
 {
-    return keptName("unfinished", boardsize);
+    return keptName("unfinished", board);
 }
 
-QString nextGradedFileName(int boardsize)
+QString nextGradedFileName(BoardSide board)
 {
-    return keptName("graded-next", boardsize);
+    return keptName("graded-next", board);
 }
 
-bool unfinishedExists(int boardsize, const QString& folder)
+bool unfinishedExists(BoardSide board, const QString& folder)
 {
-    return exists(unfinishedFileName(boardsize), folder);
+    return exists(unfinishedFileName(board), folder);
 }
 
-std::optional<QByteArray> readUnfinished(int boardsize, const std::function<bool(QByteArrayView)>& readable,
+std::optional<QByteArray> readUnfinished(BoardSide board, const std::function<bool(QByteArrayView)>& readable,
                                          const QString& folder)
 {
-    return read(unfinishedFileName(boardsize), readable, folder);
+    return read(unfinishedFileName(board), readable, folder);
 }
 
-bool writeUnfinished(int boardsize, const QByteArray& text, const QString& folder)
+bool writeUnfinished(BoardSide board, const QByteArray& text, const QString& folder)
 {
-    return write(unfinishedFileName(boardsize), text, folder);
+    return write(unfinishedFileName(board), text, folder);
 }
 
-bool removeUnfinished(int boardsize, const QString& folder)
+bool removeUnfinished(BoardSide board, const QString& folder)
 {
-    return remove(unfinishedFileName(boardsize), folder);
+    return remove(unfinishedFileName(board), folder);
 }
 
-std::optional<QByteArray> readNextGraded(int boardsize, const std::function<bool(QByteArrayView)>& readable,
+std::optional<QByteArray> readNextGraded(BoardSide board, const std::function<bool(QByteArrayView)>& readable,
                                          const QString& folder)
 {
-    return read(nextGradedFileName(boardsize), readable, folder);
+    return read(nextGradedFileName(board), readable, folder);
 }
 
-bool writeNextGraded(int boardsize, const QByteArray& text, const QString& folder)
+bool writeNextGraded(BoardSide board, const QByteArray& text, const QString& folder)
 {
-    return write(nextGradedFileName(boardsize), text, folder);
+    return write(nextGradedFileName(board), text, folder);
 }
 
-bool removeNextGraded(int boardsize, const QString& folder)
+bool removeNextGraded(BoardSide board, const QString& folder)
 {
-    return remove(nextGradedFileName(boardsize), folder);
+    return remove(nextGradedFileName(board), folder);
 }
 
 }  // namespace tessolo

@@ -112,7 +112,7 @@ QAccessibleInterface* readElement(const QString&, QObject* object)
         return menuPart;
     // A game window reads as a window by its screen's name, not as a filler.
     if (auto* window = qobject_cast<ScreenWindow*>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
+        return readWindow(window);
     if (auto* notices = qobject_cast<SpokenNotices*>(object))
         return new QAccessibleWidget(notices, QAccessible::StatusBar);
     if (auto* notice = qobject_cast<SpokenNotice*>(object))
@@ -137,19 +137,21 @@ namespace {
 
 void passOnUpdate(QAccessibleEvent* event);
 
-// The game's elements keep their name changes to themselves (see the header);
-// every other update goes on to the platform's reader bridge as it came.
+// No name change reaches the reader bridge (see the header): a window's or a
+// name box's no more than an element's, since a reader that holds that
+// object as its focus or its window speaks what came in place of the name.
+// Qt reuses a gone object's reader path for the next one it makes, so even
+// a new object's first name can arrive as the old focus's. A widget with
+// the keys says its new name instead; every other update goes on as it came.
 void filterUpdate(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::NameChanged) {
         auto* widget = qobject_cast<QWidget*>(event->object());
-        if (widget && dynamic_cast<ReadableElement*>(widget)) {
-            if (widget->hasFocus() && widget->isVisible()) {
-                if (QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(widget))
-                    SpokenNotices::of(widget).say(reading->text(QAccessible::Name));
-            }
-            return;
+        if (widget && widget->hasFocus() && widget->isVisible() && !widget->isWindow()) {
+            if (QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(widget))
+                SpokenNotices::of(widget).say(reading->text(QAccessible::Name));
         }
+        return;
     }
     passOnUpdate(event);
 }

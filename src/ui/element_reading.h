@@ -55,9 +55,11 @@ bool isTabStop(const QWidget* widget);
 // screen reader asks.
 //
 // Qt 6.4 tells a reader of a new name by sending the object itself where the
-// name belongs, which Orca cannot speak; so the game's elements send no name
-// change of their own, and an element with the keyboard focus whose caption
-// changes ("Change Pictures" to "Show Rules") says its new caption instead.
+// name belongs, which Orca cannot speak ("bad content sent to speak"); so no
+// name change of the program's goes to a reader, and a widget with the
+// keyboard focus whose name changes (a caption from "Change Pictures" to
+// "Show Rules", the name box's prompt) says its new name instead. A reader
+// asks for a name each time it reads one, so none is read stale.
 void installElementReading();
 
 // Tells a screen reader that `element` now has the focus: the board cursor's

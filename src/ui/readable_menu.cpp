@@ -1,6 +1,7 @@
 #include "ui/readable_menu.h"
 
 #include "ui/element_reading.h"
+#include "ui/screen_window.h"
 #include "ui/spoken_notices.h"
 
 #include <QAccessible>
@@ -161,6 +162,28 @@ ReadableMenu* menuOf(const QAction* item)
     return nullptr;
 }
 
+// The game window an open menu reads inside: its owner's. A reader then
+// stays in that window while the menu is open, and takes the window's
+// return to the front as it closes for no change of window, so it says
+// the window's name only when the window opens. A list's menu, a closed
+// menu, or one whose owner is no game window has none.
+ScreenWindow* windowOfMenu(const ReadableMenu* menu)
+{
+    if (!menu->isVisible() || (menu->menuAction() && menuOf(menu->menuAction())) || !menu->owner())
+        return nullptr;
+    return qobject_cast<ScreenWindow*>(menu->owner()->window());
+}
+
+// The menus open over `window`, in the order they opened.
+QList<ReadableMenu*> menusOver(const QWidget* window)
+{
+    QList<ReadableMenu*> menus;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<ReadableMenu*>(w); menu && windowOfMenu(menu) == window)
+            menus.append(menu);
+    return menus;
+}
+
 // The words of an item and its key, which a list item holds after a tab.
 std::pair<QString, QString> wordsAndKey(const QAction* item)
 {
@@ -307,12 +330,14 @@ public:
         QAction* item = menu()->activeAction();
         return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
     }
-    // A list's menu lies under the item that opens it; the board's menu among the windows.
+    // A list's menu lies under the item that opens it; the board's menu in its window.
     QAccessibleInterface* parent() const override
     {
         if (QAction* way = menu()->menuAction())
             if (menuOf(way))
                 return QAccessible::queryAccessibleInterface(way);
+        if (ScreenWindow* window = windowOfMenu(menu()))
+            return QAccessible::queryAccessibleInterface(window);
         return QAccessible::queryAccessibleInterface(qApp);
     }
     QString text(QAccessible::Text t) const override
@@ -371,7 +396,8 @@ private:
             if (!root || !root->object())
                 continue;
             auto* menu = qobject_cast<ReadableMenu*>(root->object());
-            if (w->type() == Qt::Popup && !(menu && menu->isVisible() && !menuOf(menu->menuAction())))
+            if (w->type() == Qt::Popup &&
+                !(menu && menu->isVisible() && !menuOf(menu->menuAction()) && !windowOfMenu(menu)))
                 continue;
             list.append(root->object());
         }
@@ -379,7 +405,40 @@ private:
     }
 };
 
+// A game window: its elements, then the menus open over it.
+class WindowAccessible final : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(ScreenWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + static_cast<int>(menusOver(widget()).size());
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int elements = QAccessibleWidget::childCount();
+        if (index < elements)
+            return QAccessibleWidget::child(index);
+        const QList<ReadableMenu*> menus = menusOver(widget());
+        return index - elements < menus.size() ? QAccessible::queryAccessibleInterface(menus.at(index - elements))
+                                               : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (auto* menu = child ? qobject_cast<ReadableMenu*>(child->object()) : nullptr) {
+            const qsizetype place = menusOver(widget()).indexOf(menu);
+            return place < 0 ? -1 : QAccessibleWidget::childCount() + static_cast<int>(place);
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+};
+
 }  // namespace
+
+QAccessibleInterface* readWindow(ScreenWindow* window)
+{
+    return new WindowAccessible(window);
+}
 
 QAccessibleInterface* readMenuPart(QObject* object)
 {

@@ -6,7 +6,9 @@
 // popup no place among the program's windows, and a tick no place in its
 // menu, so Orca takes the menu and its ticks for objects already gone and
 // says nothing for them. Here every item has its place in its menu and the
-// menu its place among the windows: each item reads as its words, its key
+// menu its place in the game window it opens over (among the program's
+// windows where it has none), so a reader that closes it is back in the same
+// window and names no window again: each item reads as its words, its key
 // and, for a tick, "check box" and whether it is ticked.
 //
 // From the keys it opens on its first item that can be chosen, so a reader
@@ -31,6 +33,8 @@ class QAccessibleInterface;
 class QKeyEvent;
 
 namespace tessolo {
+
+class ScreenWindow;
 
 // One row of a menu's table.
 struct MenuRow {
@@ -70,6 +74,9 @@ public:
     // A tick's new state in words: "Show mistakes: on".
     static QString tickSentence(const QAction* tick);
 
+    // The element whose window the menu opened over.
+    QWidget* owner() const { return owner_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -87,5 +94,7 @@ private:
 QAccessibleInterface* readMenuPart(QObject* object);
 // Whether `program` is the program's reading made by readMenuPart.
 bool readsOpenMenus(const QAccessibleInterface* program);
+// The reading of a game window, which holds the menus open over it.
+QAccessibleInterface* readWindow(ScreenWindow* window);
 
 }  // namespace tessolo

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Screen points are kept as "x y" and split into two arguments on purpose.
-# shellcheck disable=SC2086
+# shellcheck disable=SC2086,SC2046
 # A graded puzzle's fastest time under Xvfb, in the real program with real
 # pointer events: on the 5x5 board the menu's "Graded puzzles" chooses
 # "Tricky" from the keys, the graded puzzle it lays out is read off the

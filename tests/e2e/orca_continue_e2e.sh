@@ -36,7 +36,7 @@ placed=
 for digit in 1 2 3 4; do
     set_mark
     press "$digit"
-    hear '( in row [1-4], column [1-4]|^No picture [1-4] left in the tray)' "what digit $digit did"
+    hear '( in row [1-4], column [1-4]|^No .+ left in the tray)' "what digit $digit did"
     if heard_line '^[A-Z][^,]* in row [1-4], column [1-4]'; then placed=$digit; break; fi
 done
 [ -n "$placed" ] || fail "no digit put a piece into the cursor's cell"
@@ -59,6 +59,9 @@ hear "^Continue the unfinished puzzle: $summary" "the menu's first item"
 set_mark
 press Return
 hear "^Continued: $summary" "the puzzle continued"
+# The menu closed by its command leaves the player in the board: Orca names
+# no window again (its role word, "frame", in Orca's English).
+! heard_line ' frame\.?$' || fail "the menu closed by Continue named a window again: $(said_since_mark | paste -sd'|')"
 
 # Pause by its key, and any key goes on.
 set_mark

@@ -25,8 +25,26 @@ press() { xdotool key "$@"; }
 prefs=$folder/tessolo-preferences.ini
 ticks_are() { [ "$(cat "$prefs" 2>/dev/null)" = "$(printf '[board]\nshow-mistakes=%s\noutline-regions=%s' "$1" "$2")" ]; }
 kept() { until_true "$3" ticks_are "$1" "$2" || fail "$3: the ticks' file holds: $(cat "$prefs" 2>/dev/null)"; }
-# Orca's where-am-I (the keypad's Enter in its desktop layout).
-where_am_i() { press KP_Enter; }
+# Orca's where-am-I (the keypad's Enter in its desktop layout), a key Orca
+# keeps to itself. The next key waits until Orca has dealt with this one's
+# release, as a player waits for the answer: the game's toolkit gives Orca
+# 100 ms to answer for each key, which a loaded machine overruns, and then
+# pairs a late answer with the next key waiting, so "keep it" could drop
+# the key pressed next.
+kp_enter_releases() { grep -aFc "PROCESS ATSPI_KEY_RELEASED_EVENT: 'Return' (104) ^^^^^" "$speech" || true; }
+released_since() { [ "$(kp_enter_releases)" -gt "$1" ]; }
+where_am_i() {
+    local before
+    before=$(kp_enter_releases)
+    press KP_Enter
+    until_true "Orca done with where-am-I's key" released_since "$before" ||
+        fail "Orca never dealt with the release of where-am-I's key"
+}
+# A closed menu leaves the player where they were, in the same window: Orca
+# names no window again (its role word, "frame", is in Orca's language).
+no_window_named() {
+    ! heard_line ' frame\.?$' || fail "$1: Orca named a window again: $(said_since_mark | paste -sd'|')"
+}
 
 # The walk, in the game's words of one language: menu_walk NAME HINT
 # MISTAKES OUTLINE KEYS MOVE ARROWS LIFT SPACE ON OFF PLACE TRAY, where ON and
@@ -64,7 +82,9 @@ menu_walk() {
     hear "^$outline check box not checked" "the second tick, the menu still open after Space"
     set_mark
     press Return
+    hear "^$place" "the board's cursor once Return has closed the menu"
     hear "^$(printf "$on" "$outline")\.?$" "Return ticks it, closes the menu and says its state"
+    no_window_named "the menu closed by Return on a tick"
     kept 0 1 "Outline the regions ticked by Return"
 
     set_mark
@@ -76,7 +96,9 @@ menu_walk() {
     hear "^$outline check box checked" "the second tick, ticked"
     set_mark
     press Return
+    hear "^$place" "the board's cursor once Return has closed the menu again"
     hear "^$(printf "$off" "$outline")\.?$" "Return unticks it and says so"
+    no_window_named "the menu closed by Return on a ticked tick"
     kept 0 0 "Outline the regions unticked by Return"
 
     # The list of keys, each key beside what it does.
@@ -103,6 +125,7 @@ menu_walk() {
     set_mark
     press Escape
     hear "^$place" "the board's cursor once the menu is closed"
+    no_window_named "the menu closed by Escape"
 
     # Up to the tray: its places read as their words alone too.
     local i
@@ -195,6 +218,7 @@ hear '^checked' "Show mistakes ticked"
 set_mark
 press Escape
 hear '^Row 1, column 1, ' "back on the cell"
+no_window_named "the menu closed by Escape after Show mistakes"
 # One digit into each free cell of a row in turn: the second piece of the
 # same picture in the row repeats it, whatever the puzzle gave.
 repeated=
@@ -218,6 +242,63 @@ done
 [ -n "$repeated" ] || fail "no digit was said to repeat its picture"
 heard_line "^[A-Z][^,]* in row $row, column [1-4], repeats its picture in (row $row|column [1-4]|the |both )" ||
     fail "the mistake was not said with where it repeats: $(said_since_mark | paste -sd'|')"
+
+# Undo and Redo, which the walk passes while they have nothing to do, chosen
+# in the menu after that move: each says what it took back or put again.
+set_mark
+press shift+F10
+hear '^Hint H' "the menu for Undo"
+to_item '^Undo Ctrl\+Z\.?$'
+set_mark
+press Return
+hear '^Undone: [^,]+, (digit [1-4], )?tray place [0-9]+\.?$' "Undo in the menu: the piece back in the tray"
+no_window_named "the menu closed by Undo"
+set_mark
+press shift+F10
+hear '^Hint H' "the menu for Redo"
+to_item '^Redo Ctrl\+Shift\+Z\.?$'
+set_mark
+press Return
+hear "^Redone: .+ in row $row, column $col\.?$" "Redo in the menu: the piece in its cell again"
+no_window_named "the menu closed by Redo"
+
+# A mistake made with the mouse is said too. Every move taken back first,
+# so the grid is the puzzle's own and can be read and completed.
+for i in $(seq 40); do
+    set_mark
+    press ctrl+z
+    hear '^(Undone: |Nothing to undo)' "Ctrl+Z taking the moves back"
+    heard_line '^Nothing to undo' && break
+done
+heard_line '^Nothing to undo' || fail "Ctrl+Z never took every move back"
+# From the solver: for each empty cell its picture, and a tray piece of it.
+# One piece dragged into its cell, then another piece of the same picture
+# into a second empty cell of that row.
+solver=$(built tessolo_front_solver)
+board_read() {
+    import -window root "$work/board.png" &&
+        "$solver" "$work/board.png" 0 cells >"$work/cells.txt" 2>"$work/solver.err" &&
+        "$solver" "$work/board.png" 0 >"$work/moves.txt" 2>>"$work/solver.err" &&
+        [ -s "$work/cells.txt" ] && [ "$(wc -l <"$work/cells.txt")" -eq "$(wc -l <"$work/moves.txt")" ]
+}
+until_true "the board to read" board_read || fail "cannot read the board: $(cat "$work/solver.err")"
+paste -d' ' "$work/cells.txt" "$work/moves.txt" | awk '
+    { cell[NR] = $1; digit[NR] = $2; from[NR] = $3 " " $4; to[NR] = $5 " " $6 }
+    END {
+        for (a = 1; a <= NR; ++a) for (b = 1; b <= NR; ++b) for (c = 1; c <= NR; ++c)
+            if (b != a && c != a && c != b && int(cell[b] / 4) == int(cell[a] / 4) && digit[c] == digit[a]) {
+                print from[a], to[a]; print from[c], to[b]; print int(cell[b] / 4) + 1, cell[b] % 4 + 1
+                exit
+            }
+        exit 1
+    }' >"$work/mouse.txt" || fail "no row with two empty cells and a picture to repeat: $(paste -d' ' "$work/cells.txt" "$work/moves.txt" | paste -sd'|')"
+{ read -r x1 y1 x2 y2; read -r x3 y3 x4 y4; read -r mouse_row mouse_col; } <"$work/mouse.txt"
+drag "$x1" "$y1" "$x2" "$y2"
+set_mark
+drag "$x3" "$y3" "$x4" "$y4"
+hear "^[A-Z][^,]* in row $mouse_row, column $mouse_col, repeats its picture in .*row $mouse_row\b" \
+    "the mouse's mistake said as the piece is dropped"
+
 set_mark
 press shift+F10
 hear '^Hint H' "the menu to untick Show mistakes"

@@ -8,6 +8,7 @@
 // Prints "saves N written W refused R changed C" and exits 1 when any of the
 // player's own files ever changed.
 
+#include "board/board_variant.h"
 #include "fastest/fastest_merge.h"
 #include "storage/game_save.h"
 #include "storage/kept_file.h"
@@ -56,7 +57,7 @@ int main(int argc, char* argv[])
         const bool each[] = {
             tessolo::saveGame(state, tessolo::mergeFastestTimes, folder).ok(),
             tessolo::writePreferences({n % 2 == 0, n % 3 == 0}, folder).ok(),
-            tessolo::writeUnfinished(0, "[puzzle]\nsaved=" + QByteArray::number(n) + "\n", folder),
+            tessolo::writeUnfinished(tessolo::BoardSide{tessolo::boardVariant(0).n}, "[puzzle]\nsaved=" + QByteArray::number(n) + "\n", folder),
             tessolo::seedKeptFile(folder, QStringLiteral("lastgame.inf"), "1\r\n1\r\n1\r\n0\r\n"),
         };
         for (const bool ok : each)

@@ -434,9 +434,12 @@ TEST(KeptPuzzle, ALongHistoryKeepsItsNewestMoves)
 class KeptFile : public testing::Test {
 protected:
     QTemporaryDir dir;
-    QString path(int boardsize = 0) const { return dir.filePath(unfinishedFileName(boardsize)); }
+    // The boards' files are named by their sides.
+    const BoardSide side{boardVariant(0).n};
+    const BoardSide otherSide{boardVariant(1).n};
+    QString path(int boardsize = 0) const { return dir.filePath(unfinishedFileName(BoardSide{boardVariant(boardsize).n})); }
     static bool anyText(QByteArrayView text) { return parseKeptPuzzle(text, boardVariant(0)).has_value(); }
-    std::optional<QByteArray> read() const { return readUnfinished(0, anyText, dir.path()); }
+    std::optional<QByteArray> read() const { return readUnfinished(side, anyText, dir.path()); }
     static bool exists(const QString& name)
     {
         struct stat info {};
@@ -447,16 +450,25 @@ protected:
 TEST_F(KeptFile, OneFileABoardSizeWrittenReadAndRemoved)
 {
     const QByteArray text = goodText();
-    ASSERT_TRUE(writeUnfinished(0, text, dir.path()));
-    EXPECT_TRUE(unfinishedExists(0, dir.path()));
-    EXPECT_FALSE(unfinishedExists(1, dir.path()));
+    ASSERT_TRUE(writeUnfinished(side, text, dir.path()));
+    EXPECT_TRUE(unfinishedExists(side, dir.path()));
+    EXPECT_FALSE(unfinishedExists(otherSide, dir.path()));
     EXPECT_EQ(read(), text);
     EXPECT_EQ(QFileInfo(path()).fileName(), "tessolo-unfinished-4x4.ini");
-    EXPECT_EQ(unfinishedFileName(2), "tessolo-unfinished-6x6.ini");
-    ASSERT_TRUE(removeUnfinished(0, dir.path()));
-    EXPECT_FALSE(unfinishedExists(0, dir.path()));
+    ASSERT_TRUE(removeUnfinished(side, dir.path()));
+    EXPECT_FALSE(unfinishedExists(side, dir.path()));
     EXPECT_FALSE(read());
-    EXPECT_TRUE(removeUnfinished(0, dir.path()));  // nothing there is no failure
+    EXPECT_TRUE(removeUnfinished(side, dir.path()));  // nothing there is no failure
+}
+
+TEST(KeptFileNames, StayAsEarlierGamesWroteThem)
+{
+    // Made from each board's row of the table: a change there must never
+    // lose a player's unfinished puzzles.
+    const char* const names[] = {"tessolo-unfinished-4x4.ini", "tessolo-unfinished-5x5.ini",
+                                 "tessolo-unfinished-6x6.ini"};
+    for (int boardsize = 0; boardsize < kBoardSizes; ++boardsize)
+        EXPECT_EQ(unfinishedFileName(BoardSide{boardVariant(boardsize).n}), names[boardsize]) << boardsize;
 }
 
 struct BadFile {
@@ -510,13 +522,13 @@ TEST_P(BadKeptFiles, AreIgnoredAndMovedAside)
 {
     QTemporaryDir dir;
     QTemporaryDir other;
-    const QString path = dir.filePath(unfinishedFileName(0));
+    const QString path = dir.filePath(unfinishedFileName(BoardSide{boardVariant(0).n}));
     const QString elsewhere = other.filePath("player's own file");
     GetParam().make(path, elsewhere);
     const QByteArray before = bytesOf(elsewhere);
 
     // The reading returns at once (a FIFO is never opened to wait on).
-    const auto text = readUnfinished(0, [](QByteArrayView t) { return parseKeptPuzzle(t, boardVariant(0)).has_value(); },
+    const auto text = readUnfinished(BoardSide{boardVariant(0).n}, [](QByteArrayView t) { return parseKeptPuzzle(t, boardVariant(0)).has_value(); },
                                      dir.path());
     EXPECT_FALSE(text);
     struct stat info {};
@@ -524,7 +536,7 @@ TEST_P(BadKeptFiles, AreIgnoredAndMovedAside)
     EXPECT_EQ(::lstat(QFile::encodeName(path + ".damaged").constData(), &info), 0) << "not set aside";
     EXPECT_EQ(bytesOf(elsewhere), before) << "the link's end was touched";
     // The board then keeps its next puzzle in the free place.
-    EXPECT_TRUE(writeUnfinished(0, goodText(), dir.path()));
+    EXPECT_TRUE(writeUnfinished(BoardSide{boardVariant(0).n}, goodText(), dir.path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, BadKeptFiles, testing::ValuesIn(kBadFiles),
@@ -555,7 +567,7 @@ TEST_F(KeptFile, ALinkInThePlaceIsNeverWrittenThrough)
     const QString target = other.filePath("player's own file");
     writeBytes(target, "mine");
     ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path()).constData()), 0);
-    EXPECT_FALSE(writeUnfinished(0, goodText(), dir.path()));
+    EXPECT_FALSE(writeUnfinished(side, goodText(), dir.path()));
     EXPECT_EQ(bytesOf(target), "mine");
 }
 
@@ -567,7 +579,7 @@ TEST_F(KeptFile, AReaderNeverSeesATornFile)
     Played p(0, 2, 1);
     const QByteArray second = keptPuzzleText(p.play->kept());
     ASSERT_NE(first, second);
-    ASSERT_TRUE(writeUnfinished(0, first, dir.path()));
+    ASSERT_TRUE(writeUnfinished(side, first, dir.path()));
     std::atomic<bool> done = false;
     std::atomic<int> torn = 0;
     std::atomic<int> reads = 0;
@@ -584,12 +596,12 @@ TEST_F(KeptFile, AReaderNeverSeesATornFile)
     });
     std::thread other([&] {
         for (int i = 0; i < 150; ++i)
-            writeUnfinished(0, second, dir.path());
+            writeUnfinished(side, second, dir.path());
     });
     for (int i = 0; i < 150; ++i)
-        writeUnfinished(0, first, dir.path());
+        writeUnfinished(side, first, dir.path());
     other.join();
-    ASSERT_TRUE(writeUnfinished(0, second, dir.path()));
+    ASSERT_TRUE(writeUnfinished(side, second, dir.path()));
     done = true;
     reader.join();
     EXPECT_GT(reads.load(), 0);
@@ -602,10 +614,10 @@ TEST_F(KeptFile, AGameThatKeepsNoSavedFilesKeepsNoPuzzle)
     const QString home = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     setSavedFilesKept(false);
-    const bool written = writeUnfinished(0, goodText());
-    writeBytes(unfinishedFileName(1), "garbage");
-    const auto garbage = readUnfinished(1, anyText);
-    const bool removed = removeUnfinished(1);
+    const bool written = writeUnfinished(side, goodText());
+    writeBytes(unfinishedFileName(otherSide), "garbage");
+    const auto garbage = readUnfinished(otherSide, anyText);
+    const bool removed = removeUnfinished(otherSide);
     setSavedFilesKept(true);
     QDir::setCurrent(home);
     EXPECT_FALSE(written);
@@ -626,14 +638,15 @@ TEST(KeptGradedStart, EveryBoardsHardestGradeReadsBackFromItsFile)
     QTemporaryDir dir;
     for (int boardsize = 0; boardsize < kBoardSizes; ++boardsize) {
         const BoardVariant& v = boardVariant(boardsize);
+        const BoardSide board{v.n};
         SeededRandom random(11u + static_cast<std::uint32_t>(boardsize));
         const int grade = static_cast<int>(boardGrades(v).size()) - 1;
         const KeptGradedStart kept{grade, makeGradedStart(v, random, grade)};
         const QByteArray text = keptGradedStartText(v, kept);
-        ASSERT_TRUE(writeNextGraded(boardsize, text, dir.path())) << boardsize;
-        EXPECT_TRUE(QFileInfo::exists(dir.filePath(nextGradedFileName(boardsize))));
+        ASSERT_TRUE(writeNextGraded(board, text, dir.path())) << boardsize;
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(nextGradedFileName(board))));
         const auto readable = [&v](QByteArrayView t) { return parseKeptGradedStart(t, v).has_value(); };
-        const std::optional<QByteArray> back = readNextGraded(boardsize, readable, dir.path());
+        const std::optional<QByteArray> back = readNextGraded(board, readable, dir.path());
         ASSERT_EQ(back, text) << boardsize;
         const std::optional<KeptGradedStart> read = parseKeptGradedStart(*back, v);
         ASSERT_TRUE(read);
@@ -644,10 +657,10 @@ TEST(KeptGradedStart, EveryBoardsHardestGradeReadsBackFromItsFile)
         // Another board's text, or the unfinished puzzle's, is not this one.
         EXPECT_FALSE(parseKeptGradedStart(text, boardVariant((boardsize + 1) % kBoardSizes)));
         EXPECT_FALSE(parseKeptPuzzle(text, v));
-        ASSERT_TRUE(removeNextGraded(boardsize, dir.path()));
-        EXPECT_FALSE(readNextGraded(boardsize, readable, dir.path()));
+        ASSERT_TRUE(removeNextGraded(board, dir.path()));
+        EXPECT_FALSE(readNextGraded(board, readable, dir.path()));
     }
-    EXPECT_EQ(nextGradedFileName(1), "tessolo-graded-next-5x5.ini");
+    EXPECT_EQ(nextGradedFileName(BoardSide{boardVariant(1).n}), "tessolo-graded-next-5x5.ini");
 }
 
 TEST(KeptGradedStart, AStartNotOfItsGradeIsRefusedAndSetAside)
@@ -671,14 +684,15 @@ TEST(KeptGradedStart, AStartNotOfItsGradeIsRefusedAndSetAside)
         {"the gentlest grade named", withLine(text, "grade", "gentle")},
     };
     QTemporaryDir dir;
+    const BoardSide board{v.n};
     for (const auto& [name, badText] : bad) {
         EXPECT_FALSE(parseKeptGradedStart(badText, v)) << name;
-        writeBytes(dir.filePath(nextGradedFileName(1)), badText);
-        EXPECT_FALSE(readNextGraded(1, [&v](QByteArrayView t) { return parseKeptGradedStart(t, v).has_value(); },
+        writeBytes(dir.filePath(nextGradedFileName(board)), badText);
+        EXPECT_FALSE(readNextGraded(board, [&v](QByteArrayView t) { return parseKeptGradedStart(t, v).has_value(); },
                                     dir.path()))
             << name;
-        EXPECT_TRUE(QFileInfo::exists(dir.filePath(nextGradedFileName(1)) + ".damaged")) << name;
-        QFile::remove(dir.filePath(nextGradedFileName(1)) + ".damaged");
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(nextGradedFileName(board)) + ".damaged")) << name;
+        QFile::remove(dir.filePath(nextGradedFileName(board)) + ".damaged");
     }
 }
 

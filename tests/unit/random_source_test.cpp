@@ -18,7 +18,7 @@ TEST(RandomSource, IntRoundsDown)
         int16_t want;
     } cases[] = {{0.0f, 0}, {0.999f, 0}, {1.0f, 1}, {3.75f, 3}, {-0.5f, -1}, {-2.0f, -2}};
     for (const auto& c : cases)
-        EXPECT_EQ(vbInt(c.x), c.want) << c.x;
+        EXPECT_EQ(roundDown(c.x), c.want) << c.x;
 }
 
 // Int(Rnd * n) picks one of n places: it must never reach n, whatever float
@@ -30,7 +30,7 @@ TEST(RandomSource, IntOfScaledDrawStaysBelowTheScale)
         float r = 1.0f;
         for (int step = 0; step < 4096; ++step) {
             r = std::nextafter(r, 0.0f);
-            ASSERT_LT(vbInt(r * static_cast<float>(n)), n) << "n " << n << " r " << r;
+            ASSERT_LT(roundDown(r * static_cast<float>(n)), n) << "n " << n << " r " << r;
         }
     }
 }
@@ -93,7 +93,7 @@ TEST(RandomSource, SystemDrawsAreEvenlySpread)
     std::array<int, 10> buckets{};
     const int draws = 100000;
     for (int i = 0; i < draws; ++i)
-        ++buckets[static_cast<std::size_t>(vbInt(random.rnd() * 10.0f))];
+        ++buckets[static_cast<std::size_t>(roundDown(random.rnd() * 10.0f))];
     for (int count : buckets)
         EXPECT_NEAR(count, draws / 10, draws / 100) << "a tenth of the interval drew " << count;
 }

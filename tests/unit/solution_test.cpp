@@ -40,17 +40,17 @@ std::vector<std::string> rowsOf(const SolutionGrid& grid)
 struct ReplayCase {
     const char* name;
     int boardsize;
-    int firstSwap;               // relabel: 1 keeps 1..N, 2 exchanges labels 1 and 2
-    std::vector<float> draws;    // after the shuffle, in the order setsolution takes them
+    int firstSwap;               // pictureOfLabel: 1 keeps 1..N, 2 exchanges labels 1 and 2
+    std::vector<float> draws;    // after the shuffle, in the order makeSolution takes them
     std::vector<std::string> rows;
     int16_t mirrored;
-    int16_t turns;
-    int16_t halfturn;
-    std::array<int16_t, 6> colswap;
+    int16_t turnsDrawn;
+    int16_t halfTurned;
+    std::array<int16_t, 6> swappedColumns;
     int reseeds;
 };
 
-TEST(SetSolution, ReplaysScriptedDraws)
+TEST(MakeSolution, ReplaysScriptedDraws)
 {
     const ReplayCase cases[] = {
         {"4x4 pattern 1, one quarter turn", 0, 1, {0.0f, 0.0f, 0.0f},
@@ -61,15 +61,15 @@ TEST(SetSolution, ReplaysScriptedDraws)
          {"4321", "1234", "3412", "2143"}, 1, 3, 0, {}, 2},
         {"4x4 relabelled", 0, 2, {0.0f, 0.0f, 0.9f},
          {"2134", "3421", "4312", "1243"}, 0, 3, 0, {}, 2},
-        {"5x5 turns 3: four turns, unturned", 1, 1, {0.0f, 0.5f},
+        {"5x5 turns drawn 3: four turns, unturned", 1, 1, {0.0f, 0.5f},
          {"52413", "41352", "35241", "24135", "13524"}, 0, 3, 0, {}, 1},
-        {"5x5 turns 1: turned twice", 1, 1, {0.0f, 0.0f},
+        {"5x5 turns drawn 1: turned twice", 1, 1, {0.0f, 0.0f},
          {"42531", "53142", "14253", "25314", "31425"}, 0, 1, 0, {}, 1},
         {"5x5 mirror keeps the middle column", 1, 1, {0.5f, 0.5f},
          {"31425", "25314", "14253", "53142", "42531"}, 1, 3, 0, {}, 1},
         {"6x6 all draws 0", 2, 1, {0, 0, 0, 0, 0, 0, 0},
          {"245316", "361452", "432561", "516243", "124635", "653124"}, 0, 0, 0, {}, 2},
-        {"6x6 colswap(2) drawn 1 stays 0", 2, 1, {0, 0, 0, 0, 0.5f, 0, 0},
+        {"6x6 columns 2 and 3 drawn 1 stay unswapped", 2, 1, {0, 0, 0, 0, 0.5f, 0, 0},
          {"245316", "361452", "432561", "516243", "124635", "653124"}, 0, 0, 0, {}, 2},
         {"6x6 swaps 0-1 then 1-2", 2, 1, {0, 0, 0.5f, 0.5f, 0, 0, 0},
          {"452316", "613452", "324561", "165243", "241635", "536124"}, 0, 0, 0, {1, 1, 0, 0, 0, 0}, 2},
@@ -84,14 +84,14 @@ TEST(SetSolution, ReplaysScriptedDraws)
         for (float r : c.draws)
             random.push(r);
         SolutionState state;
-        setsolution(variant, random, state);
+        makeSolution(variant, random, state);
         EXPECT_EQ(rowsOf(state.grid), c.rows);
         EXPECT_EQ(state.mirrored, c.mirrored);
         if (c.boardsize == 2) {
-            EXPECT_EQ(state.halfturn, c.halfturn);
-            EXPECT_EQ(state.colswap, c.colswap);
+            EXPECT_EQ(state.halfTurned, c.halfTurned);
+            EXPECT_EQ(state.swappedColumns, c.swappedColumns);
         } else {
-            EXPECT_EQ(state.turns, c.turns);
+            EXPECT_EQ(state.turnsDrawn, c.turnsDrawn);
         }
         // Every draw taken, none more: the order of the steps is intact.
         EXPECT_EQ(random.remaining(), 0u);
@@ -99,7 +99,7 @@ TEST(SetSolution, ReplaysScriptedDraws)
     }
 }
 
-TEST(SetSolution, LargestDrawBelowOneStaysInRange)
+TEST(MakeSolution, LargestDrawBelowOneStaysInRange)
 {
     const float top = std::nextafter(1.0f, 0.0f);
     const int expectedDraws[] = {403, 502, 607};
@@ -108,51 +108,51 @@ TEST(SetSolution, LargestDrawBelowOneStaysInRange)
         const BoardVariant& variant = boardVariant(size);
         ScriptedRandom random(std::deque<float>(static_cast<std::size_t>(expectedDraws[size]), top));
         SolutionState state;
-        setsolution(variant, random, state);
+        makeSolution(variant, random, state);
         EXPECT_EQ(random.remaining(), 0u);
         EXPECT_TRUE(obeysEveryRule(variant, state.grid));
         EXPECT_EQ(state.mirrored, 1);
         if (size == 0) {
-            EXPECT_EQ(state.basepat, 2);
+            EXPECT_EQ(state.basePattern, 2);
         }
         if (size == 2) {
             EXPECT_EQ(quarterTurnsApplied(variant, state), 2);
         } else {
-            EXPECT_EQ(state.turns, size == 0 ? 3 : 4);
+            EXPECT_EQ(state.turnsDrawn, size == 0 ? 3 : 4);
         }
     }
 }
 
-TEST(SetSolution, EveryRealSolutionObeysEveryRule)
+TEST(MakeSolution, EveryRealSolutionObeysEveryRule)
 {
     SystemRandom random;
     for (int size = 0; size < 3; ++size) {
         SCOPED_TRACE(size);
         const BoardVariant& variant = boardVariant(size);
         std::set<std::vector<int16_t>> grids;
-        std::set<int> basepats, turns, colswaps;
+        std::set<int> patternsDrawn, turns, swapsDrawn;
         for (int i = 0; i < 3000; ++i) {
             SolutionState state;
-            setsolution(variant, random, state);
+            makeSolution(variant, random, state);
             ASSERT_TRUE(obeysEveryRule(variant, state.grid)) << "call " << i;
             std::vector<bool> seen(static_cast<std::size_t>(variant.n + 1), false);
             for (int k = 1; k <= variant.n; ++k)
-                seen[static_cast<std::size_t>(state.relabel[static_cast<std::size_t>(k)])] = true;
+                seen[static_cast<std::size_t>(state.pictureOfLabel[static_cast<std::size_t>(k)])] = true;
             for (int k = 1; k <= variant.n; ++k)
-                ASSERT_TRUE(seen[static_cast<std::size_t>(k)]) << "relabel is no permutation";
+                ASSERT_TRUE(seen[static_cast<std::size_t>(k)]) << "pictureOfLabel is no permutation";
             ASSERT_TRUE(state.mirrored == 0 || state.mirrored == 1);
-            ASSERT_EQ(state.colswap[2], 0);
-            basepats.insert(state.basepat);
-            turns.insert(size == 2 ? state.halfturn : state.turns);
-            colswaps.insert(state.colswap[0] + 2 * state.colswap[1] + 4 * state.colswap[3] + 8 * state.colswap[4]);
+            ASSERT_EQ(state.swappedColumns[2], 0);
+            patternsDrawn.insert(state.basePattern);
+            turns.insert(size == 2 ? state.halfTurned : state.turnsDrawn);
+            swapsDrawn.insert(state.swappedColumns[0] + 2 * state.swappedColumns[1] + 4 * state.swappedColumns[3] + 8 * state.swappedColumns[4]);
             grids.insert(std::vector<int16_t>(state.grid.cells.begin(),
                                               state.grid.cells.begin() + variant.cellCount()));
         }
         const std::set<int> wantTurns[] = {{0, 1, 2, 3}, {1, 2, 3, 4}, {0, 1}};
         EXPECT_EQ(turns, wantTurns[size]);
-        const std::set<int> wantBasepats = size == 0 ? std::set<int>{1, 2} : std::set<int>{1};
-        EXPECT_EQ(basepats, wantBasepats);
-        EXPECT_EQ(colswaps.size(), size == 2 ? 16u : 1u);
+        const std::set<int> wantPatterns = size == 0 ? std::set<int>{1, 2} : std::set<int>{1};
+        EXPECT_EQ(patternsDrawn, wantPatterns);
+        EXPECT_EQ(swapsDrawn.size(), size == 2 ? 16u : 1u);
         // Far more than a handful of different puzzles.
         EXPECT_GT(grids.size(), 40u);
     }

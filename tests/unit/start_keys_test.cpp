@@ -21,8 +21,8 @@ struct KeyCase {
     const char* name;
     int boardsize;
     int16_t mirrored;
-    int16_t turns;
-    std::array<int16_t, 6> colswap;
+    int16_t turnsDrawn;
+    std::array<int16_t, 6> swappedColumns;
     std::set<int> given;
 };
 
@@ -43,15 +43,15 @@ TEST(StartKeys, PatternFollowsTheSolutionsSymmetry)
         const BoardVariant& variant = boardVariant(c.boardsize);
         SolutionState solution;
         solution.mirrored = c.mirrored;
-        solution.turns = c.turns;
-        solution.colswap = c.colswap;
+        solution.turnsDrawn = c.turnsDrawn;
+        solution.swappedColumns = c.swappedColumns;
         ScriptedRandom random(std::deque<float>(static_cast<std::size_t>(100 * variant.cellCount()), 0.0f));
         if (variant.givenPatterns.size() > 1)
             random.push(0.0f);  // pattern 0
         StartKeys keys;
-        setstartKeys(variant, random, solution, 2, keys);
+        makeStartKeys(variant, random, solution, 2, keys);
         EXPECT_EQ(givenCells(variant, keys), c.given);
-        EXPECT_EQ(keys.givenpat, 0);
+        EXPECT_EQ(keys.givenPattern, 0);
         EXPECT_EQ(keys.threshold, variant.patternSize);
         EXPECT_EQ(random.remaining(), 0u);
         EXPECT_EQ(random.reseeds(), 1);
@@ -63,20 +63,20 @@ TEST(StartKeys, PatternDrawPicksEachPattern)
     const struct {
         int boardsize;
         float draw;
-        int16_t givenpat;
+        int16_t givenPattern;
     } cases[] = {{0, 0.4f, 1}, {0, 0.9f, 2}, {1, 0.6f, 1}};
     for (const auto& c : cases) {
         const BoardVariant& variant = boardVariant(c.boardsize);
         ScriptedRandom random(std::deque<float>(static_cast<std::size_t>(100 * variant.cellCount()), 0.0f));
         random.push(c.draw);
         SolutionState solution;
-        solution.turns = 3;
+        solution.turnsDrawn = 3;
         StartKeys keys;
-        setstartKeys(variant, random, solution, 2, keys);
-        EXPECT_EQ(keys.givenpat, c.givenpat) << c.boardsize;
+        makeStartKeys(variant, random, solution, 2, keys);
+        EXPECT_EQ(keys.givenPattern, c.givenPattern) << c.boardsize;
         // Four turns leave the keys in place: entry e = N*c + r + 1 marks cell (c, r).
         std::set<int> want;
-        for (int e : variant.givenPatterns[static_cast<std::size_t>(c.givenpat)])
+        for (int e : variant.givenPatterns[static_cast<std::size_t>(c.givenPattern)])
             want.insert((e - 1) % variant.n * variant.n + (e - 1) / variant.n);
         EXPECT_EQ(givenCells(variant, keys), want) << c.boardsize;
     }
@@ -105,11 +105,11 @@ TEST(StartKeys, ThresholdLetsKeysUpToItselfThrough)
                 random.push((static_cast<float>(pass == 0 && i == 1 ? 4 : i) - 0.5f) / 16.0f);
         random.push(0.0f);  // pattern 0
         SolutionState solution;
-        solution.turns = 3;  // four key turns: the keys stay where they are
+        solution.turnsDrawn = 3;  // four key turns: the keys stay where they are
         StartKeys keys;
-        setstartKeys(variant, random, solution, c.level, keys);
-        EXPECT_EQ(keys.givenkey[1], 10);
-        EXPECT_EQ(keys.givenkey[3], 9);
+        makeStartKeys(variant, random, solution, c.level, keys);
+        EXPECT_EQ(keys.cellKeys[1], 10);
+        EXPECT_EQ(keys.cellKeys[3], 9);
         EXPECT_EQ(givenCells(variant, keys), c.given);
     }
 }
@@ -126,9 +126,9 @@ TEST(StartKeys, RealDrawsGiveTheLevelsCounts)
             std::set<int> counts;
             for (int i = 0; i < 1500; ++i) {
                 SolutionState solution;
-                setsolution(variant, random, solution);
+                makeSolution(variant, random, solution);
                 StartKeys keys;
-                setstartKeys(variant, random, solution, level, keys);
+                makeStartKeys(variant, random, solution, level, keys);
                 const int given = static_cast<int>(givenCells(variant, keys).size());
                 ASSERT_GE(given, p);
                 ASSERT_LE(given, most);
@@ -139,7 +139,7 @@ TEST(StartKeys, RealDrawsGiveTheLevelsCounts)
                 int ones = 0;
                 std::set<int> others;
                 for (int e = 1; e <= variant.cellCount(); ++e) {
-                    const int key = keys.givenkey[static_cast<std::size_t>(e)];
+                    const int key = keys.cellKeys[static_cast<std::size_t>(e)];
                     if (key == 1) {
                         ++ones;
                     } else {

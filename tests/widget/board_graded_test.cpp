@@ -34,7 +34,7 @@ protected:
     std::optional<KeptGradedStart> keptNext() const
     {
         std::optional<KeptGradedStart> kept;
-        readNextGraded(GetParam(), [&](QByteArrayView text) {
+        readNextGraded(BoardSide{boardVariant(GetParam()).n}, [&](QByteArrayView text) {
             kept = parseKeptGradedStart(text, boardVariant(GetParam()));
             return kept.has_value();
         });
@@ -50,7 +50,7 @@ TEST_P(GradedFirstVisit, AKeptStartIsLaidOutBeforeTheFirstPaint)
     chooseBefore(GetParam(), grade);
     SeededRandom random(77u);
     const KeptGradedStart kept{grade, makeGradedStart(boardVariant(GetParam()), random, grade)};
-    ASSERT_TRUE(writeNextGraded(GetParam(), keptGradedStartText(boardVariant(GetParam()), kept)));
+    ASSERT_TRUE(writeNextGraded(BoardSide{boardVariant(GetParam()).n}, keptGradedStartText(boardVariant(GetParam()), kept)));
 
     openActive(GetParam());
     EXPECT_FALSE(board->gradedDealPending());
@@ -83,7 +83,7 @@ TEST_P(GradedFirstVisit, WithNoneKeptTheGentlestIsMadeAtOnceAndAHarderOneCoversT
     EXPECT_FALSE(covered());
     EXPECT_EQ(board->play().grade(), 0);
     board.reset();
-    ASSERT_TRUE(removeNextGraded(GetParam()));
+    ASSERT_TRUE(removeNextGraded(BoardSide{boardVariant(GetParam()).n}));
 
     const int grade = hardest(GetParam());
     if (grade == 0)
@@ -144,7 +144,7 @@ TEST_P(GradedFirstVisit, TheDealingCoverGoesWithTheVisitAndWithByLevel)
     EXPECT_TRUE(coveredOrDealt());
     board->commandClicked(kExit);
     ASSERT_FALSE(board->isLoaded());
-    ASSERT_TRUE(removeNextGraded(GetParam()));
+    ASSERT_TRUE(removeNextGraded(BoardSide{boardVariant(GetParam()).n}));
     board->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(board->window()));
     EXPECT_TRUE(coveredOrDealt()) << "a level's puzzle on view on the board's next visit";

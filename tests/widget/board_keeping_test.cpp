@@ -37,7 +37,7 @@ protected:
         BoardFixture::TearDown();
         setUnfinishedFolder(QString());
     }
-    QString keptFile() const { return folder.filePath(unfinishedFileName(GetParam())); }
+    QString keptFile() const { return folder.filePath(unfinishedFileName(BoardSide{boardVariant(GetParam()).n})); }
     std::optional<KeptPuzzle> onDisk() const
     {
         QFile file(keptFile());
@@ -75,8 +75,9 @@ protected:
     // menu goes once the events are done).
     QAction* item(const char* name)
     {
-        if (board->menu() && !board->menu()->isVisible())
+        if (board->menu() && !board->menu()->isVisible()) {
             EXPECT_TRUE(QTest::qWaitFor([this] { return board->menu() == nullptr; }, 3000));
+        }
         QMenu* menu = board->menu() ? board->menu() : openMenu();
         return menu ? menu->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
     }

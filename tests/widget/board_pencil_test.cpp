@@ -329,6 +329,65 @@ TEST_P(PencilMarks, PointingAtAPieceFramesEveryPieceAndMarkOfItsPicture)
     EXPECT_TRUE(board->helpLayer()->pickedOut().empty());
 }
 
+TEST_P(PencilMarks, PointingAtAGivenPiecePicksItsPictureOutAndLeavesItWhereItIs)
+{
+    openActive(GetParam());
+    const BoardVariant& v = variant();
+    int given = 0;
+    while (given < v.cellCount() && !board->play().isLocked(given))
+        ++given;
+    ASSERT_LT(given, v.cellCount());
+    const TwipPoint at = board->play().piecePosition(given);
+    const PieceElement* piece = board->window()->findChild<PieceElement*>(QStringLiteral("Image2_%1").arg(given));
+    ASSERT_NE(piece, nullptr);
+    const QRect r = piece->geometry();
+    // Its middle, and each corner (one of them under the given cell's mark).
+    const std::vector<QPoint> points{r.center(), r.topLeft() + QPoint(2, 2), r.topRight() + QPoint(-2, 2),
+                                     r.bottomLeft() + QPoint(2, -2), r.bottomRight() + QPoint(-2, -2)};
+    QWindow* w = board->window()->windowHandle();
+    const QPoint background(1010, 300);
+
+    // Not asked for: pointing at it changes nothing at all.
+    QTest::mouseMove(w, background);
+    const QImage before = look();
+    for (const QPoint& point : points) {
+        QTest::mouseMove(w, point);
+        EXPECT_EQ(board->pickedOut(), 0);
+    }
+    EXPECT_EQ(board->helpLayer(), nullptr);
+    EXPECT_EQ(look(), before);
+
+    tick("PickOutSame", true);
+    const int p = v.pictureOf(given);
+    std::vector<int> cells;
+    const std::vector<int16_t> placed = board->play().placed();
+    for (int cell = 0; cell < v.cellCount(); ++cell)
+        if (placed[static_cast<std::size_t>(cell)] == p)
+            cells.push_back(cell);
+    for (const QPoint& point : points) {
+        QTest::mouseMove(w, background);
+        ASSERT_EQ(board->pickedOut(), 0);
+        QTest::mouseMove(w, point);
+        EXPECT_EQ(board->pickedOut(), p) << point.x() << "," << point.y();
+        ASSERT_NE(board->helpLayer(), nullptr);
+        EXPECT_EQ(board->helpLayer()->pickedOut(), cells);
+    }
+    // Still given: a drag from it leaves it where it lies.
+    drag(r.center(), r.center() + QPoint(r.width(), r.height()));
+    EXPECT_EQ(board->play().piecePosition(given), at);
+    EXPECT_EQ(piece->geometry(), r);
+    EXPECT_TRUE(board->play().isLocked(given));
+    // Off it, onto an empty cell, nothing is picked out any more.
+    int empty = 0;
+    while (board->play().pieceInCell(empty))
+        ++empty;
+    QTest::mouseMove(w, r.center());
+    ASSERT_EQ(board->pickedOut(), p);
+    QTest::mouseMove(w, centreOf(v.cellRect(empty)));
+    EXPECT_EQ(board->pickedOut(), 0);
+    EXPECT_TRUE(board->helpLayer()->pickedOut().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, PencilMarks, ::testing::Values(0, 1, 2), boardName);
 INSTANTIATE_TEST_SUITE_P(Boards, PencilDrawing, ::testing::Values(0, 1, 2), boardName);
 

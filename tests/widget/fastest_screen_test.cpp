@@ -295,11 +295,14 @@ TEST_F(FastestTest, AGradedSolveIsNamedInItsGradesTable)
               QString::number(seconds));
     EXPECT_EQ(entry->accessibleName(),
               QStringLiteral("%1 seconds, second fastest of 5x5 Tricky graded puzzles: type your name").arg(seconds));
-    QTest::keyClicks(entry, QStringLiteral("Bea"));
+    QTest::keyClicks(entry, QStringLiteral("Be"));
     const GradedTable* table = state.graded.find(1, boardGrades(v)[grade].key.data());
     ASSERT_NE(table, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return table->times[1].name == QStringLiteral("Bea"); }, 2000));
-    panel().continueClicked();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table->times[1].name == QStringLiteral("Be"); }, 2000));
+    // A letter typed just before a board command is kept as the panel goes.
+    QTest::keyClicks(entry, QStringLiteral("a"));
+    board.commandClicked(kStartAgain);
+    EXPECT_FALSE(panel().isLoaded());
     EXPECT_EQ(table->times, (std::vector<GradedTime>{{5, {}}, {seconds, QStringLiteral("Bea")}}));
 
     // The board's command while the graded puzzle is on it.

@@ -438,7 +438,9 @@ TEST_F(GameFolderChoice, WithNoUsableFolderOfItsOwnTheGamePlaysAndKeepsNothing)
         // A board's Exit keeps nothing, and writes nothing anywhere.
         state.boardsize = 2;
         state.times.besttime[0][0] = 42;
-        EXPECT_FALSE(saveGame(state, mergeFastestTimes));
+        // Nor a graded puzzle's time.
+        state.graded.tableOf(1, "tricky").times.push_back({42, QStringLiteral("Kim")});
+        EXPECT_FALSE(saveGame(state, {mergeFastestTimes, mergeGradedTimes}));
         EXPECT_EQ(snapshot(), before);
     }
 }

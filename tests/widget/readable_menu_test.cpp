@@ -1,5 +1,6 @@
 // A menu made from a table of rows, read as a screen reader reads it: the
-// program lists it among its windows while it is open, every item has its
+// game window it opens over holds it while it is open (or the program, among
+// its windows, where that is no game window), every item has its
 // place in it (a tick as much as a command), a tick reads as a tick box with
 // its state, a command with its key, the list as a menu under its item. From
 // the keys it opens on its first item that can be chosen and names itself
@@ -9,6 +10,7 @@
 #include "key_test_support.h"
 
 #include "ui/readable_menu.h"
+#include "ui/screen_window.h"
 #include "ui/spoken_notices.h"
 
 #include <QAccessible>
@@ -158,6 +160,42 @@ TEST_F(ReadableMenuTest, EveryItemReadsInItsPlaceAndTheMenuAmongTheWindows)
     menu->close();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !menu; }, 3000)) << "a closed menu deletes itself";
     EXPECT_EQ(program->childCount(), windowsOpen - 1) << "a closed menu is no window any more";
+}
+
+TEST_F(ReadableMenuTest, OverAGameWindowTheMenuReadsInsideThatWindow)
+{
+    // A reader that leaves a menu read inside the window it opened over is
+    // still in that window, and names it no second time.
+    ScreenWindow window(QSize(200, 200), Qt::white);
+    window.setAccessibleName(QStringLiteral("Test board"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface* windowReading = QAccessible::queryAccessibleInterface(&window);
+    QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(windowReading, nullptr);
+    EXPECT_EQ(windowReading->role(), QAccessible::Window);
+    // The owner names the menu through the window's notices, an element of its own.
+    SpokenNotices::of(&window);
+    const int elements = windowReading->childCount();
+    const int windowsOpen = program->childCount();
+
+    menu = new ReadableMenu(&window, QStringLiteral("TestMenu"), QStringLiteral("Test menu"), rows);
+    menu->open(window.mapToGlobal(QPoint(10, 10)), true);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return menu && menu->isVisible(); }, 3000));
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(menu);
+    EXPECT_EQ(reading->parent(), windowReading);
+    ASSERT_EQ(windowReading->childCount(), elements + 1);
+    EXPECT_EQ(windowReading->indexOfChild(reading), elements) << "the menu has its place after the elements";
+    EXPECT_EQ(windowReading->child(elements), reading);
+    EXPECT_EQ(program->indexOfChild(reading), -1) << "the menu is no window of its own";
+    EXPECT_EQ(program->childCount(), windowsOpen);
+    QAccessibleInterface* hint = QAccessible::queryAccessibleInterface(item("Hint"));
+    EXPECT_EQ(hint->parent(), reading);
+    EXPECT_EQ(hint->parent()->parent(), windowReading);
+
+    menu->close();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !menu; }, 3000));
+    EXPECT_EQ(windowReading->childCount(), elements) << "a closed menu leaves the window";
 }
 
 TEST_F(ReadableMenuTest, FromTheKeysItOpensOnItsFirstChoiceAndSpaceTurnsATickOverInPlace)

@@ -15,9 +15,14 @@
 #include "screens/front/start_screen.h"
 #include "screens/front/title_screen.h"
 
+#include "ui/screen_window.h"
+#include "ui/spoken_notices.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QCheckBox>
+#include <QLineEdit>
 
 #include <functional>
 #include <optional>
@@ -238,6 +243,37 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BoardReading, ::testing::Values(0, 1, 2),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param + 4) + "x" + std::to_string(info.param + 4);
                          });
+
+// A reader is never told of a new name (Qt sends it an object in the name's
+// place, which Orca speaks as "bad content"): a widget with the keys says
+// its new name instead, and any other stays silent, a window included. The
+// offscreen platform has no reader, so the game's handler of accessibility
+// updates is handed the name changes itself.
+TEST(NameChanges, AWidgetWithTheKeysSaysItsNewNameAndNoOtherSpeaks)
+{
+    ScreenWindow window(QSize(300, 200), Qt::white);
+    auto* box = new QLineEdit(&window);
+    auto* tick = new QCheckBox(QStringLiteral("Play Sound"), &window);
+    tick->move(0, 50);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(handler);
+    ASSERT_NE(handler, nullptr) << "the game reads its own updates";
+
+    box->setAccessibleName(QStringLiteral("7 seconds, fastest of 4x4 level 1: type your name"));
+    tick->setAccessibleName(QStringLiteral("Sound"));
+    window.setAccessibleName(QStringLiteral("Tessolo renamed"));
+    for (QWidget* renamed : {static_cast<QWidget*>(box), static_cast<QWidget*>(tick), static_cast<QWidget*>(&window)}) {
+        QAccessibleEvent event(renamed, QAccessible::NameChanged);
+        handler(&event);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SpokenNotices::of(&window).said(),
+              QStringList{QStringLiteral("7 seconds, fastest of 4x4 level 1: type your name")});
+}
 
 }  // namespace
 }  // namespace tessolo::testing

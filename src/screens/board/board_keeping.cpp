@@ -51,7 +51,7 @@ void BoardKeeping::settled(bool solved)
         settled_ = false;
         waiting_ = false;
         fileInPlay_ = true;  // none is kept: nothing else to continue
-        removeUnfinished(play_.variant().boardsize);
+        removeUnfinished(BoardSide{play_.variant().n});
         return;
     }
     settled_ = true;
@@ -100,14 +100,14 @@ void BoardKeeping::write()
 {
     waiting_ = false;
     fileInPlay_ = true;
-    writeUnfinished(play_.variant().boardsize, keptPuzzleText(play_.kept()));
+    writeUnfinished(BoardSide{play_.variant().n}, keptPuzzleText(play_.kept()));
 }
 
 std::optional<KeptPuzzle> BoardKeeping::keptPuzzle() const
 {
     const BoardVariant& variant = play_.variant();
     std::optional<KeptPuzzle> puzzle;
-    readUnfinished(variant.boardsize, [&](QByteArrayView text) {
+    readUnfinished(BoardSide{variant.n}, [&](QByteArrayView text) {
         puzzle = parseKeptPuzzle(text, variant);
         return puzzle.has_value();
     });

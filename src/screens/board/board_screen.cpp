@@ -40,6 +40,7 @@ QWidget* BoardScreen::createWindow()
 
     BoardWindow* window = ui.window;
     window->onBackgroundMove = [this] { backgroundMoved(); };
+    window->onPointerMove = [this](QPoint at) { pointerMoved(at); };
     window->setCloseHandler([this] { commandClicked(kExit); });
     window->onKey = [this](QKeyEvent* event) { return boardKey(event); };
     window->onFocusChange = [this] {
@@ -245,8 +246,6 @@ void BoardScreen::pieceMoved(int k, TwipPoint pointer, Qt::MouseButtons buttons)
         piece->move(toPixels(at.x), toPixels(at.y));
     }
     ui_->window->setCursor(handCursor());
-    if (menu_.ticks().pickOutSame)
-        pickOut(variant_.pictureOf(k));
 }
 
 void BoardScreen::pieceReleased(int k)
@@ -415,8 +414,6 @@ void BoardScreen::backgroundMoved()
     if (!isLoaded())
         return;
     ui_->window->unsetCursor();
-    if (pickedOut_ != 0)
-        pickOut(ui_->keyCursor->isVisible() ? pictureUnderCursor() : 0);
 }
 
 void BoardScreen::commandHovered()

@@ -77,6 +77,8 @@ public:
     void clockTick();
     void checkTick();
     void backgroundMoved();
+    // Any pointer move over the board window, at `at` (its pixels).
+    void pointerMoved(QPoint at);
     void commandHovered();
     // A key that reached the board window; true when the board played it.
     bool boardKey(QKeyEvent* event);
@@ -152,6 +154,9 @@ private:
     void drawPickedOut();
     // The picture of the piece under the key cursor, while the cursor shows.
     int pictureUnderCursor() const;
+    // The picture of the piece the pointer is on at `at`, given or not; else
+    // the key cursor's while it shows.
+    int pictureAt(QPoint at) const;
     // Says what a toggle of picture's mark in `cell` did.
     void sayMark(int cell, int picture);
     // A summary key (R, C, G, T, K or F1); true when it was one.

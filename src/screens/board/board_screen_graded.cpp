@@ -79,9 +79,9 @@ void BoardScreen::dealGraded()
     if (!grade || !isLoaded())
         return;
     std::optional<GradedStart> start = dealer_.take(*grade);
-    const int boardsize = variant_.boardsize;
+    const BoardSide board{variant_.n};
     if (!start)
-        readNextGraded(boardsize, [&](QByteArrayView text) {
+        readNextGraded(board, [&](QByteArrayView text) {
             const std::optional<KeptGradedStart> kept = parseKeptGradedStart(text, variant_);
             if (kept && kept->grade == *grade)
                 start = kept->start;
@@ -104,7 +104,7 @@ void BoardScreen::dealGraded()
         return;
     }
     // The kept start is laid out now: the dealer keeps the next one there.
-    removeNextGraded(boardsize);
+    removeNextGraded(board);
     if (gradedPending_) {
         gradedPending_ = false;
         pause_.end();
@@ -126,7 +126,7 @@ void BoardScreen::gradedReady(int grade)
         say(reading_.afterCommand(kNewPuzzle));
     } else if (const GradedStart* start = dealer_.ready(grade)) {
         // Kept for the board's first visit of the next run.
-        writeNextGraded(variant_.boardsize, keptGradedStartText(variant_, {grade, *start}));
+        writeNextGraded(BoardSide{variant_.n}, keptGradedStartText(variant_, {grade, *start}));
     }
 }
 

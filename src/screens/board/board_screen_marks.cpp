@@ -72,6 +72,29 @@ int BoardScreen::pictureUnderCursor() const
     return play_.isHome(at.index) ? variant_.pictureOf(at.index) : 0;
 }
 
+void BoardScreen::pointerMoved(QPoint at)
+{
+    // The window sees every move, whichever element lies under the pointer:
+    // a given piece refuses the pointer's events (so that it stays where it
+    // is), yet pointing at it picks its picture out all the same.
+    if (!isLoaded() || !menu_.ticks().pickOutSame || pause_.paused())
+        return;
+    pickOut(pictureAt(at));
+}
+
+int BoardScreen::pictureAt(QPoint at) const
+{
+    // A piece being carried lies in front of every other.
+    if (const std::optional<int> carried = play_.pressedPiece())
+        return variant_.pictureOf(*carried);
+    for (int k = 0; k < variant_.cellCount(); ++k) {
+        const PieceElement* piece = ui_->pieces[static_cast<std::size_t>(k)];
+        if (piece->isVisible() && piece->geometry().contains(at))
+            return variant_.pictureOf(k);
+    }
+    return ui_->keyCursor->isVisible() ? pictureUnderCursor() : 0;
+}
+
 void BoardScreen::pickOut(int picture)
 {
     if (picture == pickedOut_)
