@@ -16,7 +16,7 @@ BoardPlay::BoardPlay(const BoardVariant& variant, const GameState& game, std::un
         positions_.push_back(homes_.back().topLeft());
     }
     locked_.assign(static_cast<std::size_t>(count), false);
-    soln.grid.n = variant.n;
+    solution_.grid.n = variant.n;
 }
 
 // ---------------------------------------------------------------- queries
@@ -54,10 +54,10 @@ PlayEffects BoardPlay::load()
     PlayEffects fx;
     random_->reseed();
     // Kept to the board's sets here, once, whatever the draw.
-    picset = static_cast<int16_t>(
+    pictureSet_ = static_cast<int16_t>(
         std::clamp<int>(roundDown(random_->rnd() * static_cast<float>(variant_.pictureSetCount)), 0,
                         variant_.pictureSetCount - 1));
-    chooseron = 0;
+    chooserOn_ = 0;
 
     verdict_.reset();
     newPuzzleOffered_ = true;
@@ -70,9 +70,9 @@ PlayEffects BoardPlay::load()
         clockVisible_ = true;
         clockRunning_ = true;
         fx.clockRestarted = true;
-        secs = 0;
+        seconds_ = 0;
     }
-    cellcount = static_cast<int16_t>(variant_.cellCount());
+    cellCount_ = static_cast<int16_t>(variant_.cellCount());
 
     for (std::size_t k = 0; k < positions_.size(); ++k) {
         positions_[k] = homes_[k].topLeft();
@@ -138,12 +138,12 @@ PlayEffects BoardPlay::drop(int k, TwipPoint from)
     const TwipPoint to = positions_[static_cast<std::size_t>(k)];
     if (to != from) {
         PieceMove move{k, from, to};
-        for (int cell = 0; cell < cellcount; ++cell) {
+        for (int cell = 0; cell < cellCount_; ++cell) {
             if (cells_[static_cast<std::size_t>(cell)].topLeft() != to)
                 continue;
             const PencilMarks before = marks_;
             marks_.piecePlaced(variant_, cell, variant_.pictureOf(k), tidyMarks_);
-            for (int c = 0; c < cellcount; ++c)
+            for (int c = 0; c < cellCount_; ++c)
                 if (before.at(c) != marks_.at(c))
                     move.marks.push_back({c, before.at(c), marks_.at(c)});
         }
@@ -154,7 +154,7 @@ PlayEffects BoardPlay::drop(int k, TwipPoint from)
 
 void BoardPlay::settle(int filledCells)
 {
-    if (filledCells == cellcount) {
+    if (filledCells == cellCount_) {
         // Arming the check again while it waits keeps its first deadline.
         checkPending_ = true;
     } else {
@@ -178,7 +178,7 @@ PlayEffects BoardPlay::putPiece(int k, TwipPoint corner)
         fx.sounds.push_back(GameSound::Tap);
     const int filled = countFilledCells(positions_, cells_);
     // A grid no longer full is not judged a second later.
-    if (filled < cellcount)
+    if (filled < cellCount_)
         checkPending_ = false;
     settle(filled);
     return fx;
@@ -193,7 +193,7 @@ std::vector<int16_t> BoardPlay::placed() const
 
 std::vector<int16_t> BoardPlay::solutionPictures() const
 {
-    return {soln.grid.cells.begin(), soln.grid.cells.begin() + variant_.cellCount()};
+    return {solution_.grid.cells.begin(), solution_.grid.cells.begin() + variant_.cellCount()};
 }
 
 std::optional<Hint> BoardPlay::hint() const
@@ -251,7 +251,7 @@ PlayEffects BoardPlay::command(BoardCommand command)
         // position a command lays out instead.
         checkPending_ = false;
         verdict_.reset();
-        showsoln();
+        showSolution();
         solutionShown_ = true;
         newPuzzleOffered_ = true;
         freshHistory();
@@ -259,7 +259,7 @@ PlayEffects BoardPlay::command(BoardCommand command)
         fx.sounds.push_back(GameSound::Metal);
         break;
     case BoardCommand::ToggleChooser:
-        chooseron = static_cast<int16_t>((chooseron + 1) % 2);
+        chooserOn_ = static_cast<int16_t>((chooserOn_ + 1) % 2);
         fx.chooserToggled = true;
         fx.sounds.push_back(GameSound::Space);
         break;
@@ -272,7 +272,7 @@ PlayEffects BoardPlay::choosePictures(int index)
     PlayEffects fx;
     if (index < 0 || index >= variant_.pictureSetCount)
         return fx;  // the 4x4 banner among the thumbnails stands for no set
-    picset = static_cast<int16_t>(index);
+    pictureSet_ = static_cast<int16_t>(index);
     verdict_.reset();
     newPuzzle(fx);
     return fx;
@@ -297,12 +297,12 @@ void BoardPlay::newPuzzle(PlayEffects& fx)
 
 void BoardPlay::makeSolution()
 {
-    tessolo::makeSolution(variant_, *random_, soln);
+    tessolo::makeSolution(variant_, *random_, solution_);
 }
 
 void BoardPlay::makeStart(PlayEffects& fx)
 {
-    makeStartKeys(variant_, *random_, soln, game_.level, start);
+    makeStartKeys(variant_, *random_, solution_, game_.level, startKeys_);
     layGivens(fx);
 }
 
@@ -316,11 +316,11 @@ PlayEffects BoardPlay::dealGraded(int grade, const GradedStart& deal)
         positions_[k] = homes_[k].topLeft();
         locked_[k] = false;
     }
-    soln = SolutionState{};
-    soln.grid = deal.solution;
-    start = StartKeys{};
+    solution_ = SolutionState{};
+    solution_.grid = deal.solution;
+    startKeys_ = StartKeys{};
     for (int cell = 0; cell < variant_.cellCount(); ++cell)
-        start.fixed[static_cast<std::size_t>(cell)] = deal.givens[static_cast<std::size_t>(cell)] != 0 ? 1 : 0;
+        startKeys_.fixed[static_cast<std::size_t>(cell)] = deal.givens[static_cast<std::size_t>(cell)] != 0 ? 1 : 0;
     layGivens(fx);
     grade_ = grade;
     freshHistory();
@@ -336,9 +336,9 @@ void BoardPlay::layGivens(PlayEffects& fx)
     const int n = variant_.n;
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
-            if (start.fixed[static_cast<std::size_t>(r * n + c)] != 1)
+            if (startKeys_.fixed[static_cast<std::size_t>(r * n + c)] != 1)
                 continue;
-            const auto p = static_cast<std::size_t>(variant_.pieceFor(soln.grid.at(c, r), r));
+            const auto p = static_cast<std::size_t>(variant_.pieceFor(solution_.grid.at(c, r), r));
             positions_[p] = cells_[static_cast<std::size_t>(n * r + c)].topLeft();
             locked_[p] = true;
         }
@@ -346,7 +346,7 @@ void BoardPlay::layGivens(PlayEffects& fx)
     if (game_.timerson == 1) {
         clockVisible_ = true;
         clockFace_ = 0;
-        secs = 0;
+        seconds_ = 0;
         clockRunning_ = true;
         fx.clockRestarted = true;
     }
@@ -356,12 +356,12 @@ void BoardPlay::layGivens(PlayEffects& fx)
     hintGiven_ = false;
 }
 
-void BoardPlay::showsoln()
+void BoardPlay::showSolution()
 {
     const int n = variant_.n;
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c)
-            positions_[static_cast<std::size_t>(variant_.pieceFor(soln.grid.at(c, r), r))] =
+            positions_[static_cast<std::size_t>(variant_.pieceFor(solution_.grid.at(c, r), r))] =
                 cells_[static_cast<std::size_t>(n * r + c)].topLeft();
 }
 
@@ -378,9 +378,9 @@ void BoardPlay::startAgain()
     for (int pass = 0; pass < 2; ++pass) {
         for (int r = 0; r < n; ++r) {
             for (int c = 0; c < n; ++c) {
-                if (start.fixed[static_cast<std::size_t>(r * n + c)] != pass)
+                if (startKeys_.fixed[static_cast<std::size_t>(r * n + c)] != pass)
                     continue;
-                const auto k = static_cast<std::size_t>(variant_.pieceFor(soln.grid.at(c, r), r));
+                const auto k = static_cast<std::size_t>(variant_.pieceFor(solution_.grid.at(c, r), r));
                 positions_[k] = pass == 0 ? homes_[k].topLeft() : cells_[static_cast<std::size_t>(r * n + c)].topLeft();
             }
         }
@@ -393,8 +393,8 @@ void BoardPlay::startAgain()
 
 void BoardPlay::clockTick()
 {
-    secs = static_cast<int16_t>(secs + 1 > 9999 ? 0 : secs + 1);
-    clockFace_ = secs;
+    seconds_ = static_cast<int16_t>(seconds_ + 1 > 9999 ? 0 : seconds_ + 1);
+    clockFace_ = seconds_;
 }
 
 PlayEffects BoardPlay::checkDue()
@@ -403,11 +403,11 @@ PlayEffects BoardPlay::checkDue()
     if (!checkPending_)
         return fx;
     checkPending_ = false;
-    checkanswer(fx);
+    checkAnswer(fx);
     return fx;
 }
 
-void BoardPlay::checkanswer(PlayEffects& fx)
+void BoardPlay::checkAnswer(PlayEffects& fx)
 {
     const std::vector<int16_t> placed = placedPictures(variant_, positions_);
     Verdict verdict;
@@ -425,12 +425,12 @@ void BoardPlay::checkanswer(PlayEffects& fx)
     newPuzzleOffered_ = true;
     // The count stops at 0; the face keeps the time.
     clockRunning_ = false;
-    secs = 0;
+    seconds_ = 0;
     if (game_.timerson == 1)
-        checkhighscore(fx);
+        checkFastestTime(fx);
 }
 
-void BoardPlay::checkhighscore(PlayEffects& fx)
+void BoardPlay::checkFastestTime(PlayEffects& fx)
 {
     if (game_.loadfailed == 1)
         return;

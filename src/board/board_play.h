@@ -102,15 +102,15 @@ public:
     const BoardVariant& variant() const { return variant_; }
 
     // ---- the board's own fields, read through their roles
-    int16_t cellCount() const { return cellcount; }
-    const SolutionState& solution() const { return soln; }
-    const StartKeys& startKeys() const { return start; }
+    int16_t cellCount() const { return cellCount_; }
+    const SolutionState& solution() const { return solution_; }
+    const StartKeys& startKeys() const { return startKeys_; }
     // The clock's count; set, it runs on from there (a test's way past many ticks).
-    int16_t seconds() const { return secs; }
-    void setSeconds(int16_t count) { secs = count; }
-    bool chooserOpen() const { return chooseron == 1; }
+    int16_t seconds() const { return seconds_; }
+    void setSeconds(int16_t count) { seconds_ = count; }
+    bool chooserOpen() const { return chooserOn_ == 1; }
     // The picture set the pieces show: always one of the board's sets.
-    int pictureSet() const { return picset; }
+    int pictureSet() const { return pictureSet_; }
 
     // ---- the state the screen draws
     TwipPoint piecePosition(int k) const { return positions_[static_cast<std::size_t>(k)]; }
@@ -118,7 +118,7 @@ public:
     // Locked in a given cell: takes no drag.
     bool isLocked(int k) const { return locked_[static_cast<std::size_t>(k)]; }
     // Whether cell k (r * N + c) was given by the starting position: it shows a mark.
-    bool isGiven(int cell) const { return start.fixed[static_cast<std::size_t>(cell)] == 1; }
+    bool isGiven(int cell) const { return startKeys_.fixed[static_cast<std::size_t>(cell)] == 1; }
     // The verdict on view; none while it is hidden.
     const std::optional<Verdict>& verdict() const { return verdict_; }
     bool newPuzzleOffered() const { return newPuzzleOffered_; }      // "New Puzzle" on view
@@ -246,13 +246,13 @@ public:
     PlayEffects continueFrom(const KeptPuzzle& puzzle);
 
 private:
-    // The board's fields.
-    int16_t cellcount = 0;
-    SolutionState soln;   // makeSolution's grid and symmetry
-    StartKeys start;      // makeStartKeys' keys and the given cells (fixed)
-    int16_t secs = 0;     // the clock's count
-    int16_t chooseron = 0;
-    int16_t picset = 0;
+    // The puzzle in play.
+    int16_t cellCount_ = 0;
+    SolutionState solution_;  // makeSolution's grid and symmetry
+    StartKeys startKeys_;     // makeStartKeys' keys and the given cells (fixed)
+    int16_t seconds_ = 0;     // the clock's count
+    int16_t chooserOn_ = 0;   // 1 while the picture chooser is open
+    int16_t pictureSet_ = 0;  // the catalogue's set the pieces show
 
     PlayEffects drop(int k, TwipPoint from);
     PlayEffects putPiece(int k, TwipPoint corner);
@@ -261,10 +261,10 @@ private:
     void makeSolution();
     void makeStart(PlayEffects& fx);
     void layGivens(PlayEffects& fx);
-    void showsoln();
+    void showSolution();
     void startAgain();
-    void checkanswer(PlayEffects& fx);
-    void checkhighscore(PlayEffects& fx);
+    void checkAnswer(PlayEffects& fx);
+    void checkFastestTime(PlayEffects& fx);
     void freshHistory();
 
     const BoardVariant& variant_;

@@ -12,12 +12,12 @@ KeptPuzzle BoardPlay::kept() const
     KeptPuzzle puzzle;
     puzzle.boardsize = variant_.boardsize;
     puzzle.level = game_.level;
-    puzzle.pictureSet = picset;
-    puzzle.solution = soln.grid;
+    puzzle.pictureSet = pictureSet_;
+    puzzle.solution = solution_.grid;
     for (int cell = 0; cell < variant_.cellCount(); ++cell)
         puzzle.given.push_back(isGiven(cell));
     puzzle.pieces = positions_;
-    puzzle.seconds = secs;
+    puzzle.seconds = seconds_;
     puzzle.hintGiven = hintGiven_;
     puzzle.solutionShown = solutionShown_;
     puzzle.newPuzzleOffered = newPuzzleOffered_;
@@ -34,21 +34,21 @@ PlayEffects BoardPlay::continueFrom(const KeptPuzzle& puzzle)
 {
     PlayEffects fx;
     const int n = variant_.n;
-    picset = static_cast<int16_t>(puzzle.pictureSet);
-    chooseron = 0;
+    pictureSet_ = static_cast<int16_t>(puzzle.pictureSet);
+    chooserOn_ = 0;
     grade_.reset();
-    cellcount = static_cast<int16_t>(variant_.cellCount());
-    soln = SolutionState{};
-    soln.grid = puzzle.solution;
-    start = StartKeys{};
+    cellCount_ = static_cast<int16_t>(variant_.cellCount());
+    solution_ = SolutionState{};
+    solution_.grid = puzzle.solution;
+    startKeys_ = StartKeys{};
     positions_ = puzzle.pieces;
     std::fill(locked_.begin(), locked_.end(), false);
     for (int cell = 0; cell < variant_.cellCount(); ++cell) {
         if (!puzzle.given[static_cast<std::size_t>(cell)])
             continue;
-        start.fixed[static_cast<std::size_t>(cell)] = 1;
+        startKeys_.fixed[static_cast<std::size_t>(cell)] = 1;
         const int r = cell / n;
-        locked_[static_cast<std::size_t>(variant_.pieceFor(soln.grid.at(cell % n, r), r))] = true;
+        locked_[static_cast<std::size_t>(variant_.pieceFor(solution_.grid.at(cell % n, r), r))] = true;
     }
 
     verdict_.reset();
@@ -56,8 +56,8 @@ PlayEffects BoardPlay::continueFrom(const KeptPuzzle& puzzle)
     showSolutionOffered_ = puzzle.showSolutionOffered;
     // A full grid that waited for its verdict, or showed it wrong, is judged
     // again a second later, as after the drop that filled it.
-    checkPending_ = puzzle.judging && countFilledCells(positions_, cells_) == cellcount;
-    secs = puzzle.seconds;
+    checkPending_ = puzzle.judging && countFilledCells(positions_, cells_) == cellCount_;
+    seconds_ = puzzle.seconds;
     clockFace_ = puzzle.seconds;
     clockVisible_ = game_.timerson == 1;
     clockRunning_ = clockVisible_;

@@ -10,7 +10,7 @@ namespace tessolo {
 bool BoardPlay::changeMarks(const PencilMarks& after)
 {
     PieceMove step{PieceMove::kNoPiece, {}, {}};
-    for (int c = 0; c < cellcount; ++c)
+    for (int c = 0; c < cellCount_; ++c)
         if (marks_.at(c) != after.at(c))
             step.marks.push_back({c, marks_.at(c), after.at(c)});
     if (step.marks.empty())
@@ -48,7 +48,7 @@ std::optional<int> BoardPlay::releaseAsMark(int k, PlayEffects& fx)
     const TwipRect& home = homes_[static_cast<std::size_t>(k)];
     if (pressedPiece_ == k && pressedFrom_ == home.topLeft()) {
         const TwipPoint at = positions_[static_cast<std::size_t>(k)];
-        for (int cell = 0; cell < cellcount; ++cell) {
+        for (int cell = 0; cell < cellCount_; ++cell) {
             if (!inCaptureZone(at, cells_[static_cast<std::size_t>(cell)]) || pieceInCell(cell))
                 continue;
             pressedPiece_ = -1;

@@ -473,7 +473,7 @@ TEST_P(Layouts, NewPuzzleShowSolutionAndStartAgainPlaceEveryPiece)
     EXPECT_TRUE(obeysEveryRule(v, play.solution().grid));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Layouts, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Sizes, Layouts, ::testing::Range(0, kBoardSizes));
 
 TEST(BoardPlayPieces, TrayAndCellQueriesFollowThePositions)
 {

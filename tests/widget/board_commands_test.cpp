@@ -130,7 +130,7 @@ TEST_P(BoardCommands, ChooserOpensChoosesAndCloses)
     EXPECT_EQ(sounds.played.size(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BoardCommands, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardCommands, ::testing::Range(0, kBoardSizes));
 
 TEST_F(BoardFixture, ChooserClosedAgainAfterLeavingTheBoard)
 {

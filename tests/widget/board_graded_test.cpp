@@ -157,7 +157,7 @@ TEST_P(GradedFirstVisit, TheDealingCoverGoesWithTheVisitAndWithByLevel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachBoard, GradedFirstVisit, ::testing::Values(0, 1, 2), boardName);
+INSTANTIATE_TEST_SUITE_P(EachBoard, GradedFirstVisit, ::testing::Range(0, kBoardSizes), boardName);
 
 }  // namespace
 }  // namespace tessolo::testing

@@ -97,7 +97,7 @@ TEST_P(BoardHintStages, AHintedSolveRecordsNoFastestTime)
     EXPECT_EQ(host.calls.count(QStringLiteral("askForName")), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachBoard, BoardHintStages, ::testing::Values(0, 1, 2), boardName);
+INSTANTIATE_TEST_SUITE_P(EachBoard, BoardHintStages, ::testing::Range(0, kBoardSizes), boardName);
 
 }  // namespace
 }  // namespace tessolo::testing

@@ -388,7 +388,7 @@ TEST_P(BoardKeepingTest, PausingMidDragDropsTheCarriedPieceAsAReleaseThereWould)
     EXPECT_EQ(piece->pos(), toPixelRect(variant().cellRect(*cell)).topLeft());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBoard, BoardKeepingTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(EveryBoard, BoardKeepingTest, ::testing::Range(0, kBoardSizes));
 
 }  // namespace
 }  // namespace tessolo::testing

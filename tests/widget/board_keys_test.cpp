@@ -331,7 +331,7 @@ TEST_P(BoardKeys, AFocusedCommandThatHidesGivesTheFocusBackToTheBoard)
     EXPECT_TRUE(sounds.played.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BoardKeys, ::testing::Values(0, 1, 2),
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardKeys, ::testing::Range(0, kBoardSizes),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param + 4) + "x" + std::to_string(info.param + 4);
                          });

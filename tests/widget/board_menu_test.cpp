@@ -329,7 +329,7 @@ TEST_P(BoardMenu, AGradeChosenDealsItsPuzzlesUntilByLevelIsChosenAgain)
     EXPECT_FALSE(board->play().grade().has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachBoard, BoardMenu, ::testing::Values(0, 1, 2), boardName);
+INSTANTIATE_TEST_SUITE_P(EachBoard, BoardMenu, ::testing::Range(0, kBoardSizes), boardName);
 
 }  // namespace
 }  // namespace tessolo::testing

@@ -388,8 +388,8 @@ TEST_P(PencilMarks, PointingAtAGivenPiecePicksItsPictureOutAndLeavesItWhereItIs)
     EXPECT_TRUE(board->helpLayer()->pickedOut().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, PencilMarks, ::testing::Values(0, 1, 2), boardName);
-INSTANTIATE_TEST_SUITE_P(Boards, PencilDrawing, ::testing::Values(0, 1, 2), boardName);
+INSTANTIATE_TEST_SUITE_P(Boards, PencilMarks, ::testing::Range(0, kBoardSizes), boardName);
+INSTANTIATE_TEST_SUITE_P(Boards, PencilDrawing, ::testing::Range(0, kBoardSizes), boardName);
 
 }  // namespace
 }  // namespace tessolo::testing

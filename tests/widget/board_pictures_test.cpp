@@ -197,7 +197,7 @@ TEST_P(BoardPictures, PictureChosenAfterASolveLaysOutANewPuzzle)
     EXPECT_GT(given, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, BoardPictures, ::testing::Values(0, 1, 2), boardName);
+INSTANTIATE_TEST_SUITE_P(Boards, BoardPictures, ::testing::Range(0, kBoardSizes), boardName);
 
 }  // namespace
 }  // namespace tessolo::testing

@@ -133,7 +133,7 @@ TEST_P(BoardDrag, FromTheTrayIntoACell)
     EXPECT_FALSE(timer("Timer2")->isActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BoardDrag, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardDrag, ::testing::Range(0, kBoardSizes));
 
 struct SnapEdge {
     int boardsize;
@@ -262,7 +262,7 @@ TEST_P(BoardMarks, EveryMarkLiesInFrontOfItsGivenPiece)
     EXPECT_EQ(given, v.patternSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BoardMarks, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardMarks, ::testing::Range(0, kBoardSizes));
 
 TEST_F(BoardFixture, OtherButtonsAndHoverRaiseButDoNotMove)
 {

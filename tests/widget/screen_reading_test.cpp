@@ -239,7 +239,7 @@ TEST_P(BoardReading, TheVerdictReadsAsAnAlertOnceItShows)
     EXPECT_EQ(verdict->text(QAccessible::Name).toStdString(), "Correct, Well Done!!!");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BoardReading, ::testing::Values(0, 1, 2),
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardReading, ::testing::Range(0, kBoardSizes),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param + 4) + "x" + std::to_string(info.param + 4);
                          });
