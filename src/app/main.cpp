@@ -11,6 +11,7 @@
 #include "storage/saved_files.h"
 #include "ui/fonts.h"
 #include "ui/picture_cache.h"
+#include "ui/screen_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,11 +36,14 @@ QStringList argumentsOf(int argc, char* argv[])
     return arguments;
 }
 
-// The window icon, in the small sizes only, since every window hands each of
+// The windows' icon, in the small sizes only, since every window hands each of
 // them to the window system. The build keeps them as plain pixels (red,
 // green, blue, alpha), read where they lie: decoding PNGs would bring the PNG
-// library in for four small pictures. This keeps the start within its budget
-// in `make bench`: instructions to the title within 1.1x a bare window's.
+// library in for four small pictures. They are kept in the window system's
+// own form (alpha not multiplied in), which each window hands over as it is,
+// instead of turning every picture back at every window made. This keeps the
+// start within its budget in `make bench`: instructions to the title within
+// 1.1x a bare window's.
 QIcon gameIcon()
 {
     QIcon icon;
@@ -50,7 +54,7 @@ QIcon gameIcon()
             continue;
         const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side, side * 4,
                            QImage::Format_RGBA8888);
-        icon.addPixmap(QPixmap::fromImage(image));
+        icon.addPixmap(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32), Qt::NoFormatConversion));
     }
     return icon;
 }
@@ -171,7 +175,7 @@ int main(int argc, char* argv[])
     });
     QApplication app(argc, argv);
     guard.release();
-    app.setWindowIcon(gameIcon());
+    tessolo::setGameWindowIcon(gameIcon());
     // The game ends only through the title screen's "Exit"; while one screen
     // hands over to the next there may be a moment with no window on view.
     app.setQuitOnLastWindowClosed(false);

@@ -49,7 +49,10 @@ std::optional<int> BoardPlay::releaseAsMark(int k, PlayEffects& fx)
     if (pressedPiece_ == k && pressedFrom_ == home.topLeft()) {
         const TwipPoint at = positions_[static_cast<std::size_t>(k)];
         for (int cell = 0; cell < cellCount_; ++cell) {
-            if (!inCaptureZone(at, cells_[static_cast<std::size_t>(cell)]) || pieceInCell(cell))
+            // The carried piece itself lies exactly on a cell it is let go
+            // over dead centre: that cell is still empty.
+            const std::optional<int> lying = pieceInCell(cell);
+            if (!inCaptureZone(at, cells_[static_cast<std::size_t>(cell)]) || (lying && *lying != k))
                 continue;
             pressedPiece_ = -1;
             positions_[static_cast<std::size_t>(k)] = home.topLeft();

@@ -37,10 +37,7 @@ struct KeptPicture {
 // decode.
 struct Store {
     std::vector<KeptPicture> pictures;
-    // What the peak memory of a whole game (within 1.15x the bare window's)
-    // leaves room for beside the fonts kept for the run: the small pictures
-    // of the screens last left (a banner, a logo, corner marks).
-    qint64 limit = 64 * 1024;
+    qint64 limit = kKeptPictureLimit;
     std::uint64_t uses = 0;
 
     std::vector<KeptPicture>::iterator find(const QString& path, QSize size, qreal ratio)

@@ -50,8 +50,15 @@ private:
     std::optional<Stamp> stamp_;
 };
 
+// The most the kept pictures hold of their own unless set: what the peak
+// memory of a whole game (within 1.15x the bare window's) leaves room for
+// beside the fonts kept for the run. That is the start screen's two pictures
+// (163 KiB of pixels), which every board's Exit shows again, with room beside
+// them for a board's small ones (its corner marks).
+inline constexpr qint64 kKeptPictureLimit = 192 * 1024;
+
 // The bytes the kept pictures hold of their own now, and the most they may
-// hold (64 KiB unless set).
+// hold.
 qint64 keptPictureBytes();
 void setKeptPictureLimit(qint64 bytes);
 // Lets every kept picture go.

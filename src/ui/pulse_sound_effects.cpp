@@ -57,8 +57,11 @@ quint32 le32(const char* p)
     return quint32{le16(p)} | quint32{le16(p + 2)} << 16;
 }
 
-// The samples of a RIFF/WAVE file in a plain format, or nothing.
-std::optional<Samples> decodeWav(const QByteArray& file)
+// The samples of a RIFF/WAVE file in a plain format, or nothing. They are
+// kept in the file's own bytes, its headers taken off in place: a copy would
+// leave the file's bytes behind as free memory of the sound's thread, at
+// every sound's first playing.
+std::optional<Samples> decodeWav(QByteArray file)
 {
     const char* data = file.constData();
     const qsizetype size = file.size();
@@ -98,7 +101,10 @@ std::optional<Samples> decodeWav(const QByteArray& file)
             if (!haveFormat)
                 return std::nullopt;
             const qsizetype frame = static_cast<qsizetype>(pa_frame_size(&samples.layout));
-            samples.bytes = file.mid(body, length - length % frame);
+            const qsizetype count = length - length % frame;
+            file.truncate(body + count);
+            file.remove(0, body);
+            samples.bytes = std::move(file);
             if (samples.bytes.isEmpty())
                 return std::nullopt;
             return samples;

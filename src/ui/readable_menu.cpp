@@ -1,6 +1,7 @@
 #include "ui/readable_menu.h"
 
 #include "ui/element_reading.h"
+#include "ui/fonts.h"
 #include "ui/screen_window.h"
 #include "ui/spoken_notices.h"
 
@@ -17,11 +18,22 @@
 
 namespace tessolo {
 
+namespace {
+
+// The size of Qt's own menu words.
+constexpr double kMenuPoints = 9;
+
+}  // namespace
+
 ReadableMenu::ReadableMenu(QWidget* owner, const QString& objectName, const QString& name,
                            std::span<const MenuRow> rows)
     : owner_(owner)
 {
     installElementReading();
+    // The plain face and size of the screens' notices, which the game has
+    // loaded by the time a menu opens: Qt's own menu face would be looked up
+    // and loaded for the menu alone, the slowest part of its first opening.
+    setFont(gameFont(Face::Arial, kMenuPoints, false));
     setObjectName(objectName);
     setAccessibleName(name);
     for (const MenuRow& row : rows)

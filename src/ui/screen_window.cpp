@@ -14,11 +14,28 @@
 
 namespace tessolo {
 
+namespace {
+
+QIcon& gameWindowIcon()
+{
+    static QIcon icon;
+    return icon;
+}
+
+}  // namespace
+
+void setGameWindowIcon(const QIcon& icon)
+{
+    gameWindowIcon() = icon;
+}
+
 ScreenWindow::ScreenWindow(QSize clientSize, const QColor& background, QWidget* parent,
                            Qt::WindowFlags extraFlags)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | extraFlags)
 {
     installElementReading();
+    if (!gameWindowIcon().isNull())
+        setWindowIcon(gameWindowIcon());
     setFixedSize(clientSize);
     setAutoFillBackground(true);
     if (background.isValid())

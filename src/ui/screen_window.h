@@ -15,6 +15,7 @@
 // the player is at the keys already, while one opened by a click does not.
 
 #include <QColor>
+#include <QIcon>
 #include <QSize>
 #include <QWidget>
 
@@ -22,6 +23,12 @@
 #include <vector>
 
 namespace tessolo {
+
+// The icon every game window carries for task bars and switchers; set once,
+// before the first window is made. Each window is given it on its own: an
+// icon set for the whole program is handed to the window system twice for
+// every window made, its menus' popups among them.
+void setGameWindowIcon(const QIcon& icon);
 
 class ScreenWindow : public QWidget {
     Q_OBJECT

@@ -220,7 +220,9 @@ press Escape
 hear '^Row 1, column 1, ' "back on the cell"
 no_window_named "the menu closed by Escape after Show mistakes"
 # One digit into each free cell of a row in turn: the second piece of the
-# same picture in the row repeats it, whatever the puzzle gave.
+# same picture in the row repeats it, whatever the puzzle gave. The Lefts
+# back to the row's start go without waiting, so what the last one says
+# ("Left edge") may come in one notice with what the digit did.
 repeated=
 for row in 1 2 3 4; do
     for digit in 1 2 3 4; do
@@ -228,7 +230,7 @@ for row in 1 2 3 4; do
         for col in 1 2 3 4; do
             set_mark
             press "$digit"
-            hear "^([A-Z][^,]* in row $row, column $col|No .* left in the tray|Row $row, column $col is given)" \
+            hear "^(.*\. )?([A-Z][^,]* in row $row, column $col|No .* left in the tray|Row $row, column $col is given)" \
                 "what digit $digit did in row $row, column $col"
             if heard_line 'repeats its picture in'; then repeated=yes; break 3; fi
             heard_line 'left in the tray' && break
@@ -240,7 +242,7 @@ for row in 1 2 3 4; do
     press Down
 done
 [ -n "$repeated" ] || fail "no digit was said to repeat its picture"
-heard_line "^[A-Z][^,]* in row $row, column [1-4], repeats its picture in (row $row|column [1-4]|the |both )" ||
+heard_line "^(.*\. )?[A-Z][^,]* in row $row, column [1-4], repeats its picture in (row $row|column [1-4]|the |both )" ||
     fail "the mistake was not said with where it repeats: $(said_since_mark | paste -sd'|')"
 
 # Undo and Redo, which the walk passes while they have nothing to do, chosen

@@ -63,6 +63,7 @@ check_window_icons "the title screen"
 open_start_screen
 check_window_icons "the start screen"
 open_board 0 0
+check_window_icons "a board"
 solve_board 0
 wait_for $panel_floor $red "the Fastest Times panel after the solve"
 click $continue_button

@@ -201,24 +201,31 @@ TEST(PencilMarksInPlay, APlacedPieceTidiesItsMarksAndUndoBringsThemBack)
 
 TEST(PencilMarksInPlay, ATrayPieceLetGoOverAnEmptyCellAsAMarkGoesHome)
 {
-    MarkedBoard b;
     const BoardVariant& v = boardVariant(0);
+    // Let go a little off the cell's corner, and dead centre, where the
+    // carried piece lies exactly on the cell.
+    for (const int off : {45, 0, -45}) {
+        MarkedBoard b;
+        const int cell = b.free[0];
+        const int piece = b.pieceFor(cell);
+        const TwipPoint home = b.play->piecePosition(piece);
+        const TwipRect target = v.cellRect(cell);
+        b.play->press(piece);
+        b.play->drag(piece,
+                     {target.left - home.x + off + v.cellSize / 2, target.top - home.y + off + v.cellSize / 2}, true);
+        PlayEffects fx;
+        EXPECT_EQ(b.play->releaseAsMark(piece, fx), cell) << "off " << off;
+        EXPECT_EQ(b.play->piecePosition(piece), home) << "off " << off;
+        EXPECT_TRUE(b.play->marks().has(cell, v.pictureOf(piece))) << "off " << off;
+        b.play->undo();
+        EXPECT_TRUE(b.play->marks().none()) << "the mark is one step of undo; the piece never left home";
+        EXPECT_EQ(b.play->piecePosition(piece), home);
+    }
+    MarkedBoard b;
     const int cell = b.free[0];
     const int piece = b.pieceFor(cell);
-    const TwipPoint home = b.play->piecePosition(piece);
-    // Carried from its tray place to a little off the cell's corner.
     const TwipRect target = v.cellRect(cell);
-    b.play->press(piece);
-    b.play->moveTo(piece, home);  // a press then a move, as the mouse makes it
-    b.play->press(piece);
-    b.play->drag(piece, {target.left - home.x + 45 + v.cellSize / 2, target.top - home.y + 45 + v.cellSize / 2}, true);
     PlayEffects fx;
-    EXPECT_EQ(b.play->releaseAsMark(piece, fx), cell);
-    EXPECT_EQ(b.play->piecePosition(piece), home);
-    EXPECT_TRUE(b.play->marks().has(cell, v.pictureOf(piece)));
-    b.play->undo();
-    EXPECT_TRUE(b.play->marks().none()) << "the mark is one step of undo; the piece never left home";
-    EXPECT_EQ(b.play->piecePosition(piece), home);
 
     // Once in the grid, a piece let go elsewhere is dropped as ever.
     b.play->moveToCell(piece, cell);

@@ -144,6 +144,14 @@ TEST_P(PencilMarks, ShiftWithADigitMarksTheCursorsCellByTheKeysPlaceOrByItsText)
     key(board->window(), Qt::Key_4);
     EXPECT_FALSE(board->play().pieceInCell(cell));
     EXPECT_TRUE(board->play().marks().has(cell, 4));
+    // A mark's step undone and redone is said as the step it was.
+    const QString step = QStringLiteral("marked in row %1, column %2").arg(cell / variant().n + 1).arg(cell % variant().n + 1);
+    key(board->window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(board->play().marks().has(cell, 4));
+    EXPECT_TRUE(said().startsWith(QStringLiteral("Undone: ")) && said().endsWith(step)) << said().toStdString();
+    key(board->window(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(board->play().marks().has(cell, 4));
+    EXPECT_TRUE(said().startsWith(QStringLiteral("Redone: ")) && said().endsWith(step)) << said().toStdString();
     // ... and a plain drop marks too.
     const auto [empty, k] = emptyCellAndPiece();
     const bool had = board->play().marks().has(empty, variant().pictureOf(k));

@@ -3,6 +3,9 @@
 // again, and the pictures kept stay within their limit, the longest unused
 // going first.
 
+#include "core/twips.h"
+#include "design/element_names.h"
+#include "design/screen_layout.h"
 #include "ui/elements.h"
 #include "ui/kept_pictures.h"
 
@@ -29,14 +32,14 @@ protected:
     }
     void TearDown() override
     {
-        setKeptPictureLimit(kLimit);
+        setKeptPictureLimit(kKeptPictureLimit);
         forgetKeptPictures();
         QDir::setCurrent(before);
     }
 
-    void writePicture(const char* name, QColor colour)
+    void writePicture(const char* name, QColor colour, QSize size = {80, 80})
     {
-        QImage image(80, 80, QImage::Format_RGB32);
+        QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
         ASSERT_TRUE(image.save(dir.filePath(QStringLiteral("Images/") + QString::fromLatin1(name)), "JPEG", 95));
     }
@@ -44,7 +47,6 @@ protected:
     static QPixmap shown(const char* name) { return loadScaledPicture(gameName(name), {40, 40}, 1.0); }
     static int red(const QPixmap& picture) { return qRed(picture.toImage().pixel(20, 20)); }
 
-    static constexpr qint64 kLimit = 64 * 1024;
     QTemporaryDir dir;
     QString before;
 };
@@ -99,6 +101,37 @@ TEST_F(KeptPictures, StayWithinTheirLimitTheLongestUnusedGoingFirst)
     EXPECT_EQ(keptPictureBytes(), 0);
     const qint64 again = shown("a.jpg").cacheKey();
     EXPECT_NE(shown("a.jpg").cacheKey(), again);
+}
+
+// Every board's Exit shows the start screen again: its two pictures, drawn
+// at their places' sizes from art made at twice that, outlast a board's visit
+// within the limit the game keeps pictures to, and are not decoded again.
+TEST_F(KeptPictures, TheStartScreensPicturesOutlastABoardsVisit)
+{
+    const ScreenLayout& start = startLayout();
+    std::vector<std::pair<QString, QSize>> startPictures;
+    for (std::string_view name : {names::start::kNamePicture, names::start::kLogo}) {
+        const ElementPlace& place = start.at(name);
+        const QSize size(toPixels(place.rect.width), toPixels(place.rect.height));
+        const QString file = QString::fromStdString(place.text).section(QLatin1Char('\\'), -1);
+        writePicture(file.toLatin1().constData(), Qt::red, size * 2);
+        startPictures.emplace_back(QString::fromStdString(place.text), size);
+    }
+    std::vector<qint64> first;
+    for (const auto& [name, size] : startPictures)
+        first.push_back(loadScaledPicture(name, size, 1.0).cacheKey());
+    // The start screen goes; a board shows its own pictures, then goes in turn.
+    {
+        std::vector<QPixmap> board;
+        for (const char* name : {"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg", "p5.jpg", "p6.jpg"}) {
+            writePicture(name, Qt::green);
+            board.push_back(loadScaledPicture(gameName(name), {70, 70}, 1.0));
+            ASSERT_FALSE(board.back().isNull());
+        }
+    }
+    for (std::size_t i = 0; i < startPictures.size(); ++i)
+        EXPECT_EQ(loadScaledPicture(startPictures[i].first, startPictures[i].second, 1.0).cacheKey(), first[i]) << i;
+    EXPECT_LE(keptPictureBytes(), kKeptPictureLimit);
 }
 
 }  // namespace

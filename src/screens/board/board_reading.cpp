@@ -67,7 +67,7 @@ QString BoardReading::placeOfPiece(int k) const
 BoardReading::BeforeKey BoardReading::beforeKey() const
 {
     return {keys_.cursor(), keys_.lifted(), {play_.piecePositions().begin(), play_.piecePositions().end()},
-            play_.chooserOpen()};
+            play_.chooserOpen(), play_.marks()};
 }
 
 void BoardReading::newVisit()
@@ -145,15 +145,44 @@ QString BoardReading::afterKey(const KeyCommand& key, const KeyReply& reply, con
             return QString::fromStdString(emptyCellName(variant_, cell));
         return movedPieces(putOrHome);
     case BoardKey::Undo:
-        if (moved.empty())
-            return nothingToUndoSentence();
+        if (moved.empty()) {
+            const QString step = marksStep(play_.marks(), before.marks);
+            return step.isEmpty() ? nothingToUndoSentence() : undoneSentence(step);
+        }
         return undoneSentence(movedPieces([this](int k) { return placeOfPiece(k); }));
     case BoardKey::Redo:
-        if (moved.empty())
-            return nothingToRedoSentence();
+        if (moved.empty()) {
+            const QString step = marksStep(before.marks, play_.marks());
+            return step.isEmpty() ? nothingToRedoSentence() : redoneSentence(step);
+        }
         return redoneSentence(movedPieces([this](int k) { return placeOfPiece(k); }));
     }
     return {};
+}
+
+QString BoardReading::marksStep(const PencilMarks& from, const PencilMarks& to) const
+{
+    int changes = 0;
+    int added = 0;
+    int lastCell = 0;
+    int lastPicture = 0;
+    for (int cell = 0; cell < from.cellCount() && cell < to.cellCount(); ++cell)
+        for (int picture = 1; picture <= variant_.n; ++picture)  // pictures count from 1
+            if (from.has(cell, picture) != to.has(cell, picture)) {
+                ++changes;
+                added += to.has(cell, picture) ? 1 : -1;
+                lastCell = cell;
+                lastPicture = picture;
+            }
+    if (changes == 0)
+        return {};
+    if (changes == 1) {
+        const std::string_view name = pictureName(picturesOnView(variant_, play_), lastPicture);
+        const Cell at{lastCell % variant_.n, lastCell / variant_.n};
+        return to.has(lastCell, lastPicture) ? markedSentence(name, at) : unmarkedSentence(name, at);
+    }
+    // Many marks in one step are a fill or a clear.
+    return added > 0 ? marksFilledSentence() : marksClearedSentence();
 }
 
 QString BoardReading::afterCommand(int index) const

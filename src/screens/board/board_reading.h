@@ -42,6 +42,7 @@ public:
         std::optional<int> lifted;
         std::vector<TwipPoint> positions;
         bool chooserOpen = false;
+        PencilMarks marks;
     };
     BeforeKey beforeKey() const;
     // What a key did at the cursor, as a player is told it; empty where the
@@ -71,6 +72,9 @@ public:
 
 private:
     std::string_view pictureOfPiece(int k) const;
+    // The step of the pencil marks that took them from `from` to `to`, in the
+    // words it was said in when made; empty where no mark changed.
+    QString marksStep(const PencilMarks& from, const PencilMarks& to) const;
     QString placeOfPiece(int k) const;
     QString lineReading(const std::vector<Cell>& cells, const QString& heading) const;
 
