@@ -335,6 +335,13 @@ TEST_P(PencilMarks, PointingAtAPieceFramesEveryPieceAndMarkOfItsPicture)
     tick("PickOutSame", false);
     EXPECT_EQ(board->pickedOut(), 0);
     EXPECT_TRUE(board->helpLayer()->pickedOut().empty());
+    // Ticked again by keys with the cursor still on its piece, it is picked
+    // out at once, the pointer never moving.
+    key(board->window(), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return board->menu() && board->menu()->isVisible(); }, 3000));
+    action("PickOutSame")->trigger();
+    board->menu()->close();
+    EXPECT_EQ(board->pickedOut(), q);
 }
 
 TEST_P(PencilMarks, PointingAtAGivenPiecePicksItsPictureOutAndLeavesItWhereItIs)

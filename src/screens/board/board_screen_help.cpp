@@ -25,6 +25,8 @@ void BoardScreen::setTick(bool Preferences::*tick, bool on)
     play_.setTidyMarks(menu_.ticks().tidyMarks);
     if (!menu_.ticks().pickOutSame)
         pickOut(0);
+    else if (isLoaded() && ui_->window->keysUsed())
+        pickOut(pictureUnderCursor());  // ticked with the cursor already on a piece
     if (isLoaded()) {
         drawHelp();
         reading_.nameElements(*ui_, menu_.ticks().showMistakes);
