@@ -31,11 +31,16 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         setUnfinishedFolder(folder.path());
+        // A board's Exit saves the two saved files: in the test's own folder,
+        // never in the game folder that tests running beside it read.
+        home = QDir::currentPath();
+        QDir::setCurrent(folder.path());
     }
     void TearDown() override
     {
         BoardFixture::TearDown();
         setUnfinishedFolder(QString());
+        QDir::setCurrent(home);
     }
     QString keptFile() const { return folder.filePath(unfinishedFileName(BoardSide{boardVariant(GetParam()).n})); }
     std::optional<KeptPuzzle> onDisk() const
@@ -96,6 +101,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    QString home;
 };
 
 TEST_P(BoardKeepingTest, KeptAMomentAfterASettledMoveNeverDuringADragAndOnExit)
