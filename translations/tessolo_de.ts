@@ -140,6 +140,10 @@
         <translation>%1x%1 Stufe %2, %3, %4 von %5 gelegt, %6</translation>
     </message>
     <message>
+        <source>%1x%1 %2, %3, %4 of %5 placed, %6</source>
+        <translation>%1x%1, Schwierigkeit „%2“, %3, %4 von %5 gelegt, %6</translation>
+    </message>
+    <message>
         <source>Mark a picture in the cell, or unmark it</source>
         <translation>Ein Bild im Feld vormerken oder die Marke entfernen</translation>
     </message>
@@ -177,7 +181,7 @@
     </message>
     <message>
         <source>Dealing a %1 puzzle…</source>
-        <translation>Ein Rätsel „%1“ wird ausgeteilt …</translation>
+        <translation>Ein Rätsel der Schwierigkeit „%1“ wird erstellt …</translation>
     </message>
 </context>
 <context>
@@ -1545,11 +1549,11 @@ das %1 ist, und sonst Englisch.</translation>
     </message>
     <message>
         <source>%1, fastest of %2 %3 graded puzzles: type your name</source>
-        <translation>%1, Bestzeit der Rätsel %3 auf %2: Schreib deinen Namen</translation>
+        <translation>%1, Bestzeit auf %2, Schwierigkeit „%3“: Schreib deinen Namen</translation>
     </message>
     <message>
         <source>%1, %2 fastest of %3 %4 graded puzzles: type your name</source>
-        <translation>%1, Platz %2 der Rätsel %4 auf %3: Schreib deinen Namen</translation>
+        <translation>%1, Platz %2 auf %3, Schwierigkeit „%4“: Schreib deinen Namen</translation>
     </message>
     <message>
         <source>%1: no times yet</source>
@@ -1565,11 +1569,11 @@ das %1 ist, und sonst Englisch.</translation>
     </message>
     <message>
         <source>Fastest times of graded puzzles on the %1 board</source>
-        <translation>Rekorde der Rätsel nach Schwierigkeit auf dem Brett %1</translation>
+        <translation>Rekorde nach Schwierigkeit auf dem Brett %1</translation>
     </message>
     <message>
         <source>Page Down shows the graded puzzles&apos; times</source>
-        <translation>Bild ab zeigt die Zeiten der Rätsel nach Schwierigkeit</translation>
+        <translation>Bild ab zeigt die Zeiten nach Schwierigkeit</translation>
     </message>
     <message>
         <source>Page Up shows the levels&apos; times</source>

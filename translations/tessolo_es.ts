@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Graded puzzles</source>
-        <translation>Puzles graduados</translation>
+        <translation>Puzles por dificultad</translation>
     </message>
     <message>
         <source>By level</source>
@@ -140,6 +140,10 @@
         <translation>%1x%1 nivel %2, %3, %4 de %5 colocadas, %6</translation>
     </message>
     <message>
+        <source>%1x%1 %2, %3, %4 of %5 placed, %6</source>
+        <translation>%1x%1, dificultad «%2», %3, %4 de %5 colocadas, %6</translation>
+    </message>
+    <message>
         <source>Mark a picture in the cell, or unmark it</source>
         <translation>Marcar una imagen en la casilla, o quitar su marca</translation>
     </message>
@@ -177,7 +181,7 @@
     </message>
     <message>
         <source>Dealing a %1 puzzle…</source>
-        <translation>Repartiendo un puzle «%1»…</translation>
+        <translation>Preparando un puzle de dificultad «%1»…</translation>
     </message>
 </context>
 <context>
@@ -1544,11 +1548,11 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
     </message>
     <message>
         <source>%1, fastest of %2 %3 graded puzzles: type your name</source>
-        <translation>%1, mejor tiempo de los puzles %3 del %2: escribe tu nombre</translation>
+        <translation>%1, mejor tiempo del %2, dificultad «%3»: escribe tu nombre</translation>
     </message>
     <message>
         <source>%1, %2 fastest of %3 %4 graded puzzles: type your name</source>
-        <translation>%1, %2 mejor tiempo de los puzles %4 del %3: escribe tu nombre</translation>
+        <translation>%1, %2 mejor tiempo del %3, dificultad «%4»: escribe tu nombre</translation>
     </message>
     <message>
         <source>%1: no times yet</source>
@@ -1564,11 +1568,11 @@ Habla el idioma del escritorio (LANGUAGE, si no LC_ALL, LC_MESSAGES o LANG) si e
     </message>
     <message>
         <source>Fastest times of graded puzzles on the %1 board</source>
-        <translation>Mejores tiempos de los puzles graduados del tablero %1</translation>
+        <translation>Mejores tiempos por dificultad del tablero %1</translation>
     </message>
     <message>
         <source>Page Down shows the graded puzzles&apos; times</source>
-        <translation>Avance de página muestra los tiempos de los puzles graduados</translation>
+        <translation>Avance de página muestra los tiempos por dificultad</translation>
     </message>
     <message>
         <source>Page Up shows the levels&apos; times</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Graded puzzles</source>
-        <translation>Puzzles gradués</translation>
+        <translation>Grilles par difficulté</translation>
     </message>
     <message>
         <source>By level</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Continue the unfinished puzzle: %1</source>
-        <translation>Reprendre la grille inachevée : %1</translation>
+        <translation>Reprendre la grille inachevée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -138,6 +138,10 @@
     <message>
         <source>%1x%1 level %2, %3, %4 of %5 placed, %6</source>
         <translation>%1x%1 niveau %2, %3, %4 sur %5 placées, %6</translation>
+    </message>
+    <message>
+        <source>%1x%1 %2, %3, %4 of %5 placed, %6</source>
+        <translation>%1x%1, difficulté «&#xa0;%2&#xa0;», %3, %4 sur %5 placées, %6</translation>
     </message>
     <message>
         <source>Mark a picture in the cell, or unmark it</source>
@@ -177,7 +181,7 @@
     </message>
     <message>
         <source>Dealing a %1 puzzle…</source>
-        <translation>Distribution d’une grille « %1 »…</translation>
+        <translation>Préparation d’une grille de difficulté «&#xa0;%1&#xa0;»…</translation>
     </message>
 </context>
 <context>
@@ -1544,11 +1548,11 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     </message>
     <message>
         <source>%1, fastest of %2 %3 graded puzzles: type your name</source>
-        <translation>%1, meilleur temps des puzzles %3 du %2&#xa0;: écris ton nom</translation>
+        <translation>%1, meilleur temps du %2, difficulté «&#xa0;%3&#xa0;»&#xa0;: écris ton nom</translation>
     </message>
     <message>
         <source>%1, %2 fastest of %3 %4 graded puzzles: type your name</source>
-        <translation>%1, %2 meilleur temps des puzzles %4 du %3&#xa0;: écris ton nom</translation>
+        <translation>%1, %2 meilleur temps du %3, difficulté «&#xa0;%4&#xa0;»&#xa0;: écris ton nom</translation>
     </message>
     <message>
         <source>%1: no times yet</source>
@@ -1564,11 +1568,11 @@ l&apos;une de ces langues&#xa0;: %1&#xa0;; sinon, l&apos;anglais.</translation>
     </message>
     <message>
         <source>Fastest times of graded puzzles on the %1 board</source>
-        <translation>Meilleurs temps des puzzles gradués du plateau %1</translation>
+        <translation>Meilleurs temps par difficulté du plateau %1</translation>
     </message>
     <message>
         <source>Page Down shows the graded puzzles&apos; times</source>
-        <translation>Page suivante montre les temps des puzzles gradués</translation>
+        <translation>Page suivante montre les temps par difficulté</translation>
     </message>
     <message>
         <source>Page Up shows the levels&apos; times</source>

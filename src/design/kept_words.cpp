@@ -2,6 +2,8 @@
 
 #include "board/board_variant.h"
 #include "board/picture_catalogue.h"
+#include "board/graded_puzzle.h"
+#include "design/hint_words.h"
 #include "design/picture_words.h"
 #include "design/spoken_words.h"
 
@@ -34,10 +36,19 @@ QString keptPuzzleSummary(const KeptPuzzle& puzzle)
 {
     const BoardVariant& variant = boardVariant(puzzle.boardsize);
     const PictureSet& set = pictureCatalogue(puzzle.boardsize)[static_cast<std::size_t>(puzzle.pictureSet)];
+    const QString pictures = QCoreApplication::translate("Pictures", std::string(pictureSetName(set)).c_str());
+    // A graded puzzle is named by its grade, not by the level it was dealt beside.
+    if (puzzle.grade)
+        return boardWords(QT_TRANSLATE_NOOP("Board", "%1x%1 %2, %3, %4 of %5 placed, %6"))
+            .arg(variant.n)
+            .arg(gradeName(boardGrades(variant)[static_cast<std::size_t>(*puzzle.grade)].key), pictures)
+            .arg(puzzle.placedCount(variant))
+            .arg(variant.cellCount())
+            .arg(secondsPhrase(puzzle.seconds));
     return boardWords(QT_TRANSLATE_NOOP("Board", "%1x%1 level %2, %3, %4 of %5 placed, %6"))
         .arg(variant.n)
         .arg(puzzle.level + 1)
-        .arg(QCoreApplication::translate("Pictures", std::string(pictureSetName(set)).c_str()))
+        .arg(pictures)
         .arg(puzzle.placedCount(variant))
         .arg(variant.cellCount())
         .arg(secondsPhrase(puzzle.seconds));

@@ -11,7 +11,8 @@ namespace tessolo {
 
 // "Continue the unfinished puzzle"
 QString continueItemWords();
-// What the kept puzzle is: "4x4 level 2, Dice, 5 of 16 placed, 42 seconds".
+// What the kept puzzle is: "4x4 level 2, Dice, 5 of 16 placed, 42 seconds",
+// or for a graded one "5x5 Tricky, Dice, 5 of 25 placed, 42 seconds".
 QString keptPuzzleSummary(const KeptPuzzle& puzzle);
 // The menu item with what it continues.
 QString continueItemText(const KeptPuzzle& puzzle);

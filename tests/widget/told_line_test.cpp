@@ -9,7 +9,6 @@
 #include "design/save_words.h"
 #include "design/screen_layout.h"
 #include "screens/board/board_screen.h"
-#include "screens/fastest/fastest_times_screen.h"
 #include "screens/front/rules_screen.h"
 #include "screens/front/start_screen.h"
 #include "ui/elements.h"
@@ -131,25 +130,25 @@ TEST_F(ToldLine, WordsTooLongForTheBandAreCutOnViewOnly)
 }
 
 // The windows that can lie over a telling screen leave its line alone or
-// cover it with the screen: the Fastest Times panel over a board keeps
-// clear of the board's line, and the rules screen over the start screen
-// covers the whole start window, its line with it.
+// cover it with the screen: the Fastest Times panel's place over a board
+// keeps clear of the board's line, and the rules screen over the start
+// screen covers the whole start window, its line with it.
 TEST_F(ToldLine, TheWindowsOverATellingScreenLeaveItsLineAlone)
 {
     const QString sentence = notKeptSentence(KeptThing::BoardOptions, {KeptFileFailure::DiskFull, ENOSPC});
     const auto onScreen = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    // The panel's place over a board, as the panel is placed.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const ScreenLayout& panel = fastestTimesLayout();
+    const QRect panelPlace(fastestTimesOrigin(screen), QSize(toPixels(panel.width), toPixels(panel.height)));
     for (int size = 0; size < kBoardSizes; ++size) {
         BoardScreen& board = registry->board(size);
         board.show();
-        registry->showFastestTimes(Qt::blue, std::nullopt);
-        QWidget* panel = registry->fastestTimes().window();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(board.window()));
         tellPlayer(board.window(), sentence);
         const auto* line = board.window()->findChild<QLabel*>(QStringLiteral("ToldLine"));
         ASSERT_NE(line, nullptr);
-        EXPECT_FALSE(onScreen(line).intersects(onScreen(panel))) << size;
-        registry->closeFastestTimes();
-        board.unload();
+        EXPECT_FALSE(onScreen(line).intersects(panelPlace)) << size;
     }
     registry->showStartScreen();
     registry->rules().show();

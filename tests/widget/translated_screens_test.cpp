@@ -9,7 +9,10 @@
 
 #include "board/board_play.h"
 #include "board/board_variant.h"
+#include "board/graded_puzzle.h"
 #include "core/languages.h"
+#include "design/hint_words.h"
+#include "design/kept_words.h"
 #include "design/screen_layout.h"
 #include "front_test_support.h"
 #include "key_test_support.h"
@@ -284,6 +287,14 @@ TEST_P(TranslatedScreens, BoardsFit)
         EXPECT_GE(shown, english.font().pixelSize()) << "the " << size << " board's rule in " << GetParam();
         rule->setText(designText(kChooserRuleCaption));
         expectFits(rule, rule->text(), "board");
+        // The cover of the pause, and of a puzzle of each of the board's grades being dealt.
+        board.pause();
+        auto* cover = window->findChild<QLabel*>(QStringLiteral("PausePanel"));
+        ASSERT_NE(cover, nullptr) << "the " << size << " board's pause";
+        expectFits(cover, pausedWords(), "board");
+        for (const Grade& grade : boardGrades(board.variant()))
+            expectFits(cover, dealingWords(gradeName(grade.key)), "board");
+        board.goOn();
     }
 }
 
@@ -299,6 +310,15 @@ TEST_P(TranslatedScreens, FastestTimesPanelFits)
         title->setText(boardText(kFastestTimesTitleTemplate, size));
         expectScreenFits(window, "Fastest Times");
     }
+    // Each board's graded puzzles' tables, headed by their grades' names.
+    for (int size = 0; size < kBoardSizes; ++size) {
+        panel.showGradedTables(size);
+        QWidget* graded = panel.window();
+        graded->findChild<QLabel*>(QStringLiteral("Label1"))->show();
+        graded->findChild<QLabel*>(QStringLiteral("Label2"))->setText(boardText(kFastestTimesTitleTemplate, size));
+        expectScreenFits(graded, "graded Fastest Times");
+    }
+    panel.showGradedTables(std::nullopt);
 }
 
 // The board menu, opened by a right-click at each corner of each board, and

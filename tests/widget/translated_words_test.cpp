@@ -11,6 +11,7 @@
 #include "board/picture_catalogue.h"
 #include "core/languages.h"
 #include "design/hint_words.h"
+#include "design/kept_words.h"
 #include "design/place_names.h"
 #include "design/region_words.h"
 #include "design/screen_layout.h"
@@ -243,6 +244,68 @@ TEST(TranslatedWords, SentencesComeOutWholeInEachLanguage)
             regionHeading(six, six.judgeRegions[orangeRectangle]).toStdString(),
             hintReason(four, shapes, fromSolution).toStdString(),
             hintPointer(four, firstRegion).toStdString(),
+        };
+        EXPECT_EQ(said, c.said) << c.language;
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+// A grade's name in a sentence stands as a name, quoted or after the word
+// for a grade, so that no word need agree with it: the name prompt of a
+// graded table, the cover while one is dealt, and the kept puzzle's summary
+// (a graded one by its grade, a level's as before).
+TEST(TranslatedWords, AGradeStandsAsANameInEachLanguage)
+{
+    const BoardVariant& five = boardVariant(1);
+    KeptPuzzle graded;
+    graded.boardsize = 1;
+    graded.seconds = 42;
+    graded.grade = 1;
+    graded.pieces = {five.cellRect(0).topLeft(), five.cellRect(6).topLeft()};
+    KeptPuzzle level = graded;
+    level.grade.reset();
+    level.level = 2;
+    struct Case {
+        const char* language;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"en",
+         {"42 seconds, fastest of 5x5 Tricky graded puzzles: type your name",
+          "42 seconds, second fastest of 5x5 Tricky graded puzzles: type your name", "Dealing a Fiendish puzzle…",
+          "5x5 Tricky, Dice, 2 of 25 placed, 42 seconds", "5x5 level 3, Dice, 2 of 25 placed, 42 seconds"}},
+        {"de",
+         {"42 Sekunden, Bestzeit auf 5x5, Schwierigkeit „Knifflig“: Schreib deinen Namen",
+          "42 Sekunden, Platz 2 auf 5x5, Schwierigkeit „Knifflig“: Schreib deinen Namen",
+          "Ein Rätsel der Schwierigkeit „Teuflisch“ wird erstellt …",
+          "5x5, Schwierigkeit „Knifflig“, Würfel, 2 von 25 gelegt, 42 Sekunden",
+          "5x5 Stufe 3, Würfel, 2 von 25 gelegt, 42 Sekunden"}},
+        {"fr",
+         {"42 secondes, meilleur temps du 5x5, difficulté «\u00A0Astucieux\u00A0»\u00A0: écris ton nom",
+          "42 secondes, deuxième meilleur temps du 5x5, difficulté «\u00A0Astucieux\u00A0»\u00A0: écris ton nom",
+          "Préparation d’une grille de difficulté «\u00A0Redoutable\u00A0»…",
+          "5x5, difficulté «\u00A0Astucieux\u00A0», Dés, 2 sur 25 placées, 42 secondes",
+          "5x5 niveau 3, Dés, 2 sur 25 placées, 42 secondes"}},
+        {"es",
+         {"42 segundos, mejor tiempo del 5x5, dificultad «Ingenioso»: escribe tu nombre",
+          "42 segundos, segundo mejor tiempo del 5x5, dificultad «Ingenioso»: escribe tu nombre",
+          "Preparando un puzle de dificultad «Endiablado»…",
+          "5x5, dificultad «Ingenioso», Dados, 2 de 25 colocadas, 42 segundos",
+          "5x5 nivel 3, Dados, 2 de 25 colocadas, 42 segundos"}},
+    };
+    for (const Case& c : cases) {
+        QTranslator translator;
+        if (std::string(c.language) != "en") {
+            ASSERT_TRUE(translator.load(QStringLiteral("tessolo_") + QString::fromLatin1(c.language),
+                                        QStringLiteral(TESSOLO_TRANSLATIONS_DIR)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const std::vector<std::string> said{
+            gradedNamePromptSentence(42, 0, 1, gradeName("tricky")).toStdString(),
+            gradedNamePromptSentence(42, 1, 1, gradeName("tricky")).toStdString(),
+            dealingWords(gradeName("fiendish")).toStdString(),
+            keptPuzzleSummary(graded).toStdString(),
+            keptPuzzleSummary(level).toStdString(),
         };
         EXPECT_EQ(said, c.said) << c.language;
         QCoreApplication::removeTranslator(&translator);
