@@ -378,9 +378,12 @@ bool boardAllows(const BoardVariant& variant, Deduction deduction)
     return deduction != Deduction::Triple || variant.n >= 6;
 }
 
-Candidates candidatesOf(const BoardVariant& variant, std::span<const int16_t> placed)
+namespace {
+
+// The candidates of `placed`, its brokenness not looked at: each empty cell
+// takes what no group through it holds.
+Candidates unlookedCandidates(const BoardVariant& variant, const LadderGroups& g, std::span<const int16_t> placed)
 {
-    const LadderGroups& g = ladderGroups(variant);
     Candidates s;
     s.grid.assign(static_cast<std::size_t>(variant.cellCount()), 0);
     s.fits.assign(static_cast<std::size_t>(variant.cellCount()), allPictures(variant.n));
@@ -391,19 +394,33 @@ Candidates candidatesOf(const BoardVariant& variant, std::span<const int16_t> pl
         s.grid[at(k)] = static_cast<int16_t>(p);
         s.fits[at(k)] = 1u << p;
     }
+    std::vector<unsigned> held(g.cells.size(), 0);
+    for (std::size_t group = 0; group < g.cells.size(); ++group)
+        for (int k : g.cells[group])
+            if (s.grid[at(k)] > 0)
+                held[group] |= 1u << s.grid[at(k)];
     for (int k = 0; k < variant.cellCount(); ++k)
-        if (s.grid[at(k)] > 0)
+        if (s.grid[at(k)] == 0)
             for (int group : g.through[at(k)])
-                for (int other : g.cells[at(group)])
-                    if (other != k && s.grid[at(other)] == 0)
-                        s.fits[at(other)] &= ~(1u << s.grid[at(k)]);
+                s.fits[at(k)] &= ~held[at(group)];
+    return s;
+}
+
+}  // namespace
+
+Candidates candidatesOf(const BoardVariant& variant, std::span<const int16_t> placed)
+{
+    const LadderGroups& g = ladderGroups(variant);
+    Candidates s = unlookedCandidates(variant, g, placed);
     s.broken = isBroken(variant, g, s);
     return s;
 }
 
-void applyStep(const BoardVariant& variant, Candidates& state, const Step& step)
+namespace {
+
+// A step's changes to the candidates, the state's brokenness not looked at.
+void changeCandidates(const LadderGroups& g, Candidates& state, const Step& step)
 {
-    const LadderGroups& g = ladderGroups(variant);
     if (step.places()) {
         const unsigned bit = 1u << step.picture;
         state.grid[at(step.cell)] = static_cast<int16_t>(step.picture);
@@ -416,6 +433,14 @@ void applyStep(const BoardVariant& variant, Candidates& state, const Step& step)
         for (const Removal& removal : step.removed)
             state.fits[at(removal.cell)] &= ~removal.pictures;
     }
+}
+
+}  // namespace
+
+void applyStep(const BoardVariant& variant, Candidates& state, const Step& step)
+{
+    const LadderGroups& g = ladderGroups(variant);
+    changeCandidates(g, state, step);
     state.broken = isBroken(variant, g, state);
 }
 
@@ -455,6 +480,19 @@ Grading gradePuzzle(const BoardVariant& variant, std::span<const int16_t> placed
     }
     grading.solved = !state.broken && std::none_of(state.grid.begin(), state.grid.end(), [](int16_t p) { return p == 0; });
     return grading;
+}
+
+bool solvesGridStart(const BoardVariant& variant, std::span<const int16_t> placed, Deduction hardest, int taken)
+{
+    const LadderGroups& g = ladderGroups(variant);
+    Candidates state = unlookedCandidates(variant, g, placed);
+    const bool singlesOnly = hardest <= Deduction::NakedSingle;
+    while (std::optional<Step> step = nextStep(variant, state, hardest)) {
+        changeCandidates(g, state, *step);
+        if (singlesOnly && step->places() && step->cell == taken)
+            return true;
+    }
+    return !state.broken && std::none_of(state.grid.begin(), state.grid.end(), [](int16_t p) { return p == 0; });
 }
 
 namespace {

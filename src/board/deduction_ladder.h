@@ -90,6 +90,15 @@ struct Grading {
 Grading gradePuzzle(const BoardVariant& variant, std::span<const int16_t> placed,
                     Deduction hardest = Deduction::Trial);
 
+// Whether the deductions up to `hardest` solve `placed`, whose pictures are
+// all cells of one solution grid: a sound step keeps each cell's picture of
+// that grid among its candidates, so no state on the way is broken and no
+// step looks for it. `taken`, when not -1, is the one cell `placed` lacks of
+// a start these deductions solve: singles place from more givens whatever
+// they place from fewer, so with singles alone the puzzle is solved as soon
+// as that cell is placed.
+bool solvesGridStart(const BoardVariant& variant, std::span<const int16_t> placed, Deduction hardest, int taken = -1);
+
 // The solutions of `placed` by search, up to `limit`: 1 means the puzzle has
 // exactly one.
 int countSolutions(const BoardVariant& variant, std::span<const int16_t> placed, int limit = 2);

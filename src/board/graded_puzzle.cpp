@@ -33,7 +33,7 @@ GradedStart makeStart(const BoardVariant& variant, RandomSource& random, Deducti
         const auto k = static_cast<std::size_t>(order[static_cast<std::size_t>(i)]);
         const int16_t kept = start.givens[k];
         start.givens[k] = 0;
-        if (!gradePuzzle(variant, start.givens, hardest).solved)
+        if (!solvesGridStart(variant, start.givens, hardest, static_cast<int>(k)))
             start.givens[k] = kept;
     }
     start.hardest = gradePuzzle(variant, start.givens, hardest).hardest;

@@ -181,6 +181,39 @@ TEST(DeductionLadder, CountsSolutionsBySearch)
     EXPECT_EQ(countSolutions(v, digits("1100000000000000"), 100), 0);
 }
 
+// The quick check a start is made by says what the full grading says, for
+// every cell taken from a start of a grid's cells, at every deduction: from
+// the whole grid down to a start no cell can leave, and on starts that the
+// singles do not solve, where a taken cell is never placed.
+TEST(DeductionLadder, ChecksAGridsStartAsTheGradingDoes)
+{
+    SeededRandom random(31);
+    for (int size = 0; size < kBoardSizes; ++size) {
+        const BoardVariant& v = boardVariant(size);
+        for (const Deduction hardest : {Deduction::HiddenSingle, Deduction::NakedSingle, Deduction::Pair, Deduction::Trial}) {
+            SCOPED_TRACE(testing::Message() << v.n << "x" << v.n << " up to " << static_cast<int>(hardest));
+            const SolutionGrid grid = uniformGrid(v, random);
+            std::vector<int16_t> givens(grid.cells.begin(), grid.cells.begin() + v.cellCount());
+            int kept = 0, taken = 0;
+            for (int k = 0; k < v.cellCount(); ++k) {
+                const int16_t picture = givens[static_cast<std::size_t>(k)];
+                givens[static_cast<std::size_t>(k)] = 0;
+                const bool solved = gradePuzzle(v, givens, hardest).solved;
+                ASSERT_EQ(solvesGridStart(v, givens, hardest, k), solved) << "cell " << k;
+                ASSERT_EQ(solvesGridStart(v, givens, hardest), solved) << "cell " << k;
+                if (solved) {
+                    ++taken;
+                } else {
+                    givens[static_cast<std::size_t>(k)] = picture;
+                    ++kept;
+                }
+            }
+            EXPECT_GT(taken, 0);
+            EXPECT_GT(kept, 0);
+        }
+    }
+}
+
 // Every start of every grade: one solution, the grade's deductions solve it
 // and the grade's below do not, and its givens are its solution's.
 TEST(GradedPuzzle, MakesStartsOfEachGrade)
