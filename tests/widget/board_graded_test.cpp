@@ -129,6 +129,42 @@ TEST_P(GradedFirstVisit, WithNoneKeptTheGentlestIsMadeAtOnceAndAHarderOneCoversT
     EXPECT_TRUE(isOfGrade(variant(), givens, grade));
 }
 
+// A graded puzzle left unfinished is kept through the next opening of its
+// board with the grade still chosen: the start laid out then is not played,
+// so it replaces nothing.
+TEST_P(GradedFirstVisit, AnUnfinishedGradedPuzzleOutlastsTheNextOpening)
+{
+    setUnfinishedFolder(folder.path());
+    struct Unset {
+        ~Unset() { setUnfinishedFolder(QString()); }
+    } unset;
+    chooseBefore(GetParam(), 0);
+    openActive(GetParam());
+    ASSERT_EQ(board->play().grade(), 0);
+    int cell = 0;
+    while (board->play().isGiven(cell) || board->play().pieceInCell(cell))
+        ++cell;
+    int k = 0;
+    while (!board->play().isHome(k))
+        ++k;
+    board->dropPieceAt(k, variant().cellRect(cell).topLeft());
+    click(QStringLiteral("Label3_0"));  // "Exit" keeps it
+    ASSERT_FALSE(board->isLoaded());
+    const QString name = folder.filePath(unfinishedFileName(BoardSide{boardVariant(GetParam()).n}));
+    auto keptBytes = [&name] {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray kept = keptBytes();
+    ASSERT_TRUE(kept.contains("grade=")) << kept.toStdString();
+
+    board.reset();
+    openActive(GetParam());
+    ASSERT_TRUE(board->puzzleToContinue().has_value());
+    click(QStringLiteral("Label3_0"));
+    EXPECT_EQ(keptBytes(), kept) << "the opening's graded start replaced the kept puzzle";
+}
+
 // The cover of a puzzle being dealt goes with the visit: the board left
 // and opened again while none is ready covers again (or lays out the one
 // made meanwhile), never a level's puzzle; "By level" chosen under the

@@ -107,13 +107,14 @@ void BoardScreen::formLoad()
     menu_.readTicks();
     play_.setTidyMarks(menu_.ticks().tidyMarks);
     apply(play_.load());
+    // A grade chosen on an earlier visit goes on. Its puzzle is the visit's
+    // opening layout, as a level's is: not played, it replaces no kept one.
+    if (chosenGrade())
+        dealGraded();
     keeping_.startVisit();
     replaced_.reset();
     if (const std::optional<KeptPuzzle> kept = keeping_.keptPuzzle())
         say(keptPuzzleNoteSentence(*kept));
-    // A grade chosen on an earlier visit goes on.
-    if (chosenGrade())
-        dealGraded();
 }
 
 void BoardScreen::drawLevel()

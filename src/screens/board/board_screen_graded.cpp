@@ -122,7 +122,12 @@ void BoardScreen::gradedReady(int grade)
         return;
     }
     if (gradedPending_ && isLoaded()) {
+        // Laid out under the cover before any play, it is still the opening
+        // layout: it replaces no kept puzzle until it is played.
+        const bool untouched = !keeping_.played();
         dealGraded();
+        if (untouched)
+            keeping_.startVisit();
         say(reading_.afterCommand(kNewPuzzle));
     } else if (const GradedStart* start = dealer_.ready(grade)) {
         // Kept for the board's first visit of the next run.
