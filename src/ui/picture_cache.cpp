@@ -1,12 +1,12 @@
 #include "ui/picture_cache.h"
 
 #include "core/game_file_check.h"
+#include "ui/png_writing.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QUrl>
@@ -245,9 +245,7 @@ bool CachedPicture::keep(const QImage& image) const
     QFile out;
     bool written = out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
     if (written) {
-        QImageWriter writer(&out, "png");
-        writer.setText(QString::fromLatin1(kStampKey), stamp_);
-        written = writer.write(image) && out.flush();
+        written = writePng(out, image, kStampKey, stamp_.toLatin1()) && out.flush();
         out.close();
     } else {
         ::close(fd);

@@ -4,7 +4,8 @@
 // it), and no sound path for a player who keeps Play Sound off.
 //
 // One thread of its own does everything that can wait: it reaches the
-// server, reads and decodes the files, and writes the samples of the sound
+// server, reads and decodes each file when it is first asked for (only the
+// sounds a game plays take memory), and writes the samples of the sound
 // playing in small steps, so that a new sound stops the one playing at the
 // next step. The game's thread only hands it requests and never waits.
 

@@ -5,8 +5,10 @@
 // or on the first sound, never with Play Sound off.
 //
 // The game resolves each file and checks it is a whole sound before it asks;
-// the plugin keeps every file it has read as decoded samples, so that a sound
-// costs no file read and starts as quickly the first time as the next.
+// the plugin reads a file the first time it plays it and keeps its decoded
+// samples, so that it costs no file read again. A sound of the game's is
+// read in far less than a step of its playing, so the first playing starts
+// as quickly as the next.
 
 #include <QObject>
 #include <QString>
@@ -21,7 +23,8 @@ public:
     // The object the application owns, gone when the application is.
     virtual QObject* object() = 0;
     // Reaches the sound server and reads these files, in the background, so
-    // that none of that waits for the first sound.
+    // that none of that waits for the first sound. The first file names the
+    // format the server's stream opens with.
     virtual void prepare(const QStringList& paths) = 0;
     // Whether the file at `path` is read already and needs no checking.
     virtual bool isLoaded(const QString& path) const = 0;

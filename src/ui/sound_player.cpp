@@ -76,7 +76,7 @@ public:
             if (state_ == State::Loading)
                 finishLoading();
             if (SoundEffects* player = livePlayer())
-                player->prepare(soundFiles());
+                player->prepare(firstSound());
         });
         // The program may end before the thread does: it is waited for then.
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, loading_,
@@ -115,18 +115,20 @@ private:
         return loader;
     }
 
-    // The six sounds as found and checked in the game folder now.
-    static QStringList soundFiles()
+    // The first of the six sounds found and checked in the game folder now:
+    // OK's click, the sound a player hears first, whose format the sound
+    // server's stream opens with. The others are read as each first plays,
+    // so that sounds never played take no memory.
+    static QStringList firstSound()
     {
-        QStringList paths;
         for (GameSound sound : kGameSounds) {
             const std::string_view name = soundFile(sound);
             const QString path =
                 resolveGameFile(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
             if (isPlayableSoundFile(path))
-                paths.append(path);
+                return {path};
         }
-        return paths;
+        return {};
     }
 
     SoundEffects* livePlayer() const { return effects_ ? player_ : nullptr; }

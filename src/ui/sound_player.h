@@ -25,8 +25,8 @@ void playwav(const QString& gameName);
 
 // With Play Sound on, gets the sound path ready in the background a moment
 // after `window` is first on view: the plugin loaded, the sound server
-// reached and the six sounds read, so that the first sound starts as quickly
-// as the next. The moment is shorter than a player takes to read the title
+// reached and the first sound read, so that the first sound starts as
+// quickly as the next. Each other sound is read when it first plays. The moment is shorter than a player takes to read the title
 // and click, and lets the title show before the sound libraries are mapped.
 // With Play Sound off nothing of it loads.
 void prepareSoundsOnView(QWidget* window, const GameState& game);
