@@ -14,7 +14,7 @@ set -euo pipefail
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 begin_screen_test "$@"
-need_tools xdotool xwininfo import convert
+need_tools xdotool xwininfo import convert setxkbmap
 reader=$(built tessolo_verdict_reader)
 
 # Sound off, clock on, the 5x5 board chosen; a level's time already kept.
@@ -55,7 +55,11 @@ on_panel $red "the Fastest Times panel after the graded solve"
 # the second level's frame, which is red there.
 wait_for_not $(point window fastest 513 114) $red "the frame of the third grade's table"
 # The name box has the keys; "Continue" keeps what was typed.
-xdotool type --delay 30 "Zoë"
+# Typed on a German keyboard, where "ö" is a key of its own: xdotool then
+# types it as a player does, with no key borrowed for the moment.
+setxkbmap de || fail "no German keyboard layout"
+xdotool type --delay 30 "Jörg"
+setxkbmap us
 click $continue_button
 panel_gone "the board after Continue"
 wait_for $(point Label7 5x5 2 2) $black "the verdict label"
@@ -67,7 +71,7 @@ seconds=${BASH_REMATCH[1]}
 exit_board
 leave_game
 
-printf '1 tricky %s Zo\xc3\xab\n' "$seconds" >"$work/graded.expected"
+printf '1 tricky %s J\xc3\xb6rg\n' "$seconds" >"$work/graded.expected"
 cmp -s "$folder/gradedtimes.inf" "$work/graded.expected" ||
     fail "gradedtimes.inf holds '$(od -c "$folder/gradedtimes.inf" 2>&1 | head -3)', not '$(od -c "$work/graded.expected" | head -3)'"
 cmp -s "$folder/highscore.inf" "$work/highscore.before" || fail "highscore.inf changed"

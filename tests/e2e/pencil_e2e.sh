@@ -40,9 +40,18 @@ xdotool key shift+2
 wait_change "$grid" "$with_cursor" "the mark made by Shift+2"
 marked=$(area_digest "$grid")
 # A piece put in by its digit covers the cell and takes the mark away: sent
-# home, the cell is as it was before the mark.
-xdotool key 1
-wait_change "$grid" "$marked" "the piece put in by its digit"
+# home, the cell is as it was before the mark. A picture whose pieces are
+# all given has none left in the tray, and its digit puts nothing in: the
+# next digit is tried then.
+placed=
+for digit in 1 2 3 4; do
+    xdotool key "$digit"
+    if deadline=5 until_true "the piece put in by digit $digit" area_differs "$grid" "$marked"; then
+        placed=$digit
+        break
+    fi
+done
+[ -n "$placed" ] || fail "the piece put in by its digit: no digit put a piece in the cell"
 xdotool key Delete
 until_true "the mark gone with the placed piece" eval '[ "$(area_digest "$grid")" = "$with_cursor" ]' ||
     fail "the cell did not come back unmarked after its piece went home"
