@@ -14,7 +14,6 @@ source "$(dirname "$0")/orca_lib.sh" "$@"
 
 shipped_folder game
 start_game env QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-press() { xdotool key "$@"; }
 kept=$folder/tessolo-unfinished-4x4.ini
 summary='4x4 level 1, [A-Z][^,]*, [0-9]+ of 16 placed, [0-9]+ seconds?'
 

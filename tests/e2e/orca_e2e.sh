@@ -15,7 +15,6 @@ source "$(dirname "$0")/orca_lib.sh" "$@"
 
 shipped_folder game
 start_game env QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-press() { xdotool key "$@"; }
 
 # ---------------------------------------------------------------- title and start screen
 on_title "title screen"
@@ -33,17 +32,6 @@ on_board 0 "the 4x4 board at level 1"
 # Opened by a key, it shows its cursor at once, and the reader is on its place.
 hear '^Row [1-4], column [1-4], empty, (blue|turquoise|orange|green) quarter' "the cursor's first place"
 
-# Tab to a command, as Orca names it: tab_to REGEX
-tab_to() {
-    local i
-    for i in $(seq 20); do
-        set_mark
-        press Tab
-        hear 'push button' "a command after Tab"
-        heard_line "$1" && return 0
-    done
-    fail "Tab never reached /$1/"
-}
 # The shapes, which the board reader tells apart at a glance, chosen by keys.
 tab_to '^Change Pictures push button'
 set_mark

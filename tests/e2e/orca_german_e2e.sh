@@ -24,7 +24,6 @@ title_corner=$(point Label5 title 3 3)
 on_title() {
     wait_screen "${1:-the title screen}" "$front_corner $white" "$title_corner $black"
 }
-press() { xdotool key "$@"; }
 
 # ---------------------------------------------------------------- title and start screen
 on_title "title screen"
@@ -42,17 +41,6 @@ on_board 0 "the 4x4 board at level 1"
 # Opened by a key, it shows its cursor at once, and the reader is on its place.
 hear '^Reihe [1-4], Spalte [1-4], leer, (blaues|türkises|oranges|grünes) Viertel' "the cursor's first place"
 
-# Tab to a command, as Orca names it: tab_to REGEX
-tab_to() {
-    local i
-    for i in $(seq 20); do
-        set_mark
-        press Tab
-        hear 'push button' "a command after Tab"
-        heard_line "$1" && return 0
-    done
-    fail "Tab never reached /$1/"
-}
 # The shapes, which the board reader tells apart at a glance, chosen by keys.
 tab_to '^Andere Bilder push button'
 set_mark

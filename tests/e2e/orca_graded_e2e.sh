@@ -17,7 +17,6 @@ source "$(dirname "$0")/orca_lib.sh" "$@"
 shipped_folder game
 cp "$folder/highscore.inf" "$work/highscore.before"
 start_game env QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-press() { xdotool key "$@"; }
 
 on_title "title screen"
 hear '^OK push button' "OK spoken on the title"
@@ -66,16 +65,6 @@ panel_gone "the panel after Return in the name box"
 hear '^Your name is kept: Kim' "the board saying the name was kept"
 
 # "Fastest Times" while the graded puzzle is on the board: its grade's table.
-tab_to() {
-    local i
-    for i in $(seq 20); do
-        set_mark
-        press Tab
-        hear 'push button' "a command after Tab"
-        heard_line "$1" && return 0
-    done
-    fail "Tab never reached /$1/"
-}
 tab_to '^Fastest Times push button'
 set_mark
 press Return

@@ -14,7 +14,6 @@ set -euo pipefail
 source "$(dirname "$0")/orca_lib.sh" "$@"
 
 shipped_folder game
-press() { xdotool key "$@"; }
 # Sound and clock on, the 5x5 board chosen on the start screen.
 printf '1\r\n1\r\n1\r\n1\r\n' >"$folder/lastgame.inf"
 prefs=$folder/tessolo-preferences.ini

@@ -82,6 +82,20 @@ hear() {
         fail "$2: Orca did not say /$1/; since the mark it said: $(said_since_mark | tail -n 15 | paste -sd'|')"
 }
 
+# A key as a player presses it: press KEY...
+press() { xdotool key "$@"; }
+# Presses Tab until Orca names a command matching REGEX: tab_to REGEX
+tab_to() {
+    local i
+    for i in $(seq 20); do
+        set_mark
+        press Tab
+        hear 'push button' "a command after Tab"
+        heard_line "$1" && return 0
+    done
+    fail "Tab never reached /$1/"
+}
+
 # Fills the 4x4 board by keys alone, read off the screen by the solver: the
 # cursor walks to each empty cell, R reads the first one's row, and a digit
 # puts its picture in. What Orca says at each step is checked in the game's

@@ -21,7 +21,6 @@ source "$(dirname "$0")/orca_lib.sh" "$@"
 
 shipped_folder game
 cp -r "$game/translations" "$folder/"
-press() { xdotool key "$@"; }
 prefs=$folder/tessolo-preferences.ini
 ticks_are() { [ "$(cat "$prefs" 2>/dev/null)" = "$(printf '[board]\nshow-mistakes=%s\noutline-regions=%s' "$1" "$2")" ]; }
 kept() { until_true "$3" ticks_are "$1" "$2" || fail "$3: the ticks' file holds: $(cat "$prefs" 2>/dev/null)"; }
@@ -312,16 +311,6 @@ press Escape
 kept 0 0 "both ticks off again"
 
 # The Fastest Times panel: its filled tables only, with the places free, again on R.
-tab_to() {
-    local i
-    for i in $(seq 20); do
-        set_mark
-        press Tab
-        hear 'push button' "a command after Tab"
-        heard_line "$1" && return 0
-    done
-    fail "Tab never reached /$1/"
-}
 tab_to '^Fastest Times push button'
 set_mark
 press Return

@@ -17,7 +17,6 @@ source "$(dirname "$0")/orca_lib.sh" "$@"
 
 shipped_folder game
 start_game env QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-press() { xdotool key "$@"; }
 
 on_title "title screen"
 hear '^OK push button' "OK spoken on the title"

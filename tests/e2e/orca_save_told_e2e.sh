@@ -19,7 +19,6 @@ folder=$(realpath "$folder")
 ( cd "$folder" && sha256sum lastgame.inf highscore.inf ) >"$work/saved.sha256"
 start_game env QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     LD_PRELOAD="$shim" TESSOLO_FULL_DISK_DIR="$folder"
-press() { xdotool key "$@"; }
 told='^Fastest times and options not kept: the disk is full\.'
 
 on_title "title screen"
@@ -43,16 +42,6 @@ done
 [ "$(spoken | grep -Ec "$told")" = 1 ] || fail "the failed save was said $(spoken | grep -Ec "$told") times, not once"
 press Escape
 on_title "the title screen after Escape on the start screen"
-tab_to() {
-    local i
-    for i in $(seq 20); do
-        set_mark
-        press Tab
-        hear 'push button' "a command after Tab"
-        heard_line "$1" && return 0
-    done
-    fail "Tab never reached /$1/"
-}
 tab_to '^Exit push button'
 press Return
 wait_for_end
